@@ -1,0 +1,69 @@
+#include "driver/calculation_container.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "stability/file_version.h"
+
+namespace {
+
+std::once_flag fileVersionsRegistered;
+// Only one conversion runs at a time within a process; the lock replaces the
+// polled busy flag and cannot be taken twice by a race.
+std::mutex busy;
+std::atomic<bool> busyFlag{false};
+std::atomic<int> activeRuns{0};
+
+void RegisterFileVersions() {
+  TDFileVersion& table = FileVersionTable();
+  table.Clear();
+  table.SetVersion("Soil", 1008);
+  table.SetVersion("Geometry", 1001);
+  table.SetVersion("StressCurve", 1000);
+  table.SetVersion("BondStressDiagram", 1000);
+  table.SetVersion("Pendra", 1009);
+}
+
+// Holds the busy lock and the run count for the length of one run, and gives
+// both back however the run ends.
+class TRunGuard {
+ public:
+  TRunGuard() {
+    ++activeRuns;
+    busy.lock();
+    busyFlag = true;
+  }
+  ~TRunGuard() {
+    busyFlag = false;
+    busy.unlock();
+    --activeRuns;
+  }
+  TRunGuard(const TRunGuard&) = delete;
+  TRunGuard& operator=(const TRunGuard&) = delete;
+};
+
+}  // namespace
+
+TSTDCalculationContainer::TSTDCalculationContainer() {
+  std::call_once(fileVersionsRegistered, RegisterFileVersions);
+}
+
+int TSTDCalculationContainer::ActiveRunCount() { return activeRuns; }
+bool TSTDCalculationContainer::IsBusy() { return busyFlag; }
+
+void TSTDCalculationContainer::Run(const std::string& documentText) {
+  const std::string prefix = "Could not deserialize XML Input file: ";
+  try {
+    TRunGuard guard;
+    Convert(documentText);
+  } catch (const EError& e) {
+    throw ESTDCalculationContainerError(prefix + e.Message());
+  } catch (const std::exception& e) {
+    // Failures of the standard library (memory, ranges) end the same way as ours.
+    throw ESTDCalculationContainerError(prefix + e.what());
+  }
+}
+
+void TSTDCalculationContainer::Convert(const std::string& /*documentText*/) {
+  throw EError("Reading the input document is not available in this version");
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/errors.h"
+
+XML2STI_DECLARE_ERROR(ESTDCalculationContainerError, EError);
+
+// Runs one conversion: deserializes the input document, hands its values to a
+// fresh project builder, prepares the soil geometry and lets the builder write
+// the stability input file. Every failure leaves as one
+// ESTDCalculationContainerError starting with "Could not deserialize XML Input file: ".
+class TSTDCalculationContainer {
+ public:
+  // Fills the process-wide file version table, once per process.
+  TSTDCalculationContainer();
+
+  void Run(const std::string& documentText);
+
+  // Process-wide run state, for callers that share a process.
+  static int ActiveRunCount();
+  static bool IsBusy();
+
+ private:
+  // The conversion proper, between taking the busy lock and the clean-up.
+  void Convert(const std::string& documentText);
+};

@@ -1,0 +1,19 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "driver/stab_sti_starter.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string line;
+  int exitCode = 3;
+  try {
+    exitCode = RunConverter(arguments, line);
+  } catch (...) {
+    line = "Error: Unknown error";
+  }
+  if (!line.empty()) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  return exitCode;
+}

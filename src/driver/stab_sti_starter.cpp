@@ -1,0 +1,73 @@
+#include "driver/stab_sti_starter.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "driver/calculation_container.h"
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "platform/text_file.h"
+
+bool IsSwitchArgument(const std::string& argument) {
+  // Switches start with '/'. On this system an absolute path does too; a path
+  // has a second '/', which no switch has.
+  return !argument.empty() && argument[0] == '/' && argument.find('/', 1) == std::string::npos;
+}
+
+void TStabStiStarter::GetInputFileName(std::string& fileName) const {
+  for (auto it = arguments_.rbegin(); it != arguments_.rend(); ++it)
+    if (!IsSwitchArgument(*it)) fileName = *it;
+}
+
+bool TStabStiStarter::IsSwitchGiven(const std::string& switchText) const {
+  for (const auto& argument : arguments_)
+    if (SameText(argument, switchText)) return true;
+  return false;
+}
+
+void TStabStiStarter::Execute(const std::string& documentText) const {
+  TSTDCalculationContainer container;
+  container.Run(documentText);
+}
+
+std::string ReadDocumentText(const std::string& fileName) {
+  TTextFile f = TTextFile::OpenRead(fileName);
+  std::string text;
+  while (!f.Eof()) text += f.ReadLine();
+  f.Close();
+  std::size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return text;
+}
+
+namespace {
+
+bool FileExists(const std::string& fileName) {
+  std::error_code ec;
+  return !fileName.empty() && std::filesystem::is_regular_file(fileName, ec);
+}
+
+}  // namespace
+
+int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
+  TStabStiStarter starter(arguments);
+  std::string fileName;
+  starter.GetInputFileName(fileName);
+  if (!starter.IsSwitchGiven("/f")) return 0;
+  try {
+    if (!FileExists(fileName)) {
+      out = "File not found: " + fileName;
+      return 3;
+    }
+    starter.Execute(ReadDocumentText(fileName));
+    return 0;
+  } catch (const std::exception& e) {
+    // Our own errors and anything else thrown below end the same way: one
+    // line and exit code 3, never a crash.
+    out = std::string("Error: ") + e.what();
+  } catch (...) {
+    out = "Error: Unknown error";
+  }
+  return 3;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The command-line entry: finds the input file and the "/f" switch, reads the
+// document and runs one conversion. Its outcome is one line on standard output
+// and the exit code.
+class TStabStiStarter {
+ public:
+  explicit TStabStiStarter(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+
+  // The first argument that is no switch (an empty argument counts);
+  // `fileName` keeps its value when there is none.
+  void GetInputFileName(std::string& fileName) const;
+  // True when an argument equals the switch, ignoring case.
+  bool IsSwitchGiven(const std::string& switchText) const;
+  // Runs one conversion of the document text.
+  void Execute(const std::string& documentText) const;
+
+ private:
+  std::vector<std::string> arguments_;  // without the program path
+};
+
+// True for an argument that starts with '/' and holds no further '/'.
+bool IsSwitchArgument(const std::string& argument);
+
+// Reads the input document as the converter sees it: line by line, the line
+// breaks dropped, ending at a Ctrl-Z and cut at the first zero byte.
+std::string ReadDocumentText(const std::string& fileName);
+
+// The whole program: returns the exit code (0 or 3) and writes its one line,
+// if any, to `out`.
+int RunConverter(const std::vector<std::string>& arguments, std::string& out);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The general error class: every error of the converter derives from it and
+// carries one message. The entry point catches it (and std::exception) and
+// prints "Error: " + message.
+class EError : public std::runtime_error {
+ public:
+  explicit EError(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// Declares an error class with a message only.
+#define XML2STI_DECLARE_ERROR(Name, Base)                          \
+  class Name : public Base {                                       \
+   public:                                                         \
+    explicit Name(const std::string& message) : Base(message) {}   \
+  }
+
+// A broken internal precondition: bad index, wrong item class, missing object.
+XML2STI_DECLARE_ERROR(EAssertionFailed, EError);
+// A file could not be opened, read or written; carries the system's message.
+XML2STI_DECLARE_ERROR(EInOutError, EError);
+// Text that should be a number is not.
+XML2STI_DECLARE_ERROR(EConvertError, EError);
+
+// Fails with EAssertionFailed carrying the message when the condition is false.
+inline void Check(bool condition, const std::string& message) {
+  if (!condition) throw EAssertionFailed(message);
+}

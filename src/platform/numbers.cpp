@@ -1,0 +1,278 @@
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "platform/errors.h"
+
+namespace {
+
+// A finite non-negative value as decimal digits: value = 0.d1d2d3... * 10^pointPos.
+// `digits` holds no leading zeros (empty for zero).
+struct Decimal {
+  std::string digits;
+  int pointPos = 0;
+};
+
+// The first `significant` decimal digits of |value| (correctly rounded by
+// to_chars); 800 significant digits are the exact expansion of any double.
+Decimal ToDecimal(double value, int significant) {
+  std::array<char, 1000> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                              std::chars_format::scientific, significant - 1);
+  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  Decimal d;
+  std::size_t e = text.find('e');
+  for (char c : text.substr(0, e))
+    if (c != '.') d.digits.push_back(c);
+  int exponent = 0;
+  const char* expStart = text.data() + e + 1;
+  if (*expStart == '+') ++expStart;
+  std::from_chars(expStart, text.data() + text.size(), exponent);
+  d.pointPos = exponent + 1;
+  return d;
+}
+
+constexpr int kExactDigits = 800;
+
+// Rounds |value| to `keep` digits counted from its first digit; keep may be 0
+// (the value becomes zero or one unit just before its first digit) or negative
+// (zero). Ties round away from zero.
+Decimal RoundDecimal(double value, int keep) {
+  Decimal result;
+  if (value == 0.0 || keep < 0) return result;
+  keep = std::min(keep, kExactDigits);  // beyond that every digit is exact already
+  // 30 guard digits decide every case but an apparent tie, where only the exact
+  // expansion tells whether the value is below, at or above half-way.
+  Decimal d = ToDecimal(value, keep + 30);
+  auto restOf = [keep](const Decimal& x) {
+    return std::string_view(x.digits).substr(static_cast<std::size_t>(keep));
+  };
+  std::string_view rest = restOf(d);
+  if (rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos) {
+    d = ToDecimal(value, kExactDigits);
+    rest = restOf(d);
+  }
+  bool roundUp = rest[0] >= '5';
+  std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
+  result.pointPos = d.pointPos;
+  if (roundUp) {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i > 0) {
+      ++kept[i - 1];
+    } else {
+      kept.insert(kept.begin(), '1');
+      ++result.pointPos;
+    }
+  }
+  while (!kept.empty() && kept.back() == '0') kept.pop_back();
+  result.digits = kept;
+  if (result.digits.empty()) result.pointPos = 0;
+  return result;
+}
+
+// Rounds |value| to `decimals` decimals.
+Decimal RoundToDecimals(double value, int decimals) {
+  if (value == 0.0) return {};
+  // The position of the first digit, before rounding.
+  int pointPos = ToDecimal(value, 40).pointPos;
+  return RoundDecimal(value, decimals + pointPos);
+}
+
+// Writes a rounded decimal in fixed notation with exactly `decimals` decimals.
+std::string FixedText(const Decimal& d, int decimals, bool negative) {
+  std::string text;
+  if (d.digits.empty()) negative = false;
+  if (negative) text.push_back('-');
+  if (d.pointPos <= 0) {
+    text.push_back('0');
+  } else {
+    for (int i = 0; i < d.pointPos; ++i)
+      text.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0');
+  }
+  if (decimals > 0) {
+    text.push_back('.');
+    for (int i = 0; i < decimals; ++i) {
+      int index = d.pointPos + i;
+      text.push_back(index >= 0 && index < static_cast<int>(d.digits.size())
+                         ? d.digits[static_cast<std::size_t>(index)]
+                         : '0');
+    }
+  }
+  return text;
+}
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string ExponentText(int exponent, int minDigits, bool alwaysSign) {
+  std::string text;
+  if (exponent < 0)
+    text.push_back('-');
+  else if (alwaysSign)
+    text.push_back('+');
+  std::string digits = std::to_string(std::abs(exponent));
+  if (static_cast<int>(digits.size()) < minDigits)
+    digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+  return text + digits;
+}
+
+// d.ddd...E<exp> with `significant` digits in the mantissa.
+std::string ScientificText(double value, int significant, int minExpDigits, bool alwaysSign,
+                           bool trimZeros) {
+  Decimal d = RoundDecimal(value, significant);
+  bool negative = std::signbit(value) && !d.digits.empty();
+  int exponent = d.digits.empty() ? 0 : d.pointPos - 1;
+  std::string mantissa = d.digits.empty() ? "0" : d.digits;
+  if (!trimZeros) mantissa.resize(static_cast<std::size_t>(significant), '0');
+  std::string text = negative ? "-" : "";
+  text.push_back(mantissa[0]);
+  if (mantissa.size() > 1) text += "." + mantissa.substr(1);
+  return text + "E" + ExponentText(exponent, minExpDigits, alwaysSign);
+}
+
+int ClampPrecision(int precision) {
+  if (precision <= 0) return 15;
+  return std::min(precision, 18);
+}
+
+std::string GeneralText(double value, int precision, int digits) {
+  Decimal d = RoundDecimal(value, precision);
+  if (d.digits.empty()) return "0";
+  bool negative = std::signbit(value);
+  if (d.pointPos > precision || std::fabs(value) < 0.00001)
+    return ScientificText(value, precision, std::clamp(digits, 0, 4), false, true);
+  int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.pointPos);
+  return FixedText(d, decimals, negative);
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int width, int decimals) {
+  decimals = std::max(decimals, 0);
+  Decimal d = RoundToDecimals(value, decimals);
+  return PadLeft(FixedText(d, decimals, std::signbit(value)), width);
+}
+
+std::string FormatInt(std::int64_t value, int width) {
+  return PadLeft(std::to_string(value), width);
+}
+
+std::string FormatScientific23(double value) {
+  std::string text = ScientificText(value, 15, 4, true, false);
+  if (text[0] != '-') text.insert(0, " ");
+  return text;
+}
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  precision = ClampPrecision(precision);
+  switch (format) {
+    case TFloatFormat::Exponent:
+      return ScientificText(value, precision, std::clamp(digits, 0, 4), true, false);
+    case TFloatFormat::Fixed: {
+      digits = std::clamp(digits, 0, 18);
+      Decimal bySignificant = RoundDecimal(value, precision);
+      if (bySignificant.pointPos > precision) return GeneralText(value, precision, 0);
+      Decimal byDecimals = RoundToDecimals(value, digits);
+      // Round once, at whichever position comes first.
+      const Decimal& d = (static_cast<int>(byDecimals.digits.size()) > precision) ? bySignificant
+                                                                                  : byDecimals;
+      return FixedText(d, digits, std::signbit(value));
+    }
+    case TFloatFormat::General:
+      break;
+  }
+  return GeneralText(value, precision, digits);
+}
+
+double RoundHalfEven(double value) {
+  double lower = std::floor(value);
+  double fraction = value - lower;
+  if (fraction > 0.5) return lower + 1.0;
+  if (fraction < 0.5) return lower;
+  return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+std::int64_t RoundHalfEvenInt(double value) {
+  double rounded = RoundHalfEven(value);
+  if (!(rounded >= -9.2e18 && rounded <= 9.2e18))
+    throw EConvertError("Value out of range for an integer");
+  return static_cast<std::int64_t>(rounded);
+}
+
+namespace {
+
+std::string_view StripBlanks(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool LooksNumeric(std::string_view text) {
+  // from_chars accepts "inf"/"nan"; a number here starts with a digit or a point
+  // after an optional sign.
+  std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+  return i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.');
+}
+
+}  // namespace
+
+bool TryParseReal(std::string_view text, double& value) {
+  text = StripBlanks(text);
+  if (!text.empty() && text[0] == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text[0] == '-') return false;
+  }
+  if (!LooksNumeric(text)) return false;
+  double parsed = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed,
+                                   std::chars_format::general);
+  if (end != text.data() + text.size()) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // Underflow (a negative exponent) reads as zero; overflow is no number we can use.
+    std::size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e + 1 >= text.size() || text[e + 1] != '-') return false;
+    parsed = 0.0;
+  } else if (ec != std::errc()) {
+    return false;
+  }
+  value = parsed;
+  return true;
+}
+
+bool TryParseInt(std::string_view text, std::int64_t& value) {
+  text = StripBlanks(text);
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+    return false;
+  std::int64_t parsed = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  value = parsed;
+  return true;
+}
+
+double ParseReal(std::string_view text) {
+  double value = 0;
+  if (!TryParseReal(text, value))
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  return value;
+}
+
+int ParseInt(std::string_view text) {
+  std::int64_t value = 0;
+  if (!TryParseInt(text, value) || value < std::numeric_limits<int>::min() ||
+      value > std::numeric_limits<int>::max())
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  return static_cast<int>(value);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Every number written to or read from a file goes through this module. It never
+// consults the machine's locale: the decimal separator is always '.'.
+//
+// Rounding rule: a value is rounded on its exact binary value; a value lying
+// exactly half-way between the two candidates at the last written digit rounds
+// away from zero (0.125 with two decimals gives 0.13, -0.125 gives -0.13). A value
+// that rounds to zero is written without a minus sign.
+
+// R(w,d): fixed notation with d decimals, right-aligned in w characters (the
+// field grows when the number needs more room).
+std::string FormatFixed(double value, int width, int decimals);
+// I(w): integer right-aligned in w characters (growing when needed).
+std::string FormatInt(std::int64_t value, int width = 0);
+// Scientific notation in 23 characters: a blank or '-', one digit, '.', 14
+// digits, 'E', the exponent sign and four exponent digits.
+std::string FormatScientific23(double value);
+
+// The three floating-point notations of the parameter registries.
+enum class TFloatFormat { General, Exponent, Fixed };
+
+// precision: significant digits (1..18; 0 or less means 15);
+// digits: decimals for Fixed, minimum exponent digits (0..4) for General and Exponent.
+//  Fixed:    rounded to the precision and to the decimals, whichever cuts first,
+//            and written with exactly `digits` decimals; a value with more integer
+//            digits than the precision is written as General.
+//  Exponent: d.ddd with precision-1 decimals, 'E', sign always, exponent digits.
+//  General:  shortest text of at most `precision` significant digits, trailing
+//            zeros removed; scientific ('E', '-' only for negative exponents) when
+//            the value is below 0.00001 or has more integer digits than the precision.
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
+
+// Nearest integer with ties to the even neighbour (2.5 gives 2, 3.5 gives 4).
+double RoundHalfEven(double value);
+std::int64_t RoundHalfEvenInt(double value);
+
+// Strict parsing of a whole text (blanks around it allowed), '.' as separator,
+// optional exponent. No hexadecimal, infinity or NaN.
+bool TryParseReal(std::string_view text, double& value);
+bool TryParseInt(std::string_view text, std::int64_t& value);
+// The same, failing with EConvertError ("'x' is not a valid floating point
+// value" / "'x' is not a valid integer value").
+double ParseReal(std::string_view text);
+int ParseInt(std::string_view text);

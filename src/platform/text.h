@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// ASCII-only text helpers; case-insensitive comparisons live here and nowhere else.
+
+char UpperChar(char c);
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+bool StartsText(std::string_view prefix, std::string_view text);
+// Position of needle in text ignoring case, or npos.
+std::size_t FindText(std::string_view text, std::string_view needle);
+// Replaces every occurrence of from (ignoring case) by to.
+std::string ReplaceText(std::string_view text, std::string_view from, std::string_view to);
+
+// Trimming removes blanks and control characters (bytes up to 32).
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+
+// The extension of a file name: everything from the last dot of the name, or
+// empty when the name has no dot.
+std::string ExtractFileExt(std::string_view fileName);

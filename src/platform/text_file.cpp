@@ -1,0 +1,140 @@
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+std::string SystemMessage(const std::string& action, const std::string& fileName) {
+  return action + " \"" + fileName + "\": " + std::strerror(errno);
+}
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+TTextFile::TTextFile(Mode mode, std::string fileName)
+    : mode_(mode), fileName_(std::move(fileName)) {}
+TTextFile::TTextFile(TTextFile&&) noexcept = default;
+TTextFile& TTextFile::operator=(TTextFile&&) noexcept = default;
+TTextFile::~TTextFile() = default;
+
+TTextFile TTextFile::OpenRead(const std::string& fileName) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(fileName, ec))
+    throw EInOutError("Cannot open file \"" + fileName + "\": Is a directory");
+  errno = 0;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) throw EInOutError(SystemMessage("Cannot open file", fileName));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw EInOutError(SystemMessage("Cannot read file", fileName));
+  TTextFile file = FromText(std::move(text));
+  file.fileName_ = fileName;
+  return file;
+}
+
+TTextFile TTextFile::FromText(std::string text) {
+  TTextFile file(Mode::Read, "");
+  std::size_t end = text.find(kCtrlZ);
+  if (end != std::string::npos) text.resize(end);
+  file.buffer_ = std::move(text);
+  return file;
+}
+
+TTextFile TTextFile::CreateWrite(const std::string& fileName) {
+  TTextFile file(Mode::WriteFile, fileName);
+  errno = 0;
+  file.out_ = std::make_unique<std::ofstream>(fileName, std::ios::binary | std::ios::trunc);
+  if (!*file.out_) throw EInOutError(SystemMessage("Cannot create file", fileName));
+  return file;
+}
+
+TTextFile TTextFile::ToMemory() { return TTextFile(Mode::WriteMemory, ""); }
+
+bool TTextFile::Eof() const { return mode_ != Mode::Read || pos_ >= buffer_.size(); }
+
+bool TTextFile::Eoln() const { return Eof() || IsLineEnd(buffer_[pos_]); }
+
+std::string TTextFile::ReadLine() {
+  if (Eof()) return "";
+  std::size_t start = pos_;
+  while (pos_ < buffer_.size() && !IsLineEnd(buffer_[pos_])) ++pos_;
+  std::string line = buffer_.substr(start, pos_ - start);
+  SkipLine();
+  return line;
+}
+
+void TTextFile::SkipLine() {
+  if (Eof()) return;
+  while (pos_ < buffer_.size() && !IsLineEnd(buffer_[pos_])) ++pos_;
+  if (pos_ >= buffer_.size()) return;
+  // CR LF, LF and a lone CR each end one line.
+  if (buffer_[pos_++] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+}
+
+std::string TTextFile::ReadToken() {
+  if (mode_ != Mode::Read) return "";
+  while (pos_ < buffer_.size() && IsSeparator(buffer_[pos_])) ++pos_;
+  std::size_t start = pos_;
+  while (pos_ < buffer_.size() && !IsSeparator(buffer_[pos_])) ++pos_;
+  return buffer_.substr(start, pos_ - start);
+}
+
+double TTextFile::ReadReal() {
+  std::string token = ReadToken();
+  if (token.empty()) return 0.0;
+  double value = 0;
+  if (!TryParseReal(token, value)) throw EInOutError("Invalid numeric input");
+  return value;
+}
+
+int TTextFile::ReadInteger() {
+  std::string token = ReadToken();
+  if (token.empty()) return 0;
+  std::int64_t value = 0;
+  if (!TryParseInt(token, value) || value < INT32_MIN || value > INT32_MAX)
+    throw EInOutError("Invalid numeric input");
+  return static_cast<int>(value);
+}
+
+void TTextFile::RequireWrite() {
+  if (mode_ != Mode::WriteFile && mode_ != Mode::WriteMemory)
+    throw EInOutError("File not open for output");
+}
+
+void TTextFile::Write(std::string_view text) {
+  RequireWrite();
+  if (mode_ == Mode::WriteMemory) {
+    buffer_.append(text);
+    return;
+  }
+  out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!*out_) throw EInOutError("Cannot write file \"" + fileName_ + "\"");
+}
+
+void TTextFile::WriteLn(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void TTextFile::Close() {
+  if (mode_ == Mode::WriteFile) {
+    mode_ = Mode::Closed;
+    out_->flush();
+    bool ok = static_cast<bool>(*out_);
+    out_->close();
+    if (!ok || out_->fail()) throw EInOutError("Cannot write file \"" + fileName_ + "\"");
+  } else if (mode_ == Mode::Read) {
+    mode_ = Mode::Closed;
+    buffer_.clear();
+    pos_ = 0;
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A line-oriented text file with the semantics every reader and writer of the
+// converter relies on:
+// - lines written end with CR LF;
+// - lines read may end with CR LF, LF or CR;
+// - a Ctrl-Z byte (0x1A) ends the input;
+// - free-format number reads skip blanks and line ends and read one token;
+// - reading past the end yields empty lines and numbers 0 and reports Eof.
+// Files are read whole into memory when opened and written through a stream;
+// bytes are kept as they are, without any transcoding.
+class TTextFile {
+ public:
+  // Opens an existing file for reading; EInOutError with the system's message
+  // when it cannot be read.
+  static TTextFile OpenRead(const std::string& fileName);
+  // Reads from a text held in memory.
+  static TTextFile FromText(std::string text);
+  // Creates (or truncates) a file for writing; EInOutError when it cannot.
+  static TTextFile CreateWrite(const std::string& fileName);
+  // Writes into memory; the text is available through Text().
+  static TTextFile ToMemory();
+
+  TTextFile(TTextFile&&) noexcept;
+  TTextFile& operator=(TTextFile&&) noexcept;
+  ~TTextFile();
+
+  const std::string& FileName() const { return fileName_; }
+
+  // Reading.
+  bool Eof() const;
+  // True at a line end or at the end of the input.
+  bool Eoln() const;
+  // Reads the rest of the current line without its line end and moves to the
+  // next line (Pascal ReadLn(F, S)).
+  std::string ReadLine();
+  // Skips the rest of the current line (Pascal ReadLn(F)).
+  void SkipLine();
+  // Skips blanks and line ends and reads one token up to the next blank or
+  // line end; empty at the end of the input.
+  std::string ReadToken();
+  // Free-format numbers ('.' as separator): 0 at the end of the input;
+  // EInOutError "Invalid numeric input" on a token that is no number.
+  double ReadReal();
+  int ReadInteger();
+
+  // Writing.
+  void Write(std::string_view text);
+  void WriteLn(std::string_view text = {});
+  // The text written so far (memory writers only).
+  const std::string& Text() const { return buffer_; }
+
+  // Flushes and closes a file writer; EInOutError when the data could not be
+  // written. Readers just let go of their text.
+  void Close();
+
+ private:
+  enum class Mode { Read, WriteFile, WriteMemory, Closed };
+  TTextFile(Mode mode, std::string fileName);
+  void RequireWrite();
+
+  Mode mode_;
+  std::string fileName_;
+  std::string buffer_;  // the input (reading) or the output (memory writing)
+  std::size_t pos_ = 0;
+  std::unique_ptr<std::ofstream> out_;
+};

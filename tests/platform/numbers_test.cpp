@@ -1,0 +1,108 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+
+struct FixedCase {
+  double value;
+  int width;
+  int decimals;
+  const char* text;
+};
+
+TEST(NumbersTest, FixedNotationRoundsTiesAwayAndGrowsTheField) {
+  const FixedCase cases[] = {
+      {0.125, 0, 2, "0.13"},      {-0.125, 0, 2, "-0.13"},    {0.375, 0, 2, "0.38"},
+      {2.675, 0, 2, "2.67"},  // 2.675 is stored just below half-way
+      {1.0, 8, 3, "   1.000"},    {-1.5, 8, 3, "  -1.500"},   {123456.789, 5, 2, "123456.79"},
+      {0.0, 6, 2, "  0.00"},      {-0.001, 0, 2, "0.00"},     {9.995, 0, 2, "9.99"},
+      {9.9951, 0, 2, "10.00"},    {99.5, 0, 0, "100"},        {0.5, 0, 0, "1"},
+      {-0.5, 0, 0, "-1"},         {0.4, 0, 0, "0"},           {0.006, 0, 2, "0.01"},
+      {0.0049, 0, 2, "0.00"},     {1e20, 0, 1, "100000000000000000000.0"},
+      {99999999.999, 15, 3, "   99999999.999"}, {1.0005, 0, 3, "1.000"},  // 1.0005 lies below
+      {0.0625, 0, 3, "0.063"},    {12.5, 0, 0, "13"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text)
+        << c.value << " R(" << c.width << "," << c.decimals << ")";
+}
+
+TEST(NumbersTest, IntegersAreRightAlignedInAGrowingField) {
+  EXPECT_EQ(FormatInt(3, 5), "    3");
+  EXPECT_EQ(FormatInt(-12, 5), "  -12");
+  EXPECT_EQ(FormatInt(123456, 5), "123456");
+  EXPECT_EQ(FormatInt(7), "7");
+}
+
+TEST(NumbersTest, ScientificFormHasTwentyThreeCharacters) {
+  EXPECT_EQ(FormatScientific23(1.0), " 1.00000000000000E+0000");
+  EXPECT_EQ(FormatScientific23(-2.5), "-2.50000000000000E+0000");
+  EXPECT_EQ(FormatScientific23(0.0), " 0.00000000000000E+0000");
+  EXPECT_EQ(FormatScientific23(123.456), " 1.23456000000000E+0002");
+  EXPECT_EQ(FormatScientific23(0.001), " 1.00000000000000E-0003");
+  EXPECT_EQ(FormatScientific23(9.999999999999999), " 1.00000000000000E+0001");
+  EXPECT_EQ(FormatScientific23(1e-300).size(), 23u);
+}
+
+struct FloatCase {
+  double value;
+  TFloatFormat format;
+  int precision;
+  int digits;
+  const char* text;
+};
+
+TEST(NumbersTest, RegistryNotations) {
+  const auto e = TFloatFormat::Exponent;
+  const auto f = TFloatFormat::Fixed;
+  const auto g = TFloatFormat::General;
+  const FloatCase cases[] = {
+      {10.0, e, 3, 2, "1.00E+01"},
+      {0.0, e, 3, 2, "0.00E+00"},
+      {-0.00123, e, 3, 2, "-1.23E-03"},
+      {1e9, e, 3, 2, "1.00E+09"},
+      {18.0, f, 7, 2, "18.00"},
+      {-0.125, f, 7, 2, "-0.13"},
+      {1234.56789012, f, 12, 7, "1234.5678901"},
+      {123.456, f, 4, 2, "123.50"},  // four significant digits cut first
+      {123456.0, f, 3, 2, "1.23E5"},  // more integer digits than the precision
+      {0.5, g, 15, 0, "0.5"},
+      {100.0, g, 15, 0, "100"},
+      {1e20, g, 15, 0, "1E20"},
+      {1.5e-7, g, 15, 0, "1.5E-7"},
+      {0.0, g, 15, 0, "0"},
+      {2.0 / 3.0, g, 4, 0, "0.6667"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.text) << c.value;
+}
+
+TEST(NumbersTest, RoundHalfEven) {
+  const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
+                                             {49.5, 50}, {50.5, 50}, {0.49, 0}, {1.51, 2}};
+  for (auto [value, expected] : cases) EXPECT_EQ(RoundHalfEven(value), expected) << value;
+  EXPECT_EQ(RoundHalfEvenInt(1234.5), 1234);
+}
+
+TEST(NumbersTest, ParsingIsStrictAndLocaleFree) {
+  double value = 0;
+  EXPECT_TRUE(TryParseReal(" 1.5 ", value));
+  EXPECT_EQ(value, 1.5);
+  EXPECT_TRUE(TryParseReal("1e9", value));
+  EXPECT_EQ(value, 1e9);
+  EXPECT_TRUE(TryParseReal("-.5E-1", value));
+  EXPECT_EQ(value, -0.05);
+  EXPECT_TRUE(TryParseReal("+2", value));
+  EXPECT_TRUE(TryParseReal("1e-999", value));
+  EXPECT_EQ(value, 0.0);
+  for (const char* bad : {"", "1,5", "abc", "1.5x", "inf", "nan", "0x10", "1e999", "+-1", "--1"})
+    EXPECT_FALSE(TryParseReal(bad, value)) << bad;
+
+  std::int64_t whole = 0;
+  EXPECT_TRUE(TryParseInt(" -42", whole));
+  EXPECT_EQ(whole, -42);
+  EXPECT_FALSE(TryParseInt("4.2", whole));
+  EXPECT_THROW(ParseInt("99999999999"), EConvertError);
+  EXPECT_THROW(ParseReal("x"), EConvertError);
+}

@@ -1,0 +1,102 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/errors.h"
+#include "platform/temp_folder.h"
+
+namespace {
+
+std::vector<std::string> AllLines(TTextFile& f) {
+  std::vector<std::string> lines;
+  while (!f.Eof()) lines.push_back(f.ReadLine());
+  return lines;
+}
+
+}  // namespace
+
+TEST(TextFileTest, LineEndsOfEveryKind) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"last line without end", {"last line without end"}},
+      {"", {}},
+      {"a\x1A" "b\r\nc", {"a"}},  // Ctrl-Z ends the input
+  };
+  for (const auto& c : cases) {
+    TTextFile f = TTextFile::FromText(c.text);
+    EXPECT_EQ(AllLines(f), c.lines) << c.text;
+  }
+}
+
+TEST(TextFileTest, ReadingPastTheEndYieldsEmptyLinesAndZeros) {
+  TTextFile f = TTextFile::FromText("x");
+  EXPECT_EQ(f.ReadLine(), "x");
+  EXPECT_TRUE(f.Eof());
+  EXPECT_EQ(f.ReadLine(), "");
+  EXPECT_EQ(f.ReadReal(), 0.0);
+  EXPECT_EQ(f.ReadInteger(), 0);
+  EXPECT_TRUE(f.Eoln());
+}
+
+TEST(TextFileTest, FreeFormatNumbersSkipBlanksAndLineEnds) {
+  TTextFile f = TTextFile::FromText("  1.5\t-2\r\n\r\n  3e2 7 rest of line\r\nnext");
+  EXPECT_EQ(f.ReadReal(), 1.5);
+  EXPECT_EQ(f.ReadInteger(), -2);
+  EXPECT_EQ(f.ReadReal(), 300.0);
+  EXPECT_EQ(f.ReadInteger(), 7);
+  f.SkipLine();
+  EXPECT_EQ(f.ReadLine(), "next");
+
+  TTextFile bad = TTextFile::FromText("12x");
+  EXPECT_THROW(bad.ReadReal(), EInOutError);
+  TTextFile fraction = TTextFile::FromText("1.5");
+  EXPECT_THROW(fraction.ReadInteger(), EInOutError);
+}
+
+TEST(TextFileTest, WritesCrLfAndRoundTripsThroughDisk) {
+  TTempFolder folder;
+  std::string name = folder.File("out.txt");
+  TTextFile out = TTextFile::CreateWrite(name);
+  out.Write("one ");
+  out.WriteLn("line");
+  out.WriteLn();
+  out.Close();
+  std::ifstream raw(name, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(raw)), {});
+  EXPECT_EQ(bytes, "one line\r\n\r\n");
+
+  TTextFile in = TTextFile::OpenRead(name);
+  EXPECT_EQ(AllLines(in), (std::vector<std::string>{"one line", ""}));
+
+  TTextFile memory = TTextFile::ToMemory();
+  memory.WriteLn("x");
+  EXPECT_EQ(memory.Text(), "x\r\n");
+}
+
+TEST(TextFileTest, OpenFailuresAreInOutErrors) {
+  TTempFolder folder;
+  EXPECT_THROW(TTextFile::OpenRead(folder.File("missing.txt")), EInOutError);
+  EXPECT_THROW(TTextFile::OpenRead(folder.Path()), EInOutError);
+  EXPECT_THROW(TTextFile::CreateWrite(folder.File("no/such/dir.txt")), EInOutError);
+}
+
+TEST(TempFolderTest, RemovedWithItsOwner) {
+  std::string path;
+  {
+    TTempFolder folder;
+    path = folder.Path();
+    std::ofstream(folder.File("a.log")) << "x";
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
