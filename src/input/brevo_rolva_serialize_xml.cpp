@@ -44,8 +44,8 @@ TDBrevoRolvaSerializeXML::TDBrevoRolvaSerializeXML() {
   AddField(FZoneAreas, "ZoneAreas", xftString, kElement, kOptional);
   AddField(FDikeTableHeight, "DikeTableHeight", xftFloat, kAttribute, kRequired, 0.0);
   AddField(FDikeTableWidth, "DikeTableWidth", xftFloat, kAttribute, kRequired, 3.0);
-  AddField(FXCoordinateDikeTopAtRiver, "XCoordinateDikeTopAtRiver", xftFloat, kAttribute,
-           kRequired, 0.0);
+  AddField(FXCoordinateDikeTopAtRiver, "XCoordinateDikeTopAtRiver", xftFloat, kAttribute, kRequired,
+           0.0);
   AddField(FXCoordinateDikeTopAtPolder, "XCoordinateDikeTopAtPolder", xftFloat, kAttribute,
            kRequired, 0.0);
   AddField(FXCoordinateStartRestProfile, "XCoordinateStartRestProfile", xftFloat, kAttribute,
@@ -79,8 +79,8 @@ TDBrevoRolvaSerializeXML::TDBrevoRolvaSerializeXML() {
   AddField(FUpliftVanTangentLinesDistance, "UpliftVanTangentLinesDistance", xftFloat, kAttribute,
            kRequired, 0.5);
   AddField(FGridSizeDetermination, "GridSizeDetermination", xftString, kAttribute, kRequired);
-  AddField(FUpliftVanLeftGridVerticalPointCount, "UpliftVanLeftGridVerticalPointCount",
-           xftInteger, kAttribute, kRequired, 0);
+  AddField(FUpliftVanLeftGridVerticalPointCount, "UpliftVanLeftGridVerticalPointCount", xftInteger,
+           kAttribute, kRequired, 0);
   AddField(FUpliftVanLeftGridVerticalPointDistance, "UpliftVanLeftGridVerticalPointDistance",
            xftFloat, kAttribute, kRequired, 0.0);
   AddField(FUpliftVanLeftGridHorizontalPointCount, "UpliftVanLeftGridHorizontalPointCount",
@@ -93,8 +93,8 @@ TDBrevoRolvaSerializeXML::TDBrevoRolvaSerializeXML() {
            xftFloat, kAttribute, kRequired, 0.0);
   AddField(FUpliftVanRightGridHorizontalPointCount, "UpliftVanRightGridHorizontalPointCount",
            xftInteger, kAttribute, kRequired, 0);
-  AddField(FUpliftVanRightGridHorizontalPointDistance,
-           "UpliftVanRightGridHorizontalPointDistance", xftFloat, kAttribute, kRequired, 0.0);
+  AddField(FUpliftVanRightGridHorizontalPointDistance, "UpliftVanRightGridHorizontalPointDistance",
+           xftFloat, kAttribute, kRequired, 0.0);
   AddField(FBishopGridVerticalPointCount, "BishopGridVerticalPointCount", xftInteger, kAttribute,
            kRequired, 0);
   AddField(FBishopGridVerticalPointDistance, "BishopGridVerticalPointDistance", xftFloat,
@@ -123,8 +123,8 @@ TDBrevoRolvaSerializeXML::TDBrevoRolvaSerializeXML() {
            kAttribute, kOptional, false);
   AddField(FIsDrySituation, "IsDrySituation", xftBoolean, kAttribute, kOptional, false);
   AddField(FPLLineAssignment, "PLLineAssignment", xftString, kAttribute, kOptional);
-  AddField(FIntrusionVerticalWaterPressure, "IntrusionVerticalWaterPressure", xftString,
-           kAttribute, kOptional);
+  AddField(FIntrusionVerticalWaterPressure, "IntrusionVerticalWaterPressure", xftString, kAttribute,
+           kOptional);
   AddField(FIsDesign, "IsDesign", xftBoolean, kAttribute, kOptional, false);
   AddField(FPenetrationLength, "PenetrationLength", xftFloat, kAttribute, kRequired, 0.0);
 
@@ -154,14 +154,12 @@ void TDBrevoRolvaSerializeXML::WritePoint(TXmlNode node, const TSurfacePoint& po
 }
 
 template <class E>
-E TDBrevoRolvaSerializeXML::ReadEnum(TXmlNode node, const TXMLSerializerField& field,
-                                     E fallback) {
+E TDBrevoRolvaSerializeXML::ReadEnum(TXmlNode node, const TXMLSerializerField& field, E fallback) {
   return EnumFromText(ReadString(node, field), fallback);
 }
 
 template <class E>
-void TDBrevoRolvaSerializeXML::WriteEnum(TXmlNode node, const TXMLSerializerField& field,
-                                         E value) {
+void TDBrevoRolvaSerializeXML::WriteEnum(TXmlNode node, const TXMLSerializerField& field, E value) {
   WriteString(node, field, EnumToText(value));
 }
 
@@ -282,8 +280,8 @@ void TDBrevoRolvaSerializeXML::ReadSlipCircleDefinition(TXmlNode element) {
   if (!slip) return;
   TSlipCircleDefinition& d = SlipCircleDefinition;
   d.XCoordinateLastUpliftPoint = ReadFloat(slip, FXCoordinateLastUpliftPoint);
-  d.UpliftVanTangentLinesDefinition = ReadEnum(slip, FUpliftVanTangentLinesDefinition,
-                                               TTangentLinesDefinition::OnBoundaryLines);
+  d.UpliftVanTangentLinesDefinition =
+      ReadEnum(slip, FUpliftVanTangentLinesDefinition, TTangentLinesDefinition::OnBoundaryLines);
   d.UpliftVanTangentLinesDistance = ReadFloat(slip, FUpliftVanTangentLinesDistance);
   d.GridSizeDetermination =
       ReadEnum(slip, FGridSizeDetermination, TGridSizeDetermination::Automatic);
@@ -294,8 +292,7 @@ void TDBrevoRolvaSerializeXML::ReadSlipCircleDefinition(TXmlNode element) {
       ReadInteger(slip, FUpliftVanLeftGridHorizontalPointCount);
   d.UpliftVanLeftGridHorizontalPointDistance =
       ReadFloat(slip, FUpliftVanLeftGridHorizontalPointDistance);
-  d.UpliftVanRightGridVerticalPointCount =
-      ReadInteger(slip, FUpliftVanRightGridVerticalPointCount);
+  d.UpliftVanRightGridVerticalPointCount = ReadInteger(slip, FUpliftVanRightGridVerticalPointCount);
   d.UpliftVanRightGridVerticalPointDistance =
       ReadFloat(slip, FUpliftVanRightGridVerticalPointDistance);
   d.UpliftVanRightGridHorizontalPointCount =
@@ -329,10 +326,9 @@ void TDBrevoRolvaSerializeXML::ReadGeometryCreationOptions(TXmlNode element) {
   o.IsUseOriginalPLLineAssignments = ReadBoolean(options, FIsUseOriginalPLLineAssignments);
   o.IsUseOriginalCalculationOptions = ReadBoolean(options, FIsUseOriginalCalculationOptions);
   o.IsDrySituation = ReadBoolean(options, FIsDrySituation);
-  o.PLLineAssignment =
-      ReadEnum(options, FPLLineAssignment, TPLLineAssignment::ExpertKnowledge);
-  o.IntrusionVerticalWaterPressure = ReadEnum(options, FIntrusionVerticalWaterPressure,
-                                              TIntrusionVerticalWaterPressure::Standard);
+  o.PLLineAssignment = ReadEnum(options, FPLLineAssignment, TPLLineAssignment::ExpertKnowledge);
+  o.IntrusionVerticalWaterPressure =
+      ReadEnum(options, FIntrusionVerticalWaterPressure, TIntrusionVerticalWaterPressure::Standard);
   o.IsDesign = ReadBoolean(options, FIsDesign);
   o.PenetrationLength = ReadFloat(options, FPenetrationLength);
 }
@@ -457,8 +453,7 @@ void TDBrevoRolvaSerializeXML::WriteSlipCircleDefinition(TXmlNode node) {
                d.UpliftVanLeftGridHorizontalPointCount);
   WriteFloat(slip, FUpliftVanLeftGridHorizontalPointDistance,
              d.UpliftVanLeftGridHorizontalPointDistance);
-  WriteInteger(slip, FUpliftVanRightGridVerticalPointCount,
-               d.UpliftVanRightGridVerticalPointCount);
+  WriteInteger(slip, FUpliftVanRightGridVerticalPointCount, d.UpliftVanRightGridVerticalPointCount);
   WriteFloat(slip, FUpliftVanRightGridVerticalPointDistance,
              d.UpliftVanRightGridVerticalPointDistance);
   WriteInteger(slip, FUpliftVanRightGridHorizontalPointCount,

@@ -8,8 +8,8 @@ constexpr std::string_view kCalculationModelTexts[] = {
     "Bishop"sv,        "Spencer"sv,           "Fellenius"sv,         "UpliftVan"sv,
     "UpliftSpencer"sv, "BishopRandomField"sv, "HorizontalBalance"sv, ""sv};
 constexpr std::string_view kShearStrengthTexts[] = {
-    "CPhi"sv, "StressTables"sv, "CuCalculated"sv, "CuMeasured"sv, "CUGradient"sv,
-    "PseudoValues"sv, ""sv};
+    "CPhi"sv, "StressTables"sv, "CuCalculated"sv, "CuMeasured"sv, "CUGradient"sv, "PseudoValues"sv,
+    ""sv};
 constexpr std::string_view kSearchMethodTexts[] = {"Grid"sv, "GeneticAlgorithm"sv, ""sv};
 constexpr std::string_view kGridPositionTexts[] = {"Left"sv, "Right"sv};
 constexpr std::string_view kZonesTypeTexts[] = {"NoZones"sv, "ZoneAreas"sv, "ForbiddenZone"sv};
@@ -20,9 +20,13 @@ constexpr std::string_view kPLLineAssignmentTexts[] = {"NoPLLines"sv, "ExpertKno
                                                        "DikeFlow"sv, "OriginalPLLines"sv};
 constexpr std::string_view kIntrusionVerticalWaterPressureTexts[] = {
     "Standard"sv, "Linear"sv, "FullHydroStatic"sv, "HydroStatic"sv, "SemiTimeDependent"sv};
-constexpr std::string_view kCharacteristicPointTypeTexts[] = {
-    ""sv,                "SurfaceLevelOutside"sv, "DikeToeAtRiver"sv,    "DikeTopAtRiver"sv,
-    "DikeTopAtPolder"sv, "DikeToeAtPolder"sv,     "SurfaceLevelInside"sv};
+constexpr std::string_view kCharacteristicPointTypeTexts[] = {""sv,
+                                                              "SurfaceLevelOutside"sv,
+                                                              "DikeToeAtRiver"sv,
+                                                              "DikeTopAtRiver"sv,
+                                                              "DikeTopAtPolder"sv,
+                                                              "DikeToeAtPolder"sv,
+                                                              "SurfaceLevelInside"sv};
 
 }  // namespace
 

@@ -37,7 +37,12 @@ enum class TZonesType : std::uint8_t { NoZones, ZoneAreas, ForbiddenZone };
 enum class TTangentLinesDefinition : std::uint8_t { OnBoundaryLines, Specified };
 enum class TGridSizeDetermination : std::uint8_t { Automatic, Specified };
 enum class TSoilGeometryType : std::uint8_t { SoilGeometry1D, SoilGeometry2D };
-enum class TPLLineAssignment : std::uint8_t { NoPLLines, ExpertKnowledge, DikeFlow, OriginalPLLines };
+enum class TPLLineAssignment : std::uint8_t {
+  NoPLLines,
+  ExpertKnowledge,
+  DikeFlow,
+  OriginalPLLines
+};
 enum class TIntrusionVerticalWaterPressure : std::uint8_t {
   Standard,
   Linear,

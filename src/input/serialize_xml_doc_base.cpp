@@ -37,7 +37,9 @@ void TDSerializeXMLDocBase::SaveToFile(const std::string& fileName) {
 
 void TDSerializeXMLDocBase::LoadFromString(const std::string& /*text*/) {}
 
-std::string TDSerializeXMLDocBase::SaveToString() { return ""; }
+std::string TDSerializeXMLDocBase::SaveToString() {
+  return "";
+}
 
 void TDSerializeXMLDocBase::LoadFromSerializers(const TSerializers& serializers,
                                                 const std::string& text) {

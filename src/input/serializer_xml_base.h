@@ -77,9 +77,8 @@ class TDSerializerXMLBase {
 
   // Fills a descriptor. An empty default becomes 0 / false for numeric and
   // boolean fields; any other default must be a valid value of the field type.
-  static void AddField(TXMLSerializerField& field, const std::string& name,
-                       TXMLFieldType fieldType, bool isAttribute, bool isRequired,
-                       const TXMLValue& defaultValue = {});
+  static void AddField(TXMLSerializerField& field, const std::string& name, TXMLFieldType fieldType,
+                       bool isAttribute, bool isRequired, const TXMLValue& defaultValue = {});
 
  protected:
   // Typed forms of ReadField and WriteField.

@@ -9,7 +9,9 @@
 
 namespace {
 
-pugi::xml_node Node(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
+pugi::xml_node Node(pugi::xml_node_struct* node) {
+  return pugi::xml_node(node);
+}
 
 bool IsNameStart(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
@@ -162,7 +164,9 @@ std::string DecodeBase64(std::string_view text) {
 
 // --- TXmlNode ----------------------------------------------------------------
 
-std::string TXmlNode::Name() const { return Node(node_).name(); }
+std::string TXmlNode::Name() const {
+  return Node(node_).name();
+}
 
 void TXmlNode::SetName(const std::string& name) {
   if (!IsLegalName(name)) throw EXmlDomError("Illegal character in node name \"" + name + "\"");
@@ -186,7 +190,8 @@ std::vector<TXmlNode> TXmlNode::ChildNodes() const {
 TXmlNode TXmlNode::Nodes(int index) const {
   if (index < 0) return {};
   for (pugi::xml_node child = Node(node_).first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_element && index-- == 0) return TXmlNode(child.internal_object());
+    if (child.type() == pugi::node_element && index-- == 0)
+      return TXmlNode(child.internal_object());
   return {};
 }
 
@@ -260,9 +265,13 @@ void TXmlNode::SetAttribute(std::string_view name, const std::string& value) {
   a.set_value(value.c_str());
 }
 
-std::string TXmlNode::Value() const { return Node(node_).text().get(); }
+std::string TXmlNode::Value() const {
+  return Node(node_).text().get();
+}
 
-void TXmlNode::SetValue(const std::string& value) { Node(node_).text().set(value.c_str()); }
+void TXmlNode::SetValue(const std::string& value) {
+  Node(node_).text().set(value.c_str());
+}
 
 std::string TXmlNode::ReadAttributeString(std::string_view name, const std::string& def) const {
   std::string text = AttributeByName(name);
@@ -340,9 +349,13 @@ void TXmlNode::WriteFloat(std::string_view name, double value) {
   WriteString(name, XmlFloatText(value));
 }
 
-std::string TXmlNode::BinaryString() const { return DecodeBase64(Value()); }
+std::string TXmlNode::BinaryString() const {
+  return DecodeBase64(Value());
+}
 
-void TXmlNode::SetBinaryString(std::string_view bytes) { SetValue(EncodeBase64(bytes)); }
+void TXmlNode::SetBinaryString(std::string_view bytes) {
+  SetValue(EncodeBase64(bytes));
+}
 
 // --- TXmlDocument --------------------------------------------------------------
 
