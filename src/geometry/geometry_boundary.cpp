@@ -1,0 +1,532 @@
+#include "geometry/geometry_boundary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/geometry_base.h"
+#include "geometry/poly_line.h"
+#include "platform/errors.h"
+
+namespace {
+
+// A new boundary describes a layer with the registry's layer defaults.
+struct TLayerDefaults {
+  bool UseProbabilisticDefaults = true;
+  double StandardDeviation = 0.0;
+  std::uint8_t Distribution = 0;
+};
+
+TLayerDefaults LayerDefaults() {
+  return TLayerDefaults{};
+}
+
+bool Complete(const TDGeometryCurve* curve) {
+  return curve != nullptr && curve->PointCount() == 2;
+}
+
+}  // namespace
+
+TDGeometryBoundary::TDGeometryBoundary() {
+  TLayerDefaults defaults = LayerDefaults();
+  UseProbabilisticDefaults = defaults.UseProbabilisticDefaults;
+  StandardDeviation = defaults.StandardDeviation;
+  Distribution = defaults.Distribution;
+}
+
+TDGeometryBoundary::TDGeometryBoundary(const TDGeometryBoundary* other) : TDGeometryBoundary() {
+  if (other == nullptr) return;
+  curves_ = other->curves_;
+  PLLineAtTop = other->PLLineAtTop;
+  PLLineAtBottom = other->PLLineAtBottom;
+  UseProbabilisticDefaults = other->UseProbabilisticDefaults;
+  StandardDeviation = other->StandardDeviation;
+  Distribution = other->Distribution;
+  Selected = other->Selected;
+}
+
+TDGeometryCurve* TDGeometryBoundary::CurveAt(int index) const {
+  if (index < 1 || index > CurveCount()) return nullptr;
+  return curves_[static_cast<std::size_t>(index - 1)];
+}
+
+void TDGeometryBoundary::SetCurve(int index, TDGeometryCurve* curve) {
+  ::Check(index >= 1 && index <= MaxCurves && CurveAt(index) != nullptr && curve != nullptr,
+          "Invalid Curve Index for Boundary");
+  curves_[static_cast<std::size_t>(index - 1)] = curve;
+}
+
+bool TDGeometryBoundary::AddCurve(TDGeometryCurve* curve) {
+  if (curve == nullptr || CurveCount() >= MaxCurves) return false;
+  curves_.push_back(curve);
+  return true;
+}
+
+bool TDGeometryBoundary::InsertCurve(int index, TDGeometryCurve* curve) {
+  if (curve == nullptr || CurveCount() >= MaxCurves || index < 1) return false;
+  if (index > CurveCount()) return AddCurve(curve);
+  curves_.insert(curves_.begin() + (index - 1), curve);
+  return true;
+}
+
+void TDGeometryBoundary::RemoveCurve(const TDGeometryCurve* curve) {
+  auto it = std::find(curves_.begin(), curves_.end(), curve);
+  if (it != curves_.end()) curves_.erase(it);
+}
+
+void TDGeometryBoundary::DeleteCurve(int index) {
+  if (index < 1 || index > CurveCount()) return;
+  curves_.erase(curves_.begin() + (index - 1));
+}
+
+bool TDGeometryBoundary::IsEqual(const TDGeometryBoundary* other) const {
+  if (other == nullptr || other->CurveCount() != CurveCount()) return false;
+  for (std::size_t i = 0; i < curves_.size(); ++i)
+    if (!curves_[i]->IsEqual(other->curves_[i])) return false;
+  return true;
+}
+
+bool TDGeometryBoundary::ContainsCurve(const TDGeometryCurve* curve) const {
+  return std::any_of(curves_.begin(), curves_.end(),
+                     [curve](const TDGeometryCurve* c) { return c->IsEqual(curve); });
+}
+
+bool TDGeometryBoundary::IsSameLine(const TDGeometryBoundary* other) const {
+  return other != nullptr && PLLineAtTop == other->PLLineAtTop &&
+         PLLineAtBottom == other->PLLineAtBottom && IsEqual(other);
+}
+
+std::vector<TDGeometryPoint*> TDGeometryBoundary::LinePoints() const {
+  std::vector<TDGeometryPoint*> points;
+  if (FirstPoint() != nullptr) points.push_back(FirstPoint());
+  for (const TDGeometryCurve* curve : curves_)
+    if (Complete(curve)) points.push_back(curve->LastPoint());
+  return points;
+}
+
+std::vector<TDGeometryPoint*> TDGeometryBoundary::IntermediatePoints() const {
+  std::vector<TDGeometryPoint*> points;
+  for (int i = 1; i < CurveCount(); ++i)
+    if (Complete(CurveAt(i))) points.push_back(CurveAt(i)->LastPoint());
+  return points;
+}
+
+bool TDGeometryBoundary::LiesOnOrAbove(const TDGeometryBoundary* other) const {
+  if (other == nullptr || PointCountOnLine() < 2 || other->PointCountOnLine() < 2) return true;
+  if (FirstPoint() == nullptr || other->FirstPoint() == nullptr) return true;
+  if (FirstPoint()->Y() < other->FirstPoint()->Y()) return false;
+  for (const TDGeometryPoint* p : IntermediatePoints())
+    if (p->Y() < other->BottomAt(p->X())) return false;
+  for (const TDGeometryPoint* q : other->IntermediatePoints())
+    if (q->Y() > TopAt(q->X())) return false;
+  return true;
+}
+
+bool TDGeometryBoundary::LiesOnOrBelow(const TDGeometryBoundary* other, double tolerance) const {
+  if (other == nullptr || PointCountOnLine() < 2 || other->PointCountOnLine() < 2) return true;
+  if (FirstPoint() == nullptr || other->FirstPoint() == nullptr) return true;
+  if (FirstPoint()->Y() > other->FirstPoint()->Y() + tolerance) return false;
+  for (const TDGeometryPoint* p : IntermediatePoints())
+    if (p->Y() > other->TopAt(p->X()) + tolerance) return false;
+  for (const TDGeometryPoint* q : other->IntermediatePoints())
+    if (q->Y() < BottomAt(q->X()) - tolerance) return false;
+  return true;
+}
+
+bool TDGeometryBoundary::LiesOnSameLine(const TDGeometryBoundary* other) const {
+  if (other == nullptr || PointCountOnLine() < 2 || other->PointCountOnLine() < 2) return true;
+  if (FirstPoint() == nullptr || other->FirstPoint() == nullptr) return true;
+  if (FirstPoint()->Y() != other->FirstPoint()->Y()) return false;
+  for (const TDGeometryPoint* p : IntermediatePoints())
+    if (p->Y() != other->BottomAt(p->X())) return false;
+  for (const TDGeometryPoint* q : other->IntermediatePoints())
+    if (q->Y() != TopAt(q->X())) return false;
+  return true;
+}
+
+int TDGeometryBoundary::CurveIndexOfPoint(const TDGeometryPoint* point, bool first) const {
+  for (int i = 1; i <= CurveCount(); ++i) {
+    const TDGeometryCurve* curve = CurveAt(i);
+    if ((first ? curve->FirstPoint() : curve->LastPoint()) == point) return i;
+  }
+  return 0;
+}
+
+std::unique_ptr<TDGeometryPoint> TDGeometryBoundary::Centroid() const {
+  double x = 0, y = 0, z = 0;
+  int n = 0;
+  for (const TDGeometryCurve* curve : curves_)
+    for (int i = 1; i <= curve->PointCount(); ++i) {
+      x += curve->PointAt(i)->X();
+      y += curve->PointAt(i)->Y();
+      z += curve->PointAt(i)->Z();
+      ++n;
+    }
+  if (n == 0) return nullptr;
+  return std::make_unique<TDGeometryPoint>(x / n, y / n, z / n);
+}
+
+double TDGeometryBoundary::TotalLength() const {
+  double total = 0;
+  for (const TDGeometryCurve* curve : curves_) total += curve->Length();
+  return total;
+}
+
+TDGeometryCurve* TDGeometryBoundary::FirstCurve() const {
+  return CurveAt(1);
+}
+TDGeometryCurve* TDGeometryBoundary::LastCurve() const {
+  return CurveAt(CurveCount());
+}
+
+TDGeometryPoint* TDGeometryBoundary::FirstPoint() const {
+  return FirstCurve() ? FirstCurve()->FirstPoint() : nullptr;
+}
+
+TDGeometryPoint* TDGeometryBoundary::LastPoint() const {
+  return LastCurve() ? LastCurve()->LastPoint() : nullptr;
+}
+
+TDGeometryPoint* TDGeometryBoundary::NextPoint(const TDGeometryPoint* point) const {
+  for (const TDGeometryCurve* curve : curves_)
+    if (Complete(curve) && curve->FirstPoint() == point) return curve->LastPoint();
+  return nullptr;
+}
+
+TDGeometryPoint* TDGeometryBoundary::PreviousPoint(const TDGeometryPoint* point) const {
+  for (const TDGeometryCurve* curve : curves_)
+    if (Complete(curve) && curve->LastPoint() == point) return curve->FirstPoint();
+  return nullptr;
+}
+
+TDGeometryPoint* TDGeometryBoundary::HighestPoint() const {
+  TDGeometryPoint* best = nullptr;
+  for (TDGeometryPoint* p : LinePoints())
+    if (best == nullptr || p->Y() > best->Y()) best = p;
+  return best;
+}
+
+TDGeometryPoint* TDGeometryBoundary::LowestPoint() const {
+  TDGeometryPoint* best = nullptr;
+  for (TDGeometryPoint* p : LinePoints())
+    if (best == nullptr || p->Y() < best->Y()) best = p;
+  return best;
+}
+
+int TDGeometryBoundary::LastCurveWithFiniteX() const {
+  int result = 0;
+  for (int i = 1; i <= CurveCount(); ++i) {
+    const TDGeometryCurve* curve = CurveAt(i);
+    for (int j = 1; j <= curve->PointCount(); ++j)
+      if (curve->PointAt(j)->X() < 1e9 - GeometryTolerance) result = i;
+  }
+  return result;
+}
+
+int TDGeometryBoundary::CurveStartingAt(int index) const {
+  const TDGeometryCurve* curve = CurveAt(index);
+  if (curve == nullptr || curve->LastPoint() == nullptr) return 0;
+  for (int i = 1; i <= CurveCount(); ++i)
+    if (CurveAt(i)->FirstPoint() != nullptr &&
+        CurveAt(i)->FirstPoint()->IsEqual(curve->LastPoint()))
+      return i;
+  return 0;
+}
+
+double TDGeometryBoundary::LevelAt(double x, bool top) const {
+  if (curves_.empty() || x <= LeftX() - GeometryTolerance || x >= RightX() + GeometryTolerance)
+    return -GeometryLimit;
+  const double start = top ? -GeometryLimit : GeometryLimit;
+  double level = start;
+  auto enter = [&](double y) { level = top ? std::max(level, y) : std::min(level, y); };
+  const TDGeometryPoint* first = FirstPoint();
+  if (first != nullptr && std::fabs(first->X() - x) < GeometryTolerance) enter(first->Y());
+  for (const TDGeometryCurve* curve : curves_) {
+    if (!Complete(curve)) continue;
+    const TDGeometryPoint* p1 = curve->FirstPoint();
+    const TDGeometryPoint* p2 = curve->LastPoint();
+    if (x - p1->X() >= GeometryTolerance && p2->X() - x >= GeometryTolerance)
+      enter(Interpolate(x, p1->X(), p1->Y(), p2->X(), p2->Y()));
+    else if (std::fabs(x - p2->X()) < GeometryTolerance)
+      enter(p2->Y());
+  }
+  return level != start ? level : -GeometryLimit;
+}
+
+double TDGeometryBoundary::TopAt(double x) const {
+  return LevelAt(x, true);
+}
+double TDGeometryBoundary::BottomAt(double x) const {
+  return LevelAt(x, false);
+}
+
+bool TDGeometryBoundary::HasVerticalCurveAt(double x) const {
+  return std::any_of(curves_.begin(), curves_.end(), [x](const TDGeometryCurve* c) {
+    return Complete(c) && std::fabs(c->FirstPoint()->X() - x) < GeometryTolerance &&
+           std::fabs(c->LastPoint()->X() - x) < GeometryTolerance;
+  });
+}
+
+bool TDGeometryBoundary::IsChained() {
+  if (CurveCount() <= 1) return false;
+  if (!std::all_of(curves_.begin(), curves_.end(), Complete)) return false;
+  for (std::size_t i = 0; i + 1 < curves_.size(); ++i) {
+    TDGeometryCurve* a = curves_[i];
+    TDGeometryCurve* b = curves_[i + 1];
+    if (a->LastPoint() == b->FirstPoint()) continue;
+    if (a->LastPoint() == b->LastPoint()) {
+      b->Reverse();
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+bool TDGeometryBoundary::IsContinuous(std::vector<std::string>* report) const {
+  auto add = [report](const std::string& line) {
+    if (report != nullptr) report->push_back(line);
+  };
+  if (curves_.empty()) {
+    add("PL-line or boundary has no curves.");
+    add("");
+    return false;
+  }
+  bool ok = true;
+  for (int i = 1; i <= CurveCount(); ++i)
+    if (!CurveAt(i)->CheckCurve(report, i)) ok = false;
+  if (!ok || CurveCount() == 1) return ok;
+  const double half = GeometryTolerance / 2;
+  for (int i = 2; i <= CurveCount(); ++i) {
+    const TDGeometryCurve* before = CurveAt(i - 1);
+    const TDGeometryCurve* curve = CurveAt(i);
+    if (!before->LastPoint()->IsEqual(curve->FirstPoint())) {
+      add("First point of curve " + std::to_string(i) + " is not equal to last point of curve " +
+          std::to_string(i - 1) + ".");
+      ok = false;
+      continue;
+    }
+    double xs[4] = {before->FirstPoint()->X(), before->LastPoint()->X(), curve->FirstPoint()->X(),
+                    curve->LastPoint()->X()};
+    auto [lo, hi] = std::minmax_element(std::begin(xs), std::end(xs));
+    if (*hi - *lo < half) {
+      bool downBefore = before->LastPoint()->Y() < before->FirstPoint()->Y() - half;
+      bool down = curve->LastPoint()->Y() < curve->FirstPoint()->Y() - half;
+      if (downBefore != down) ok = false;
+    }
+  }
+  return ok;
+}
+
+bool TDGeometryBoundary::ReorderByConnectivity() {
+  std::vector<TDGeometryCurve*> rest = curves_;
+  if (!std::all_of(rest.begin(), rest.end(), Complete)) return false;
+  // Start at a curve whose first point ends no other curve.
+  auto isStart = [&rest](const TDGeometryCurve* c) {
+    return std::none_of(rest.begin(), rest.end(), [c](const TDGeometryCurve* o) {
+      return o != c && (o->LastPoint() == c->FirstPoint() || o->FirstPoint() == c->FirstPoint());
+    });
+  };
+  auto start = std::find_if(rest.begin(), rest.end(), isStart);
+  if (start == rest.end()) return false;
+  std::vector<TDGeometryCurve*> chain{*start};
+  rest.erase(start);
+  while (!rest.empty()) {
+    TDGeometryPoint* end = chain.back()->LastPoint();
+    auto next = std::find_if(rest.begin(), rest.end(), [end](const TDGeometryCurve* c) {
+      return c->FirstPoint() == end || c->LastPoint() == end;
+    });
+    if (next == rest.end()) return false;
+    if ((*next)->FirstPoint() != end) (*next)->Reverse();
+    chain.push_back(*next);
+    rest.erase(next);
+  }
+  curves_ = chain;
+  return true;
+}
+
+bool TDGeometryBoundary::Repair() {
+  for (TDGeometryCurve* curve : curves_)
+    if (Complete(curve) && !curve->CheckCurve(nullptr, 0) && !curve->IsLeftToRight())
+      curve->Reverse();
+  if (CurveCount() == 1) return Complete(FirstCurve());
+  if (IsChained()) return true;
+  Reverse();
+  if (IsChained()) return true;
+  Reverse();
+  return ReorderByConnectivity();
+}
+
+void TDGeometryBoundary::Reverse() {
+  std::reverse(curves_.begin(), curves_.end());
+}
+
+bool TDGeometryBoundary::Check(std::vector<std::string>* report, int n, int plLineCount, int m,
+                               double right, double left) const {
+  auto add = [report](const std::string& line) {
+    if (report != nullptr) report->push_back(line);
+  };
+  const std::string which =
+      n >= 0 ? "BOUNDARY " + std::to_string(n) : "PL-LINE " + std::to_string(m);
+  if (!IsContinuous(report)) {
+    add("ABOVE error(s) concern " + which);
+    add("");
+    return false;
+  }
+  bool ok = true;
+  if (std::fabs(FirstPoint()->X() - left) >= GeometryTolerance) {
+    add("Error in " + which);
+    add("Startpoint is not on the left boundary limit");
+    add("");
+    ok = false;
+  }
+  if (std::fabs(LastPoint()->X() - right) >= GeometryTolerance) {
+    add("Error in " + which);
+    add("Endpoint is not on the right boundary limit");
+    add("");
+    ok = false;
+  }
+  if (plLineCount > 0 && n > 0) {
+    auto checkPL = [&](int number, const char* where) {
+      if (std::abs(number) <= plLineCount || number == 99) return;
+      add("Error in LAYER " + std::to_string(n));
+      add("Piezometric level line (" + std::to_string(number) + ") defined for " + where +
+          " of layer is invalid.");
+      ok = false;
+    };
+    checkPL(PLLineAtTop, "top");
+    checkPL(PLLineAtBottom, "bottom");
+  }
+  return ok;
+}
+
+int TDGeometryBoundary::CurveRef(const TDGeometryCurve* curve, int value) const {
+  return std::find(curves_.begin(), curves_.end(), curve) != curves_.end() ? value : 0;
+}
+
+int TDGeometryBoundary::PointRef(const TDGeometryPoint* point, int value) const {
+  for (const TDGeometryCurve* curve : curves_)
+    for (int i = 1; i <= curve->PointCount(); ++i)
+      if (curve->PointAt(i) == point) return value;
+  return 0;
+}
+
+void TDGeometryBoundary::Move(double dx, double dy) {
+  if (curves_.empty()) return;
+  if (TDGeometryPoint* first = FirstPoint()) first->SetY(first->Y() + dy);
+  for (int i = 1; i < CurveCount(); ++i)
+    if (TDGeometryPoint* p = CurveAt(i)->LastPoint()) {
+      p->SetX(p->X() + dx);
+      p->SetY(p->Y() + dy);
+    }
+  if (TDGeometryPoint* last = LastPoint()) last->SetY(last->Y() + dy);
+}
+
+double TDGeometryBoundary::XAtLevel(bool first, double y) const {
+  bool found = false;
+  double result = 0;
+  for (const TDGeometryCurve* curve : curves_) {
+    if (!Complete(curve)) continue;
+    const TDGeometryPoint* p1 = curve->FirstPoint();
+    const TDGeometryPoint* p2 = curve->LastPoint();
+    if (y < std::min(p1->Y(), p2->Y()) || y > std::max(p1->Y(), p2->Y())) continue;
+    result = Interpolate(y, p1->Y(), p1->X(), p2->Y(), p2->X());
+    found = true;
+    if (first) break;
+  }
+  if (!found) return first ? -GeometryLimit : GeometryLimit;
+  return result;
+}
+
+int TDGeometryBoundary::PointCountOnLine() const {
+  int sum = 0;
+  for (const TDGeometryCurve* curve : curves_) sum += curve->PointCount();
+  return sum - CurveCount() + 1;
+}
+
+double TDGeometryBoundary::LeftX() const {
+  const TDGeometryPoint* first = FirstPoint();
+  return first != nullptr ? std::min(first->X(), GeometryLimit) : GeometryLimit;
+}
+
+double TDGeometryBoundary::RightX() const {
+  const TDGeometryPoint* last = LastPoint();
+  return last != nullptr ? std::max(last->X(), -GeometryLimit) : -GeometryLimit;
+}
+
+TDGeometryPoint* TDGeometryBoundary::OwnPoint(std::unique_ptr<TDGeometryPoint> point) {
+  ownedPoints_.push_back(std::move(point));
+  return ownedPoints_.back().get();
+}
+
+TDGeometryCurve* TDGeometryBoundary::OwnCurve(std::unique_ptr<TDGeometryCurve> curve) {
+  ownedCurves_.push_back(std::move(curve));
+  return ownedCurves_.back().get();
+}
+
+void TDGeometryBoundary::FreeCurvesAndPoints() {
+  curves_.clear();
+  ownedCurves_.clear();
+  ownedPoints_.clear();
+}
+
+bool TDGeometryBoundary::CurveLiesAbove(TDGeometryCurve* curve) const {
+  if (PointCountOnLine() < 2 || curve == nullptr || curve->PointCount() < 2) return true;
+  bool turned = !curve->IsLeftToRight();
+  if (turned) curve->Reverse();
+  const TDGeometryPoint* p1 = curve->FirstPoint();
+  const TDGeometryPoint* p2 = curve->LastPoint();
+  auto inside = [&](const TDGeometryPoint* p) {
+    return p->X() >= p1->X() + GeometryTolerance && p->X() <= p2->X() - GeometryTolerance;
+  };
+  bool above = true;
+  for (const TDGeometryPoint* end : {p1, p2})
+    if (PointNotOnLine(end) && end->Y() < TopAt(end->X()) + GeometryTolerance) above = false;
+  for (const TDGeometryCurve* own : curves_) {
+    if (!Complete(own)) continue;
+    if (own->IsEqual(curve)) above = false;
+    const TDGeometryPoint* f = own->FirstPoint();
+    if (inside(f) && f->Y() > curve->YAtX(f->X()) + GeometryTolerance) above = false;
+  }
+  const TDGeometryPoint* last = LastPoint();
+  if (last != nullptr && inside(last) && last->Y() > curve->YAtX(last->X()) - GeometryTolerance)
+    above = false;
+  if (turned) curve->Reverse();
+  return above;
+}
+
+bool TDGeometryBoundary::PointNotOnLine(const TDGeometryPoint* point) const {
+  for (const TDGeometryCurve* curve : curves_)
+    for (int i = 1; i <= curve->PointCount(); ++i)
+      if (curve->PointAt(i)->IsEqual(point)) return false;
+  return true;
+}
+
+double BoundaryTopLevel(const TDGeometryBoundary& boundary) {
+  if (boundary.FirstPoint() == nullptr) return -1e9;
+  double top = boundary.FirstPoint()->Y();
+  for (const TDGeometryCurve* curve : boundary.Curves())
+    if (curve->LastPoint() != nullptr) top = std::max(top, curve->LastPoint()->Y());
+  return top;
+}
+
+void ToPolyLine(const TDGeometryBoundary& boundary, TDPolyLine& polyLine) {
+  polyLine.Clear();
+  polyLine.SetSortMode(TDPolyLine::XAscending);
+  if (boundary.FirstPoint() == nullptr) return;
+  polyLine.Add({boundary.FirstPoint()->X(), boundary.FirstPoint()->Y()});
+  for (const TDGeometryCurve* curve : boundary.Curves())
+    if (curve->LastPoint() != nullptr)
+      polyLine.Add({curve->LastPoint()->X(), curve->LastPoint()->Y()});
+}
+
+std::vector<double> XCoordinates(const TDGeometryBoundary& boundary) {
+  std::vector<double> xs;
+  const TDGeometryPoint* p = boundary.FirstPoint();
+  // A chain never has more points than curves plus one; the bound keeps a
+  // closed loop from running forever.
+  while (p != nullptr && static_cast<int>(xs.size()) <= boundary.CurveCount()) {
+    xs.push_back(p->X());
+    p = boundary.NextPoint(p);
+  }
+  return xs;
+}

@@ -1,0 +1,59 @@
+#include "geometry/geometry_point.h"
+
+#include <cmath>
+
+#include "geometry/geometry_base.h"
+#include "platform/errors.h"
+
+TDGeometryPoint::TDGeometryPoint(double x, double y, double z) {
+  SetX(x);
+  SetY(y);
+  SetZ(z);
+}
+
+TDGeometryPoint::TDGeometryPoint(const TDGeometryPoint* other) {
+  Assign(other);
+}
+
+void TDGeometryPoint::Assign(const TDGeometryPoint* other) {
+  x_ = y_ = z_ = 0;
+  Selected = false;
+  LineKind = FreePoint;
+  Number = 0;
+  Tag = 0;
+  if (other == nullptr) return;
+  SetX(other->x_);
+  SetY(other->y_);
+  SetZ(other->z_);
+  Selected = other->Selected;
+  LineKind = other->LineKind;
+  Number = other->Number;
+}
+
+void TDGeometryPoint::SetX(double value) {
+  x_ = RoundCoordinate(value);
+}
+void TDGeometryPoint::SetY(double value) {
+  y_ = RoundCoordinate(value);
+}
+void TDGeometryPoint::SetZ(double value) {
+  z_ = RoundCoordinate(value);
+}
+
+bool TDGeometryPoint::IsNear(const TDGeometryPoint* other) const {
+  return other != nullptr && Distance(other) < GeometryTolerance;
+}
+
+bool TDGeometryPoint::IsEqual(const TDGeometryPoint* other) const {
+  if (!IsNear(other)) return false;
+  if (LineKind == PLLinePoint || other->LineKind == PLLinePoint) return LineKind == other->LineKind;
+  return true;
+}
+
+double TDGeometryPoint::Distance(const TDGeometryPoint* other) const {
+  Check(other != nullptr, "Assertion failure");
+  double dx = x_ - other->x_;
+  double dy = y_ - other->y_;
+  double dz = z_ - other->z_;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}

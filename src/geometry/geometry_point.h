@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+// A coordinate of a 2D geometry. Points are shared by reference between
+// curves; the owning geometry holds and frees them. Every coordinate setter
+// rounds to a multiple of 0.001, so stored coordinates carry at most three
+// decimals.
+class TDGeometryPoint {
+ public:
+  // What a point belongs to (LineKind).
+  static constexpr std::uint8_t FreePoint = 0;
+  static constexpr std::uint8_t BoundaryPoint = 1;
+  static constexpr std::uint8_t PLLinePoint = 2;
+
+  TDGeometryPoint() = default;
+  TDGeometryPoint(double x, double y, double z);
+  // A copy of other, or a reset point when other is none.
+  explicit TDGeometryPoint(const TDGeometryPoint* other);
+  TDGeometryPoint(const TDGeometryPoint&) = delete;
+  TDGeometryPoint& operator=(const TDGeometryPoint&) = delete;
+
+  // Resets, then copies X, Y, Z, Selected, LineKind and Number from other when given.
+  void Assign(const TDGeometryPoint* other);
+
+  double X() const { return x_; }
+  double Y() const { return y_; }
+  double Z() const { return z_; }
+  void SetX(double value);
+  void SetY(double value);
+  void SetZ(double value);
+
+  // Distance below GeometryTolerance; false when other is none.
+  bool IsNear(const TDGeometryPoint* other) const;
+  // IsNear, and a PL-line point only equals another PL-line point.
+  bool IsEqual(const TDGeometryPoint* other) const;
+  // Three-dimensional distance; other must be given.
+  double Distance(const TDGeometryPoint* other) const;
+
+  bool Selected = false;
+  std::uint8_t LineKind = FreePoint;
+  // The number the point had in a geometry file when it differed from its position.
+  std::int32_t Number = 0;
+  std::int32_t Tag = 0;
+
+ private:
+  double x_ = 0;
+  double y_ = 0;
+  double z_ = 0;
+};
