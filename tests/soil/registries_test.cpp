@@ -3,6 +3,7 @@
 #include <map>
 
 #include "geometry/geometry_parameters.h"
+#include "soil/parameter_rows.h"
 #include "soil/soil_parameters.h"
 #include "soil/stability_parameters.h"
 #include "stability/genetic_algorithm_parameters.h"
@@ -81,4 +82,17 @@ TEST(RegistriesTest, EnumerationDefaultsAreOrdinalsOfOfferedValues) {
       EXPECT_GE(set->IndexOfValue(code), 0) << r.name << " " << data.Name;
     }
   }
+}
+
+TEST(RegistriesTest, AWrongRowStopsTheFilling) {
+  using namespace parameter_rows;
+  TDSoilParameters p;
+  std::vector<TRow> rows = {Flagged(Number("Good", "12.2f", "0", "1", "10", "Good", "m")),
+                            Number("Bad", "12.2f", "0", "11", "10"), Plain("Never", "b", "0")};
+  EXPECT_THROW(AddParameterRows(p, rows), EParameters);
+  EXPECT_EQ(p.Count(), 1);
+  EXPECT_EQ(p.GetFlag("Good"), 1);
+  EXPECT_EQ(p.GetCaption("Good", 1), "Good");
+  EXPECT_THROW(AddParameterRows(p, {Plain("Set", "t", "0")}), EParameters);
+  EXPECT_THROW(AddParameterRows(p, {Plain("Good", "b", "0")}), EParameterError);
 }
