@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "driver/calculation_container.h"
+#include "driver/process_objects.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
@@ -51,6 +52,12 @@ bool FileExists(const std::string& fileName) {
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
+  try {
+    BuildProcessObjects();
+  } catch (const std::exception& e) {
+    out = std::string("Error: ") + e.what();
+    return 3;
+  }
   TStabStiStarter starter(arguments);
   std::string fileName;
   starter.GetInputFileName(fileName);

@@ -1,0 +1,65 @@
+#include "soil/point_lines.h"
+
+#include <limits>
+
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// Far more points than any stress table or yield stress measurement has.
+constexpr std::int64_t MaxPointCount = 1000000;
+
+std::string NextLine(TTextFile& f, const std::string& blockEnd) {
+  if (f.Eof()) throw EConvertError("Unexpected end of file before " + blockEnd);
+  return f.ReadLine();
+}
+
+}  // namespace
+
+TNameValueLine SplitNameValue(const std::string& line) {
+  std::size_t equals = line.find('=');
+  if (equals == std::string::npos) return {std::string(), line};
+  return {line.substr(0, equals), line.substr(equals + 1)};
+}
+
+std::int32_t RoundedInt32(double value, std::string_view parameterName) {
+  double rounded = RoundHalfEven(value);
+  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+        rounded <= std::numeric_limits<std::int32_t>::max()))
+    throw EConvertError("Value " + FloatToStrF(value, TFloatFormat::General, 15, 0) +
+                        " is out of range for " + std::string(parameterName));
+  return static_cast<std::int32_t>(rounded);
+}
+
+void CheckPointIndex(int index, int count) {
+  Check(index >= 0 && index < count, "Point index out of range: " + std::to_string(index));
+}
+
+int CheckedPointCount(std::int64_t count) {
+  if (count > MaxPointCount)
+    throw EConvertError("Point count " + std::to_string(count) + " is too large");
+  Check(count >= 0, "Negative point count: " + std::to_string(count));
+  return static_cast<int>(count);
+}
+
+void ReadPointBlocks(TTextFile& f, const TPointBlockKeywords& keywords,
+                     const std::function<void(const std::string& line, int index)>& apply) {
+  int index = -1;
+  std::string line = NextLine(f, keywords.BlockEnd);
+  while (Trim(line) != keywords.BlockEnd) {
+    if (Trim(line) == keywords.Point) {
+      ++index;
+      line = NextLine(f, keywords.BlockEnd);
+      while (Trim(line) != keywords.PointEnd) {
+        apply(line, index);
+        line = NextLine(f, keywords.BlockEnd);
+      }
+    } else {
+      apply(line, index);
+    }
+    line = NextLine(f, keywords.BlockEnd);
+  }
+}

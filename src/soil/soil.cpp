@@ -1,0 +1,245 @@
+#include "soil/soil.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "soil/soil_parameters.h"
+
+namespace {
+
+constexpr std::array<std::int32_t, 16> SoilColors{
+    7648893,  9764853, 5953498, 10944420, 9094655, 12171263, 9276906, 9211020,
+    11316396, 9946300, 6923673, 5866717,  7187949, 13827451, 9544960, 6270895};
+
+// The colour of a negative index, which no list produces.
+constexpr std::int32_t FallbackSoilColor = 536870911;
+
+// A rounded value that must fit the field it goes to; anything else would be
+// stored as some other number.
+template <class TInt>
+TInt RoundedFor(std::string_view parameterName, double value) {
+  double rounded = RoundHalfEven(value);
+  if (!(rounded >= static_cast<double>(std::numeric_limits<TInt>::min()) &&
+        rounded <= static_cast<double>(std::numeric_limits<TInt>::max())))
+    throw EConvertError("Value " + FloatToStrF(value, TFloatFormat::General, 15, 0) +
+                        " is out of range for " + std::string(parameterName));
+  return static_cast<TInt>(rounded);
+}
+
+// Parameters with a field that are not taken from a value read by name: the
+// table names are texts, the table numbers come from the database tables and
+// the linear compression indices follow from the others.
+bool IsSetByName(std::string_view name) {
+  return name != "SoilStressTableName" && name != "SoilBondStressTableName" &&
+         name != "SoilStressTableNr" && name != "SoilBondStressTableNr" &&
+         name != "SoilLinearPriCompIndex" && name != "SoilLinearSecCompIndex" &&
+         name != "SoilLinearSecCompRate";
+}
+
+bool IsDistribution(std::string_view name) {
+  return name.starts_with("SoilDist");
+}
+
+// The highest external code of an enumeration; codes run from 1 up to it.
+int HighestCode(std::string_view name) {
+  if (name == "SoilSoilType") return 7;
+  if (name == "SoilBelgianSoilType") return 8;
+  if (name == "SoilGrainType" || name == "SoilRestSlope" || name == "SoilMaxConeResistType")
+    return 2;
+  if (name == "SoilPreconsolidationType" || name == "SoilPreconIsotacheType" ||
+      name == "SoilPreconKoppejanType" || name == "SoilPermType" || name == "SoilStorageType" ||
+      name == "SoilProbInputValues" || name == "SoilLambdaType")
+    return 3;
+  if (name == "SoilMatStrengthType") return 9;
+  if (IsDistribution(name)) return 5;
+  return 0;
+}
+
+bool IsKnownCode(std::string_view name, std::int64_t code) {
+  if (name == "SoilSoilType" && code == 6) return false;  // no soil type has code 6
+  return code >= 1 && code <= HighestCode(name);
+}
+
+// The ordinal of an external code: one less, except for the isotache
+// preconsolidation type whose codes 2 and 3 are offered in swapped order.
+std::int64_t OrdinalOfCode(std::string_view name, std::int64_t code) {
+  if (name == "SoilPreconIsotacheType") {
+    if (code == 2) return 2;
+    if (code == 3) return 1;
+  }
+  return code - 1;
+}
+
+double Grouped(const TDSoil& soil, std::initializer_list<double TDSoilValues::*> members, int first,
+               int index) {
+  int offset = index - first;
+  if (offset < 0 || offset >= static_cast<int>(members.size())) return 0.0;
+  return soil.*(members.begin()[offset]);
+}
+
+void SetGrouped(TDSoil& soil, std::initializer_list<double TDSoilValues::*> members, int first,
+                int index, double value) {
+  int offset = index - first;
+  if (offset < 0 || offset >= static_cast<int>(members.size())) return;
+  soil.*(members.begin()[offset]) = value;
+}
+
+}  // namespace
+
+std::string TDSoil::CutTableName(std::string_view name) {
+  return std::string(name.substr(0, std::min(name.size(), MaxTableNameLength)));
+}
+
+std::int32_t DefaultSoilColor(int index) {
+  int remainder = index % 16;  // takes the sign of index
+  if (remainder < 0) return FallbackSoilColor;
+  return SoilColors[static_cast<std::size_t>(remainder)];
+}
+
+std::unique_ptr<TDSoil> TDSoil::CreateCopy(const TDSoil* source) {
+  auto soil = std::make_unique<TDSoil>();
+  if (source) soil->Assign(*source);
+  return soil;
+}
+
+void TDSoil::SetDefaults() {
+  Definition = nullptr;
+  Name.clear();
+  const TDParameters& registry = SoilParameters();
+  for (const TSoilField& field : Fields()) {
+    switch (field.Type) {
+      case TSoilFieldType::Real:
+        this->*field.Real = registry.GetDefaultFloat(field.Name);
+        break;
+      case TSoilFieldType::Ordinal:
+        this->*field.Ordinal = static_cast<std::int8_t>(registry.GetDefaultInt(field.Name));
+        break;
+      case TSoilFieldType::Integer:
+        this->*field.Integer = registry.GetDefaultInt(field.Name);
+        break;
+      case TSoilFieldType::Boolean:
+        // A new soil does not use low and high values whatever the registry says.
+        if (field.Boolean != &TDSoilValues::SoilUseLowAndHighValues)
+          this->*field.Boolean = registry.GetDefaultBool(field.Name);
+        break;
+      case TSoilFieldType::Text:
+        this->*field.Text = CutTableName(registry.GetDefaultText(field.Name));
+        break;
+    }
+  }
+  SoilColor = DefaultSoilColor(1);
+}
+
+void TDSoil::Assign(const TDObject& source) {
+  const auto* soil = dynamic_cast<const TDSoil*>(&source);
+  Check(soil != nullptr, "Assign of a soil needs a soil");
+  TDObject::Assign(source);
+  Definition = soil->Definition;
+  static_cast<TDSoilValues&>(*this) = *soil;
+}
+
+void TDSoil::SetValueByName(std::string_view parameterName, int fileVersion, double value) {
+  std::string_view name =
+      parameterName == "SoilHorizontalBehaviour" ? "SoilHorizontalBehaviourType" : parameterName;
+  const TSoilField* field = FindField(name);
+  if (field == nullptr || !IsSetByName(name)) return;
+  if (name == "SoilMaxConeResistType") value = std::clamp(value, 0.0, 1.0);
+  switch (field->Type) {
+    case TSoilFieldType::Real:
+      this->*field->Real = value;
+      break;
+    case TSoilFieldType::Ordinal: {
+      auto ordinal = RoundedFor<std::int8_t>(name, value);
+      // Files before version 1001 numbered the isotache types in offer order.
+      if (name == "SoilPreconIsotacheType" && fileVersion <= 1000 && ordinal == 1) ordinal = 2;
+      this->*field->Ordinal = ordinal;
+      break;
+    }
+    case TSoilFieldType::Integer:
+      this->*field->Integer = RoundedFor<std::int32_t>(name, value);
+      break;
+    case TSoilFieldType::Boolean:
+      this->*field->Boolean = RoundHalfEven(value) != 0.0;
+      break;
+    case TSoilFieldType::Text:
+      break;
+  }
+}
+
+void TDSoil::SetValueFromCode(std::string_view parameterName, double code) {
+  const TSoilField* field = FindField(parameterName);
+  if (field == nullptr || field->Type != TSoilFieldType::Ordinal) return;
+  std::int64_t rounded = RoundHalfEvenInt(code);
+  if (rounded == 0) return;
+  std::string_view name = parameterName;
+  if (name != "SoilHorizontalBehaviourType")
+    Check(IsKnownCode(name, rounded),
+          "Unknown code " + std::to_string(rounded) + " for " + std::string(name));
+  this->*field->Ordinal =
+      RoundedFor<std::int8_t>(name, static_cast<double>(OrdinalOfCode(name, rounded)));
+}
+
+double TDSoil::GetSoilLam(int index) const {
+  return Grouped(*this, {&TDSoilValues::SoilLam1, &TDSoilValues::SoilLam2, &TDSoilValues::SoilLam3},
+                 1, index);
+}
+
+void TDSoil::SetSoilLam(int index, double value) {
+  SetGrouped(*this, {&TDSoilValues::SoilLam1, &TDSoilValues::SoilLam2, &TDSoilValues::SoilLam3}, 1,
+             index, value);
+}
+
+double TDSoil::GetSoilKb(int index) const {
+  return Grouped(*this,
+                 {&TDSoilValues::SoilKb0, &TDSoilValues::SoilKb1, &TDSoilValues::SoilKb2,
+                  &TDSoilValues::SoilKb3, &TDSoilValues::SoilKb4},
+                 0, index);
+}
+
+void TDSoil::SetSoilKb(int index, double value) {
+  SetGrouped(*this,
+             {&TDSoilValues::SoilKb0, &TDSoilValues::SoilKb1, &TDSoilValues::SoilKb2,
+              &TDSoilValues::SoilKb3, &TDSoilValues::SoilKb4},
+             0, index, value);
+}
+
+double TDSoil::GetSoilKo(int index) const {
+  return Grouped(*this,
+                 {&TDSoilValues::SoilKo0, &TDSoilValues::SoilKo1, &TDSoilValues::SoilKo2,
+                  &TDSoilValues::SoilKo3, &TDSoilValues::SoilKo4},
+                 0, index);
+}
+
+void TDSoil::SetSoilKo(int index, double value) {
+  SetGrouped(*this,
+             {&TDSoilValues::SoilKo0, &TDSoilValues::SoilKo1, &TDSoilValues::SoilKo2,
+              &TDSoilValues::SoilKo3, &TDSoilValues::SoilKo4},
+             0, index, value);
+}
+
+double TDSoil::GetSoilCurKb(int index) const {
+  return Grouped(*this,
+                 {&TDSoilValues::SoilCurKb1, &TDSoilValues::SoilCurKb2, &TDSoilValues::SoilCurKb3},
+                 1, index);
+}
+
+void TDSoil::SetSoilCurKb(int index, double value) {
+  SetGrouped(*this,
+             {&TDSoilValues::SoilCurKb1, &TDSoilValues::SoilCurKb2, &TDSoilValues::SoilCurKb3}, 1,
+             index, value);
+}
+
+double TDSoil::GetSoilCurKo(int index) const {
+  return Grouped(*this,
+                 {&TDSoilValues::SoilCurKo1, &TDSoilValues::SoilCurKo2, &TDSoilValues::SoilCurKo3},
+                 1, index);
+}
+
+void TDSoil::SetSoilCurKo(int index, double value) {
+  SetGrouped(*this,
+             {&TDSoilValues::SoilCurKo1, &TDSoilValues::SoilCurKo2, &TDSoilValues::SoilCurKo3}, 1,
+             index, value);
+}

@@ -1,0 +1,129 @@
+#include "soil/soil_list.h"
+
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "stability/file_version.h"
+
+namespace {
+
+const std::string CollectionKeyword = "[SOIL COLLECTION]";
+const std::string CollectionEndKeyword = "[END OF SOIL COLLECTION]";
+
+// The soil format version of a file: the one its version block announces, or
+// the current one when the file has no (readable) version block.
+int SoilVersionOfFile(const std::string& fileName) {
+  TDFileVersion versions;
+  try {
+    versions.ReadFromFile(fileName);
+  } catch (const EFileVersionError&) {
+    return TDSoilList::FileVersion;
+  }
+  int version = versions.GetVersion("Soil");
+  return version < 0 ? TDSoilList::FileVersion : version;
+}
+
+}  // namespace
+
+std::unique_ptr<TDSoilList> TDSoilList::CreateCopy(const TDSoilList* source) {
+  auto list = std::make_unique<TDSoilList>();
+  list->AssignList(source);
+  return list;
+}
+
+void TDSoilList::AssignList(const TDSoilList* source) {
+  if (source == nullptr) return;
+  Definition = source->Definition;
+  FreeAllItems();
+  for (int i = 0; i < source->Count(); ++i) AddSoil(TDSoil::CreateCopy(source->Soils(i)));
+}
+
+int TDSoilList::IndexOfSoil(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (int i = 0; i < Count(); ++i) {
+    const TDSoil* soil = Soils(i);
+    if (soil && SameText(soil->Name, name)) return i;
+  }
+  return -1;
+}
+
+TDSoil* TDSoilList::SoilByName(std::string_view name) const {
+  int index = IndexOfSoil(name);
+  return index < 0 ? nullptr : Soils(index);
+}
+
+void TDSoilList::AddSoil(std::unique_ptr<TDSoil> soil) {
+  Check(Definition != nullptr, "Soil list has no soil definition");
+  Add(std::move(soil));
+}
+
+TDSoil* TDSoilList::AddItem(int sourceIndex) {
+  if (sourceIndex == -1) {
+    AddSoil(std::make_unique<TDSoil>());
+  } else if (const TDSoil* source = Soils(sourceIndex)) {
+    AddSoil(TDSoil::CreateCopy(source));
+  }
+  TDSoil* last = Soils(Count() - 1);
+  if (last) {
+    last->SoilColor = DefaultSoilColor(Count());
+    last->Definition = Definition;
+  }
+  return last;
+}
+
+void TDSoilList::InsertCopy(int index) {
+  const TDSoil* source = Soils(index);
+  if (source == nullptr) return;
+  auto copy = TDSoil::CreateCopy(source);
+  TDSoil* inserted = copy.get();
+  Insert(index, std::move(copy));
+  inserted->SoilColor = DefaultSoilColor(Count());
+}
+
+void TDSoilList::SetDefinition(TDSoilDefinition* definition) {
+  Definition = definition;
+  for (int i = 0; i < Count(); ++i)
+    if (TDSoil* soil = Soils(i)) soil->Definition = definition;
+}
+
+void TDSoilList::LoadFromFile(const std::string& fileName) {
+  int fileVersion = SoilVersionOfFile(fileName);
+  TTextFile f = TTextFile::OpenRead(fileName);
+  while (!f.Eof()) {
+    std::string line = Trim(f.ReadLine());
+    if (line.find(CollectionKeyword) == std::string::npos) continue;
+    int firstNew = Count();
+    TDList::ReadFromText(f, fileVersion);  // appends, unlike our own ReadFromText
+    // The first soil of a name wins; later ones are dropped.
+    for (int i = Count() - 1; i >= firstNew; --i) {
+      TDSoil* soil = Soils(i);
+      if (soil && FindByName(soil->Name) != soil) RemoveAndFree(soil);
+    }
+  }
+  f.Close();
+}
+
+void TDSoilList::ReadFromText(TTextFile& f, int& fileVersion) {
+  FreeAllItems();
+  TDList::ReadFromText(f, fileVersion);
+}
+
+void TDSoilList::WriteToText(TTextFile& f, int fileVersion) const {
+  f.WriteLn(CollectionKeyword);
+  TDList::WriteToText(f, fileVersion);
+  f.WriteLn(CollectionEndKeyword);
+}
+
+void TDSoilList::ReadFromStrings(std::vector<std::string>& lines, int& fileVersion) {
+  if (lines.empty()) return;
+  if (lines.front() != CollectionKeyword) {
+    lines.clear();
+    return;
+  }
+  lines.erase(lines.begin());
+  TDList::ReadFromStrings(lines, fileVersion);
+}
+
+TDSoilList& DefaultSoilList() {
+  static TDSoilList list;
+  return list;
+}

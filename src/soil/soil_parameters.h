@@ -1,0 +1,18 @@
+#pragma once
+
+#include "soil/parameters.h"
+
+// The soil registry: every numeric or enumerated property of a soil by name.
+// Its enumerations must carry their values.
+class TDSoilParameters : public TDParameters {
+ public:
+  // "Parameter %s of type set must have an infopointer" for an enumeration
+  // without set information.
+  void ValidateSet(const std::string& name) const override;
+};
+
+// Adds the 310 soil definitions in their fixed order.
+void FillSoilParameters(TDSoilParameters& parameters);
+
+// The process-wide soil registry, filled on first use.
+const TDSoilParameters& SoilParameters();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "soil/parameters.h"
+
+// The defaults, bounds and value formats of the stability objects (tree on
+// slope, nails, soil resistance, horizontal balance, entry limits,
+// probabilistic defaults). Its enumerations carry no values and are not checked.
+class TSTParameters : public TDParameters {};
+
+// The load definitions; created like the others, read by nothing in the converter.
+class TDLoadParameters : public TDParameters {};
+
+// The open search limit: bounds of coordinates that are not limited.
+constexpr double kStabilityOpenLimit = 99999999.999;
+
+void FillStabilityParameters(TSTParameters& parameters);
+void FillLoadParameters(TDLoadParameters& parameters);
+
+// The process-wide registries, filled on first use.
+const TSTParameters& StabilityParameters();
+const TDLoadParameters& LoadParameters();

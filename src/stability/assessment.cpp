@@ -1,0 +1,53 @@
+#include "stability/assessment.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/numbers.h"
+
+namespace {
+
+void WriteValue(TTextFile& f, double value, const char* text) {
+  f.WriteLn(FormatFixed(value, 12, 2) + text);
+}
+
+}  // namespace
+
+void TSTZoneAreas::Write(TTextFile& f) {
+  WidthTopRestProfile = std::fabs(WidthTopRestProfile);
+  WriteValue(f, DikeTableHeight, " = Diketable Height [m]");
+  WriteValue(f, WidthTopRestProfile, " = Width top rest profile [m]");
+  WriteValue(f, XStartZone, " = X co-ordinate indicating start of zone [m]");
+  WriteValue(f, BoundaryMHWInfluenceX, " = Boundary of M.H.W influence at X [m]");
+  WriteValue(f, BoundaryMHWInfluenceY, " = Boundary of M.H.W influence at Y [m]");
+  WriteValue(f, SafetyZone1a, " = Required safety in zone 1a");
+  WriteValue(f, SafetyZone1b, " = Required safety in zone 1b");
+  WriteValue(f, SafetyZone2a, " = Required safety in zone 2a");
+  WriteValue(f, SafetyZone2b, " = Required safety in zone 2b");
+  WriteValue(f, LeftSideMinimumRoad, " = Left side minimum road [m]");
+  WriteValue(f, RightSideMinimumRoad, " = Right side minimum road [m]");
+  WriteValue(f, SafetyZone3a, " = Required safety in zone 3a");
+  WriteValue(f, SafetyZone3b, " = Required safety in zone 3b");
+  if (StabilitySide == 0) f.WriteLn("   0    Stability calculation at left side");
+  if (StabilitySide == 1) f.WriteLn("   1    Stability calculation at right side");
+  WriteValue(f, RemoldingReductionFactor, " = Remolding reduction factor");
+  WriteValue(f, SchematizationReductionFactor, " = Schematization reduction factor");
+  f.WriteLn(IsOvertoppingAtMost01 ? "   1    Overtopping condition less or equal 0.1 l/m/s"
+                                  : "   0    Overtopping condition more then 0.1 l/m/s");
+}
+
+void TSTModelFactor::Write(TTextFile& f) const {
+  const std::string lead = "    ";
+  f.WriteLn(lead + FormatFixed(LimitValueStabilityFactor, 12, 2) +
+            " = Limit value stability factor");
+  f.WriteLn(lead + FormatFixed(LimitValueStdDev, 12, 2) +
+            " = Standard deviation for limit value stability factor");
+  f.WriteLn(lead + FormatFixed(ReferenceStdDevConsolidation, 12, 2) +
+            " = Reference standard deviation for degree of consolidation");
+  f.WriteLn(lead + FormatFixed(SectionLength, 12, 2) + " = Length of the section");
+  f.WriteLn(lead + (IsEndSectionContributionUsed ? "1" : "0") +
+            " = Use contribution of end section");
+  f.WriteLn(lead + FormatFixed(LateralStressRatio, 12, 2) + " = Lateral stress ratio");
+  f.WriteLn(lead + FormatFixed(EdgeVariationCoefficient, 12, 2) +
+            " = Coefficient of variation contribution edge of section");
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "soil/object_base.h"
+
+// The settings of the genetic search algorithm for one slip plane model. The
+// object holds parameter lines only; the keywords of its section are set by
+// whoever writes it, so that one class serves the three sections.
+class TDGeneticAlgorithmOptions : public TDObject {
+ public:
+  TDGeneticAlgorithmOptions();
+
+  int EliteCount = 2;
+  int PopulationCount = 50;
+  int GenerationCount = 30;
+  double MutationRate = 0.25;
+  double CrossOverScatterFraction = 1.0;
+  double CrossOverSinglePointFraction = 0.0;
+  double CrossOverDoublePointFraction = 0.0;
+  double MutationJumpFraction = 1.0;
+  double MutationCreepFraction = 0.0;
+  double MutationInverseFraction = 0.0;
+  double MutationCreepReduction = 0.05;
+  std::string BeginKeyword;
+  std::string EndKeyword;
+
+  // Copies the name, the counts and the rates; not the keywords.
+  void Assign(const TDObject& source) override;
+  // The whole section, keywords included; both keywords must be set.
+  void WriteToText(TTextFile& f, int fileVersion) const override;
+};
+
+// The calculation options with the genetic algorithm settings of the three
+// slip plane models.
+class TSTCalculationOptions : public TDObject {
+ public:
+  TSTCalculationOptions();
+
+  bool MoveCalculationGrid;
+  std::uint8_t ProbCalculationType;
+  std::uint8_t SearchMethod;
+  std::unique_ptr<TDGeneticAlgorithmOptions> GeneticAlgorithmOptionsLiftVan;
+  std::unique_ptr<TDGeneticAlgorithmOptions> GeneticAlgorithmOptionsBishop;
+  std::unique_ptr<TDGeneticAlgorithmOptions> GeneticAlgorithmOptionsSpencer;
+
+  // The source must be calculation options.
+  void Assign(const TDObject& source) override;
+  // The three option lines; the genetic algorithm sets have sections of their own.
+  void WriteToText(TTextFile& f, int fileVersion) const override;
+};

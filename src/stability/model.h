@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/text_file.h"
+#include "soil/object_base.h"
+
+enum class TSTModelType {
+  mtBishop,
+  mtUpliftVan,
+  mtUpliftSpencer,
+  mtSpencer,
+  mtFellenius,
+  mtBishopRandomField,
+  mtHorizontalBalance
+};
+
+enum class TSTShearStrengthModel {
+  ssDefault,
+  ssCPhi,
+  ssStressTables,
+  ssPseudoValues,
+  ssCuMeasured,
+  ssCuCalculated,
+  ssCuGradient,
+  ssMeasuredYieldStress,
+  ssCalculatedSuDOV
+};
+
+// The soil resistance options of nails.
+class TSTSoilResistance : public TDObject {
+ public:
+  TSTSoilResistance();
+  std::uint8_t DowelAction;
+  std::uint8_t PullOut;
+  void WriteToText(TTextFile& f, int fileVersion) const override;
+};
+
+// The calculation model and its switches.
+class TSTModel {
+ public:
+  TSTModel();
+
+  TSTModelType CalculationModel = TSTModelType::mtBishop;
+  TSTShearStrengthModel DefaultShearStrength = TSTShearStrengthModel::ssCPhi;
+  bool IsProbabilistic = false;
+  std::uint8_t MeanOrDesign = 1;  // 1 mean, 2 design
+  bool IsZonePlot = false;
+  bool IsGlobalMeasurements = false;
+  bool IsGeotextiles = true;
+  bool IsNails = true;
+  std::unique_ptr<TSTSoilResistance> SoilResistance;
+  // Set when reading only; never written.
+  bool IsAlternativeStrength = false;
+
+  // The content of the model section, without its keywords.
+  void Write(TTextFile& f) const;
+};

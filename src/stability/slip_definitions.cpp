@@ -1,0 +1,113 @@
+#include "stability/slip_definitions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+int Clamp(int value, int low, int high) {
+  return std::clamp(value, low, high);
+}
+
+}  // namespace
+
+void TSTSlipCircle::SetGridXCount(int value) {
+  gridXCount_ = Clamp(value, 1, MaxCount);
+}
+void TSTSlipCircle::SetGridYCount(int value) {
+  gridYCount_ = Clamp(value, 1, MaxCount);
+}
+void TSTSlipCircle::SetTangentLineCount(int value) {
+  tangentLineCount_ = Clamp(value, 0, MaxCount);
+}
+
+std::int64_t TSTSlipCircle::GridPointCount() const {
+  return std::int64_t{gridXCount_} * gridYCount_;
+}
+
+std::int64_t TSTSlipCircle::CircleCount() const {
+  if (!IsFixedPointUsed) return GridPointCount() * tangentLineCount_;
+  return tangentLineCount_ > 0 ? GridPointCount() * (tangentLineCount_ + 1) : GridPointCount();
+}
+
+bool TSTSlipCircle::IsGridPointCountValid() const {
+  return GridPointCount() >= 1 && GridPointCount() <= MaxGridPoints;
+}
+
+bool TSTSlipCircle::IsCircleCountValid() const {
+  return CircleCount() >= 1 && CircleCount() <= MaxCircles;
+}
+
+void TSTSlipLift::SetLeftGridXCount(int value) {
+  leftGridXCount_ = Clamp(value, 1, MaxCount);
+}
+void TSTSlipLift::SetLeftGridYCount(int value) {
+  leftGridYCount_ = Clamp(value, 1, MaxCount);
+}
+void TSTSlipLift::SetRightGridXCount(int value) {
+  rightGridXCount_ = Clamp(value, 1, MaxCount);
+}
+void TSTSlipLift::SetRightGridYCount(int value) {
+  rightGridYCount_ = Clamp(value, 1, MaxCount);
+}
+void TSTSlipLift::SetTangentLineCount(int value) {
+  tangentLineCount_ = Clamp(value, 0, MaxCount);
+}
+
+std::int64_t TSTSlipLift::LeftGridPointCount() const {
+  return std::int64_t{leftGridXCount_} * leftGridYCount_;
+}
+
+std::int64_t TSTSlipLift::RightGridPointCount() const {
+  return std::int64_t{rightGridXCount_} * rightGridYCount_;
+}
+
+std::int64_t TSTSlipLift::LiftPlaneCount() const {
+  std::int64_t levels = TangentLevels.empty() ? 1 : static_cast<std::int64_t>(TangentLevels.size());
+  return LeftGridPointCount() * RightGridPointCount() * levels;
+}
+
+bool TSTSlipLift::IsLeftGridValid() const {
+  return LeftGridPointCount() >= 1 && LeftGridPointCount() <= MaxGridPoints;
+}
+
+bool TSTSlipLift::IsRightGridValid() const {
+  return RightGridPointCount() >= 1 && RightGridPointCount() <= MaxGridPoints;
+}
+
+bool TSTSlipLift::IsLiftPlaneCountValid() const {
+  return LiftPlaneCount() >= 1 && LiftPlaneCount() <= MaxLiftPlanes;
+}
+
+void TSTSlipLift::AddTangentLevel(double level) {
+  for (double held : TangentLevels)
+    if (std::fabs(held - level) < 0.001) return;
+  TangentLevels.push_back(level);
+}
+
+double TSTSlipLift::HighestTangentLevel() const {
+  double highest = -1.7e308;
+  for (double level : TangentLevels) highest = std::max(highest, level);
+  return highest;
+}
+
+void TSTSlipLift::SwapGrids() {
+  std::swap(leftGridXCount_, rightGridXCount_);
+  std::swap(leftGridYCount_, rightGridYCount_);
+  std::swap(LeftGridXLeft, RightGridXLeft);
+  std::swap(LeftGridXRight, RightGridXRight);
+  std::swap(LeftGridYBottom, RightGridYBottom);
+  std::swap(LeftGridYTop, RightGridYTop);
+}
+
+bool TSTSlipSpencer::AddPoint(const TSTCoordinates& point) {
+  if (Count() >= MaxPoints) return false;
+  points_.push_back(point);
+  return true;
+}
+
+const TSTCoordinates* TSTSlipSpencer::Point(int index) const {
+  if (index < 1 || index > Count()) return nullptr;
+  return &points_[static_cast<std::size_t>(index - 1)];
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "geometry/geometry_parameters.h"
+#include "soil/parameter_rows.h"
+#include "soil/soil_parameters.h"
+#include "soil/stability_parameters.h"
+#include "stability/genetic_algorithm_parameters.h"
+
+namespace {
+
+struct TRegistry {
+  const char* name;
+  const TDParameters* parameters;
+  int count;
+};
+
+std::vector<TRegistry> AllRegistries() {
+  return {{"soil", &SoilParameters(), 310},
+          {"stability", &StabilityParameters(), 79},
+          {"load", &LoadParameters(), 11},
+          {"genetic algorithm", &GeneticAlgorithmParameters(), 11},
+          {"geometry", &GeometryParameters(), 14}};
+}
+
+// The default of a definition read the way its users read it.
+void ReadDefault(const TDParameters& p, const std::string& name) {
+  switch (p.GetKind(name)) {
+    case TParameterKind::Integer:
+      p.GetDefaultInt(name);
+      p.GetDefaultFloat(name);
+      break;
+    case TParameterKind::Fixed:
+    case TParameterKind::Exponent:
+    case TParameterKind::General:
+      p.GetDefaultFloat(name);
+      p.GetMinimumFloat(name);
+      p.GetMaximumFloat(name);
+      break;
+    case TParameterKind::Boolean:
+      p.GetDefaultBool(name);
+      break;
+    case TParameterKind::Enumeration:
+      p.GetDefaultInt(name);
+      break;
+    case TParameterKind::Text:
+      p.GetDefaultText(name);
+      break;
+  }
+}
+
+}  // namespace
+
+// Building every registry is what the process does first; a wrong definition
+// would throw here.
+TEST(RegistriesTest, AllRegistriesFillAndEveryDefaultReads) {
+  for (const TRegistry& r : AllRegistries()) {
+    ASSERT_EQ(r.parameters->Count(), r.count) << r.name;
+    for (int i = 0; i < r.parameters->Count(); ++i) {
+      const std::string& name = r.parameters->Parameter(i).Name;
+      EXPECT_NO_THROW(ReadDefault(*r.parameters, name)) << r.name << " " << name;
+      EXPECT_EQ(r.parameters->FindParameter(name), i) << r.name << " " << name;
+    }
+  }
+}
+
+// An enumeration's default is an ordinal; it must stand for one of its codes
+// (code = ordinal + 1, except the isotache preconsolidation kind).
+TEST(RegistriesTest, EnumerationDefaultsAreOrdinalsOfOfferedValues) {
+  for (const TRegistry& r : AllRegistries()) {
+    for (int i = 0; i < r.parameters->Count(); ++i) {
+      const TParameterData& data = r.parameters->Parameter(i);
+      if (r.parameters->GetKind(data.Name) != TParameterKind::Enumeration) continue;
+      if (data.SetInfo == nullptr) continue;
+      const TParameterSetInfoType* set = data.SetInfo->AsSet();
+      ASSERT_NE(set, nullptr) << data.Name;
+      int ordinal = r.parameters->GetDefaultInt(data.Name);
+      int code = ordinal + 1;
+      if (data.Name == "SoilPreconIsotacheType")
+        code = std::map<int, int>{{0, 1}, {2, 2}, {1, 3}}[ordinal];
+      EXPECT_GE(set->IndexOfValue(code), 0) << r.name << " " << data.Name;
+    }
+  }
+}
+
+TEST(RegistriesTest, AWrongRowStopsTheFilling) {
+  using namespace parameter_rows;
+  TDSoilParameters p;
+  std::vector<TRow> rows = {Flagged(Number("Good", "12.2f", "0", "1", "10", "Good", "m")),
+                            Number("Bad", "12.2f", "0", "11", "10"), Plain("Never", "b", "0")};
+  EXPECT_THROW(AddParameterRows(p, rows), EParameters);
+  EXPECT_EQ(p.Count(), 1);
+  EXPECT_EQ(p.GetFlag("Good"), 1);
+  EXPECT_EQ(p.GetCaption("Good", 1), "Good");
+  EXPECT_THROW(AddParameterRows(p, {Plain("Set", "t", "0")}), EParameters);
+  EXPECT_THROW(AddParameterRows(p, {Plain("Good", "b", "0")}), EParameterError);
+}
