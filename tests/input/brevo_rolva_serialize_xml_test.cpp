@@ -55,8 +55,7 @@ TEST(BrevoRolvaSerializeXMLTest, EnumerationTextsIgnoreCaseAndFallBack) {
   EXPECT_EQ(EnumFromText("Janbu", TCalculationModel::None), TCalculationModel::None);
   EXPECT_EQ(EnumFromText("", TCalculationModel::None), TCalculationModel::None);
   EXPECT_EQ(EnumFromText("cugradient", TShearStrength::None), TShearStrength::CUGradient);
-  EXPECT_EQ(EnumFromText("geneticalgorithm", TSearchMethod::None),
-            TSearchMethod::GeneticAlgorithm);
+  EXPECT_EQ(EnumFromText("geneticalgorithm", TSearchMethod::None), TSearchMethod::GeneticAlgorithm);
   EXPECT_EQ(EnumFromText("left", TGridPosition::Right), TGridPosition::Left);
   EXPECT_EQ(EnumFromText("middle", TGridPosition::Right), TGridPosition::Right);
   EXPECT_EQ(EnumFromText("forbiddenzone", TZonesType::NoZones), TZonesType::ForbiddenZone);
@@ -77,8 +76,9 @@ TEST(BrevoRolvaSerializeXMLTest, EnumerationTextsIgnoreCaseAndFallBack) {
 
 TEST(BrevoRolvaSerializeXMLTest, ModelAndOptionsMapTheirTexts) {
   TDBrevoRolvaSerializeXMLDoc doc;
-  doc.LoadFromString(Document(Input(
-      std::string(kModel) + "<tns:CalculationOptions MinimalCircleDepth='2,5' ZonesType='zoneareas'/>")));
+  doc.LoadFromString(
+      Document(Input(std::string(kModel) +
+                     "<tns:CalculationOptions MinimalCircleDepth='2,5' ZonesType='zoneareas'/>")));
   EXPECT_EQ(doc.GetCalculationModel(), TCalculationModel::UpliftVan);
   EXPECT_EQ(doc.GetShearStrength(), TShearStrength::CuMeasured);
   EXPECT_TRUE(doc.GetProbabilistic());
@@ -91,9 +91,9 @@ TEST(BrevoRolvaSerializeXMLTest, ModelAndOptionsMapTheirTexts) {
 
   // An absent optional enumeration takes its fallback once its element is present.
   TDBrevoRolvaSerializeXMLDoc other;
-  other.LoadFromString(Document(
-      Input("<tns:Model CalculationModel='Janbu' ShearStrength='x' Probabilistic='maybe' "
-            "SearchMethod='grid'/>")));
+  other.LoadFromString(
+      Document(Input("<tns:Model CalculationModel='Janbu' ShearStrength='x' Probabilistic='maybe' "
+                     "SearchMethod='grid'/>")));
   EXPECT_EQ(other.GetCalculationModel(), TCalculationModel::None);
   EXPECT_EQ(other.GetShearStrength(), TShearStrength::None);
   EXPECT_FALSE(other.GetProbabilistic());
@@ -103,9 +103,9 @@ TEST(BrevoRolvaSerializeXMLTest, ModelAndOptionsMapTheirTexts) {
 
 TEST(BrevoRolvaSerializeXMLTest, SurfaceLineTakesEveryChildAsAPoint) {
   TDBrevoRolvaSerializeXMLDoc doc;
-  doc.LoadFromString(Document(
-      Input("<tns:SurfaceLine><a XCoord='0' YCoord='1'/><tns:SurfacePoint XCoord='12,5' "
-            "YCoord='2.5'/><Item XCoord='20' YCoord='bad'/></tns:SurfaceLine>")));
+  doc.LoadFromString(
+      Document(Input("<tns:SurfaceLine><a XCoord='0' YCoord='1'/><tns:SurfacePoint XCoord='12,5' "
+                     "YCoord='2.5'/><Item XCoord='20' YCoord='bad'/></tns:SurfaceLine>")));
   EXPECT_EQ(doc.GetSurfaceLine().SurfacePoints,
             (TSurfacePoints{{0.0, 1.0}, {12.5, 2.5}, {20.0, 0.0}}));
   EXPECT_EQ(LoadFailure(Document(Input("<tns:SurfaceLine><Item YCoord='1'/></tns:SurfaceLine>"))),
@@ -137,12 +137,12 @@ TEST(BrevoRolvaSerializeXMLTest, CharacteristicPointsAreStoredByType) {
 
 TEST(BrevoRolvaSerializeXMLTest, ExternalPLLinesKeepTheirPointsInOrder) {
   TDBrevoRolvaSerializeXMLDoc doc;
-  doc.LoadFromString(Document(
-      Input("<tns:ExternalPLLines>"
-            "<tns:PLLines IsPhreatic='Yes' BoundaryLayer='3'><p XCoord='0' YCoord='1'/>"
-            "<p XCoord='10' YCoord='2'/></tns:PLLines>"
-            "<tns:PLLines IsPhreatic='0' BoundaryLayer='x'/>"
-            "</tns:ExternalPLLines>")));
+  doc.LoadFromString(
+      Document(Input("<tns:ExternalPLLines>"
+                     "<tns:PLLines IsPhreatic='Yes' BoundaryLayer='3'><p XCoord='0' YCoord='1'/>"
+                     "<p XCoord='10' YCoord='2'/></tns:PLLines>"
+                     "<tns:PLLines IsPhreatic='0' BoundaryLayer='x'/>"
+                     "</tns:ExternalPLLines>")));
   const TExternalPLLines lines = doc.GetExternalPLLines();
   ASSERT_EQ(lines.PLLines.size(), 2u);
   EXPECT_EQ(lines.PLLines[0], (TExternalPLLine{{{0, 1}, {10, 2}}, 3, true}));
@@ -155,7 +155,8 @@ TEST(BrevoRolvaSerializeXMLTest, PresentElementsNeedTheirRequiredAttributes) {
     std::string message;
   };
   const std::vector<TCase> cases = {
-      {Input("", "RolvaFileName='a.sti'"), "Field SoilDBName is required for node tns:BrevoRolvaInput."},
+      {Input("", "RolvaFileName='a.sti'"),
+       "Field SoilDBName is required for node tns:BrevoRolvaInput."},
       {Input("", "SoilDBName='a.mdb' RolvaFileName=''"),
        "Field RolvaFileName is required for node tns:BrevoRolvaInput."},
       {Input("<tns:Model CalculationModel='Bishop' ShearStrength='CPhi' SearchMethod='Grid'/>"),
@@ -189,8 +190,7 @@ TEST(BrevoRolvaSerializeXMLTest, GeometryCreationOptionsWithOnlyPenetrationLengt
 }
 
 TEST(BrevoRolvaSerializeXMLTest, ElementsAreFoundByTheDeclaredInputPrefix) {
-  const std::string declared =
-      Declaration("in", "/2008/BrevoRolvaInputDefinition");
+  const std::string declared = Declaration("in", "/2008/BrevoRolvaInputDefinition");
   TDBrevoRolvaSerializeXMLDoc doc;
   doc.LoadFromString(Document(
       Input("<in:Model CalculationModel='Spencer' ShearStrength='CPhi' Probabilistic='false' "
@@ -243,15 +243,14 @@ TEST(BrevoRolvaSerializeXMLTest, SavedDocumentReadsBackWithNumberedPrefixes) {
   doc.InputSerializer().GeometryCreationOptions.IsDesign = true;
   doc.InputSerializer().SlipCircleDefinition.UpliftVanTangentLinesDistance = 1.0 / 3.0;
   const std::string text = doc.SaveToString();
-  EXPECT_EQ(text.rfind(
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><tns:BrevoRolvaDoc "
-                "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:tns=\"" +
-                    NamespaceURIFor("/2008/BrevoRolvaDocDefinition") + "\" xmlns:tns1=\"" +
-                    NamespaceURIFor("/2008/FileIdentificationDefinition") + "\" xmlns:tns2=\"" +
-                    NamespaceURIFor("/2008/BrevoRolvaInputDefinition") + "\" xmlns:tns3=\"" +
-                    NamespaceURIFor("/2008/ProfileDefinition") +
-                    "\"><tns:FileIdentification Application=\"Brevo\"",
-                0),
+  EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><tns:BrevoRolvaDoc "
+                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:tns=\"" +
+                           NamespaceURIFor("/2008/BrevoRolvaDocDefinition") + "\" xmlns:tns1=\"" +
+                           NamespaceURIFor("/2008/FileIdentificationDefinition") +
+                           "\" xmlns:tns2=\"" + NamespaceURIFor("/2008/BrevoRolvaInputDefinition") +
+                           "\" xmlns:tns3=\"" + NamespaceURIFor("/2008/ProfileDefinition") +
+                           "\"><tns:FileIdentification Application=\"Brevo\"",
+                       0),
             0u);
   EXPECT_NE(text.find("<tns:BrevoRolvaInput SoilDBName=\"soils.mdb\" "
                       "RolvaFileName=\"section_12_4.sti\"><tns2:SurfaceLine><tns2:SurfacePoint "

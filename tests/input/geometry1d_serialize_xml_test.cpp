@@ -56,8 +56,7 @@ TEST(Geometry1DSerializeXMLTest, ReadsProfileAndLayersIntoTheGivenTarget) {
                         "ExcessPorePressureAtTop='1.5' ExcessPorePressureAtBottom='2.5' "
                         "OCRValue='1.8' PlAtTop='1' PlAtBottom='3'") +
                   Layer("Item", "L1", "Peat", "-2.0") +
-                  Layer("Other", "L2", "Sand", "-6.5", "OCRValue='bad' PlAtTop='x'") +
-                  "</Layers>");
+                  Layer("Other", "L2", "Sand", "-6.5", "OCRValue='bad' PlAtTop='x'") + "</Layers>");
   EXPECT_EQ(profile.Name, "P");
   EXPECT_EQ(profile.XCoordinate, 12.5);
   EXPECT_EQ(profile.YCoordinate, 3.0);
@@ -98,8 +97,7 @@ TEST(Geometry1DSerializeXMLTest, BottomLevelIsTheLowestOfGivenBottomAndLayerTops
 TEST(Geometry1DSerializeXMLTest, UnprefixedLayerContainerWinsOverThePrefixedOne) {
   TDGeometry1DBase profile;
   LoadProfile(profile, "Name='P'",
-              "<tns:Layers>" + Layer("a", "X0", "Prefixed", "0") + "</tns:Layers>" +
-                  ThreeLayers());
+              "<tns:Layers>" + Layer("a", "X0", "Prefixed", "0") + "</tns:Layers>" + ThreeLayers());
   EXPECT_EQ(profile.LayerCount(), 3);
   EXPECT_EQ(profile.GetMaterialName(0), "Clay");
 
@@ -134,8 +132,8 @@ TEST(Geometry1DSerializeXMLTest, ProfileWithoutLayersKeepsTheResetLayer) {
 }
 
 TEST(Geometry1DSerializeXMLTest, RequiredValuesAndDuplicateIdsFailTheLoad) {
-  const std::string layers2 = "<Layers>" + Layer("a", "Sand", "S1", "0") +
-                              Layer("b", "SAND", "S2", "-1") + "</Layers>";
+  const std::string layers2 =
+      "<Layers>" + Layer("a", "Sand", "S1", "0") + Layer("b", "SAND", "S2", "-1") + "</Layers>";
   struct TCase {
     std::string attributes;
     std::string children;

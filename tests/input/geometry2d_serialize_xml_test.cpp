@@ -46,8 +46,7 @@ TEST(Geometry2DSerializeXMLTest, DataElementAppendsBoundariesToTheAttachedList) 
   EXPECT_NE(text.find("<tns2:Boundary BoundaryIndex=\"0\"><tns2:SurfacePoint XCoord=\"0\" "
                       "YCoord=\"-10\"/>"),
             std::string::npos);
-  EXPECT_NE(text.find("<tns2:Boundary Soilname=\"Clay\" BoundaryIndex=\"1\">"),
-            std::string::npos);
+  EXPECT_NE(text.find("<tns2:Boundary Soilname=\"Clay\" BoundaryIndex=\"1\">"), std::string::npos);
 
   Geometry2DDataList read;
   read.AddRecord({{}, "kept", 7});
@@ -66,8 +65,9 @@ TEST(Geometry2DSerializeXMLTest, DataElementAppendsBoundariesToTheAttachedList) 
   TDBrevoRolvaSerializeXMLDoc other;
   other.SerializerSelection = ss2DData;
   other.Geometry2DDataSerializer().DataList = &loose;
-  other.LoadFromString(Document("<tns:Geometry2DData><b BoundaryIndex='two'><p XCoord='1' "
-                                "YCoord='2'/></b></tns:Geometry2DData>"));
+  other.LoadFromString(
+      Document("<tns:Geometry2DData><b BoundaryIndex='two'><p XCoord='1' "
+               "YCoord='2'/></b></tns:Geometry2DData>"));
   ASSERT_EQ(loose.RecordCount(), 1);
   EXPECT_EQ(loose.GetRecord(0), (TBoundary{{{{1, 2}}}, "", 0}));
 }

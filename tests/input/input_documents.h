@@ -19,9 +19,9 @@ inline std::string Document(const std::string& body, const std::string& rootAttr
 }
 
 // A main input element with its two required attributes and the given children.
-inline std::string Input(const std::string& children,
-                         const std::string& attributes =
-                             "SoilDBName=\"soils.mdb\" RolvaFileName=\"out.sti\"") {
+inline std::string Input(
+    const std::string& children,
+    const std::string& attributes = "SoilDBName=\"soils.mdb\" RolvaFileName=\"out.sti\"") {
   return "<tns:BrevoRolvaInput " + attributes + ">" + children + "</tns:BrevoRolvaInput>";
 }
 

@@ -61,8 +61,8 @@ TEST(InputRobustnessTest, HugeDocumentLoads) {
     points += "<p XCoord='" + std::to_string(i) + "' YCoord='0.5'/>";
   std::string layers;
   for (int i = 0; i < 5000; ++i)
-    layers += "<l ID='L" + std::to_string(i) + "' SoilID='Clay' TopLevel='" +
-              std::to_string(-i) + "'/>";
+    layers +=
+        "<l ID='L" + std::to_string(i) + "' SoilID='Clay' TopLevel='" + std::to_string(-i) + "'/>";
   TDBrevoRolvaSerializeXMLDoc doc;
   doc.LoadFromString(Document(Input("<tns:SurfaceLine>" + points + "</tns:SurfaceLine>") +
                               "<tns:Profile Name='Deep' BottomSandLayerId='L4999'><Layers>" +
@@ -84,4 +84,14 @@ TEST(InputRobustnessTest, DoctypeTricksExpandNothing) {
   doc.LoadFromString(text);
   EXPECT_EQ(doc.GetSoilDBName(), "&x;");
   EXPECT_EQ(doc.GetRolvaFileName(), "&b;");
+}
+
+TEST(InputRobustnessTest, BundledExampleLoads) {
+  TDBrevoRolvaSerializeXMLDoc doc;
+  doc.LoadFromFile(TestDataDir() + "/../../examples/example.xml");
+  EXPECT_EQ(doc.GetSoilDBName(), "example.mdb");
+  EXPECT_EQ(doc.GetRolvaFileName(), "out/example.sti");
+  EXPECT_EQ(doc.GetExternalPLLines().PLLines.size(), 3u);
+  EXPECT_EQ(doc.GetProfile()->LayerCount(), 3);
+  EXPECT_EQ(doc.GetProfile()->GetBottomSandLayer(), 2);
 }

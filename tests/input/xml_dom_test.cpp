@@ -127,7 +127,7 @@ TEST(XmlDomTest, TypedReadsFallBackToTheDefault) {
 
 TEST(XmlDomTest, Base64RoundTripsAnyBytes) {
   for (const std::string& bytes : {std::string(), std::string("a"), std::string("ab"),
-                                  std::string("abc"), std::string("\0\xff\x10zz", 5)}) {
+                                   std::string("abc"), std::string("\0\xff\x10zz", 5)}) {
     EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes);
   }
   EXPECT_EQ(EncodeBase64("Man"), "TWFu");
