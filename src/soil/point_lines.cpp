@@ -1,7 +1,5 @@
 #include "soil/point_lines.h"
 
-#include <limits>
-
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -23,15 +21,6 @@ TNameValueLine SplitNameValue(const std::string& line) {
   std::size_t equals = line.find('=');
   if (equals == std::string::npos) return {std::string(), line};
   return {line.substr(0, equals), line.substr(equals + 1)};
-}
-
-std::int32_t RoundedInt32(double value, std::string_view parameterName) {
-  double rounded = RoundHalfEven(value);
-  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-        rounded <= std::numeric_limits<std::int32_t>::max()))
-    throw EConvertError("Value " + FloatToStrF(value, TFloatFormat::General, 15, 0) +
-                        " is out of range for " + std::string(parameterName));
-  return static_cast<std::int32_t>(rounded);
 }
 
 void CheckPointIndex(int index, int count) {

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
+
+#include "platform/errors.h"
+#include "platform/numbers.h"
 
 class TTextFile;
 
@@ -18,9 +22,18 @@ struct TNameValueLine {
 };
 TNameValueLine SplitNameValue(const std::string& line);
 
-// The rounded value (ties to even) as a 32-bit integer; EConvertError naming
-// the parameter when it does not fit.
-std::int32_t RoundedInt32(double value, std::string_view parameterName);
+// The rounded value (ties to even) as an integer of type TInt; EConvertError
+// naming the parameter when it does not fit, rather than storing some other
+// number.
+template <class TInt>
+TInt RoundedInteger(double value, std::string_view parameterName) {
+  double rounded = RoundHalfEven(value);
+  if (!(rounded >= static_cast<double>(std::numeric_limits<TInt>::min()) &&
+        rounded <= static_cast<double>(std::numeric_limits<TInt>::max())))
+    throw EConvertError("Value " + FloatToStrF(value, TFloatFormat::General, 15, 0) +
+                        " is out of range for " + std::string(parameterName));
+  return static_cast<TInt>(rounded);
+}
 
 // Assertion failure unless 0 <= index < count.
 void CheckPointIndex(int index, int count);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "soil/point_lines.h"
 #include "soil/soil_parameters.h"
 
 namespace {
@@ -16,18 +16,6 @@ constexpr std::array<std::int32_t, 16> SoilColors{
 
 // The colour of a negative index, which no list produces.
 constexpr std::int32_t FallbackSoilColor = 536870911;
-
-// A rounded value that must fit the field it goes to; anything else would be
-// stored as some other number.
-template <class TInt>
-TInt RoundedFor(std::string_view parameterName, double value) {
-  double rounded = RoundHalfEven(value);
-  if (!(rounded >= static_cast<double>(std::numeric_limits<TInt>::min()) &&
-        rounded <= static_cast<double>(std::numeric_limits<TInt>::max())))
-    throw EConvertError("Value " + FloatToStrF(value, TFloatFormat::General, 15, 0) +
-                        " is out of range for " + std::string(parameterName));
-  return static_cast<TInt>(rounded);
-}
 
 // Parameters with a field that are not taken from a value read by name: the
 // table names are texts, the table numbers come from the database tables and
@@ -152,14 +140,14 @@ void TDSoil::SetValueByName(std::string_view parameterName, int fileVersion, dou
       this->*field->Real = value;
       break;
     case TSoilFieldType::Ordinal: {
-      auto ordinal = RoundedFor<std::int8_t>(name, value);
+      auto ordinal = RoundedInteger<std::int8_t>(value, name);
       // Files before version 1001 numbered the isotache types in offer order.
       if (name == "SoilPreconIsotacheType" && fileVersion <= 1000 && ordinal == 1) ordinal = 2;
       this->*field->Ordinal = ordinal;
       break;
     }
     case TSoilFieldType::Integer:
-      this->*field->Integer = RoundedFor<std::int32_t>(name, value);
+      this->*field->Integer = RoundedInteger<std::int32_t>(value, name);
       break;
     case TSoilFieldType::Boolean:
       this->*field->Boolean = RoundHalfEven(value) != 0.0;
@@ -179,7 +167,7 @@ void TDSoil::SetValueFromCode(std::string_view parameterName, double code) {
     Check(IsKnownCode(name, rounded),
           "Unknown code " + std::to_string(rounded) + " for " + std::string(name));
   this->*field->Ordinal =
-      RoundedFor<std::int8_t>(name, static_cast<double>(OrdinalOfCode(name, rounded)));
+      RoundedInteger<std::int8_t>(static_cast<double>(OrdinalOfCode(name, rounded)), name);
 }
 
 double TDSoil::GetSoilLam(int index) const {

@@ -1,6 +1,4 @@
 // The soil block of a stability input file: writing and tolerant reading.
-#include <algorithm>
-
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "soil/number_text.h"

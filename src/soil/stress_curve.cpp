@@ -39,6 +39,12 @@ void TDStressCurve::SetDefaults() {
   NumberOfTestsName = "SoilStressTableNumberOfTests";
 }
 
+std::unique_ptr<TDStressCurve> TDStressCurve::CreateCopy(const TDStressCurve* source) {
+  auto curve = std::make_unique<TDStressCurve>();
+  if (source) curve->Assign(*source);
+  return curve;
+}
+
 TStressPoint TDStressCurve::GetPoint(int index) const {
   CheckPointIndex(index, PointCount());
   return Points_[static_cast<std::size_t>(index)];
@@ -83,7 +89,7 @@ void TDStressCurve::SetPointValue(std::string_view name, int index, double value
     }
   }
   if (WriteNumberOfTests && SameText(name, NumberOfTestsName))
-    NumberOfTests = RoundedInt32(value, NumberOfTestsName);
+    NumberOfTests = RoundedInteger<std::int32_t>(value, NumberOfTestsName);
 }
 
 void TDStressCurve::Assign(const TDObject& source) {

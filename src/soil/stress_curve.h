@@ -29,6 +29,9 @@ using TStressPointArray = std::vector<TStressPoint>;
 class TDStressCurve : public TDObject {
  public:
   TDStressCurve() { TDStressCurve::SetDefaults(); }
+  // A plain curve copied from source (of any class of the family), or a
+  // default curve when source is absent.
+  static std::unique_ptr<TDStressCurve> CreateCopy(const TDStressCurve* source);
 
   // The points, in order; PointCount is always their number.
   const TStressPointArray& Points() const { return Points_; }

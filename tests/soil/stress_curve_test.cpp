@@ -190,8 +190,9 @@ TEST(StressCurveTest, AssignCopiesPointsAndNames) {
   source.SetPointCount(5);
   source.SetPoint(4, {1, 2, 3, 4});
   source.Reserved = true;
-  TDStressCurve curve;
-  curve.Assign(source);
+  std::unique_ptr<TDStressCurve> copy = TDStressCurve::CreateCopy(&source);
+  TDStressCurve& curve = *copy;
+  EXPECT_EQ(typeid(curve), typeid(TDStressCurve));
   EXPECT_EQ(curve.Name, "Nail soil");
   EXPECT_EQ(curve.ID, -1);
   ASSERT_EQ(curve.PointCount(), 5);

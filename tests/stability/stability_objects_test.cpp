@@ -1,6 +1,7 @@
 // The stability objects: their limits, defaults and the text they write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "stability/keywords.h"
 #include "stability/loads.h"
 #include "stability/model.h"
+#include "stability/nails.h"
 #include "stability/reference_level.h"
 #include "stability/reinforcements.h"
 #include "stability/tree_on_slope.h"
@@ -296,4 +298,35 @@ TEST(ReinforcementsTest, ItemNumbersComeFromDecimalNames) {
   EXPECT_EQ(geotextile.TensileStrength(), 1e6);
   geotextile.SetTensileStrength(-1);
   EXPECT_EQ(geotextile.TensileStrength(), 0);
+}
+
+TEST(NailsTest, NailTypeDefaultsWriteSevenParameterLines) {
+  TSTNailType defaults;
+  EXPECT_EQ(
+      Lines([&](TTextFile& f) { defaults.SafeWrite(f, 1009); }),
+      (TLines{"NailTypeLengthNail=0.00", "NailTypeDiameterNail=0.00", "NailTypeDiameterGrout=0.00",
+              "NailTypeYieldForceNail=0.00", "NailTypePlasticMomentNail=0.00",
+              "NailTypeBendingStiffnessNail=0.00E+00", "NailTypeUseFacingOrBearingPlate=0"}));
+}
+
+TEST(NailsTest, NailListWritesEachNailWithItsBlocks) {
+  TSTNailList nails;
+  TSTNail* nail = nails.AddItem(-1);
+  nail->Name = "Nail 1";
+  nail->Inclination = 12.5;
+  TSTNailList copy;
+  copy.AddItem(-1)->Assign(*nail);
+  TLines lines = Lines([&](TTextFile& f) { copy.WriteToText(f, 1009); });
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[0], "NailsCriticalAngle=5.00");
+  EXPECT_EQ(lines[1], "    1 = number of items");
+  EXPECT_EQ(lines[2], "[NAIL]");
+  EXPECT_EQ(lines[3], "Nail 1");
+  EXPECT_EQ(lines[7], "NailInclination=12.50");
+  EXPECT_EQ(lines[8], "NailUseNailTypeDefaults=1");
+  EXPECT_EQ(lines[9], "[NAIL TYPE]");
+  EXPECT_EQ(lines[17], "[END OF NAIL TYPE]");
+  EXPECT_EQ(lines[18], "[LATERAL STRESS]");
+  EXPECT_EQ(lines.back(), "[END OF NAIL]");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[END OF SHEAR STRESS]"), lines.end());
 }
