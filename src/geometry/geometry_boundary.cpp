@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "geometry/geometry_base.h"
+#include "geometry/geometry_parameters.h"
 #include "geometry/poly_line.h"
 #include "platform/errors.h"
 
 namespace {
 
-// A new boundary describes a layer with the registry's layer defaults.
+// A new boundary describes a layer with the geometry registry's layer defaults.
 struct TLayerDefaults {
   bool UseProbabilisticDefaults = true;
   double StandardDeviation = 0.0;
@@ -27,7 +28,7 @@ bool Complete(const TDGeometryCurve* curve) {
 }  // namespace
 
 TDGeometryBoundary::TDGeometryBoundary() {
-  TLayerDefaults defaults = LayerDefaults();
+  const TLayerDefaults& defaults = LayerDefaults();
   UseProbabilisticDefaults = defaults.UseProbabilisticDefaults;
   StandardDeviation = defaults.StandardDeviation;
   Distribution = defaults.Distribution;

@@ -1,0 +1,872 @@
+#include "geometry/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "geometry/geometry_base.h"
+#include "platform/errors.h"
+
+namespace {
+
+template <class T>
+T* At(const std::vector<std::unique_ptr<T>>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].get();
+}
+
+template <class T>
+int Find(const std::vector<std::unique_ptr<T>>& list, const T* item) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == item) return static_cast<int>(i);
+  return -1;
+}
+
+// Index for inserting: positions beyond the end append.
+int InsertPosition(int index, int count) {
+  return std::clamp(index, 0, count);
+}
+
+bool CurveUsesPoint(const TDGeometryCurve& curve, const TDGeometryPoint* point) {
+  for (int i = 1; i <= curve.PointCount(); ++i)
+    if (curve.PointAt(i) == point) return true;
+  return false;
+}
+
+bool LineHasCurve(const TDGeometryBoundary& line, const TDGeometryCurve* curve) {
+  return line.CurveRef(curve, 1) != 0;
+}
+
+std::vector<TDGeometryPoint*> LinePointsOf(const TDGeometryBoundary& line) {
+  std::vector<TDGeometryPoint*> points;
+  for (const TDGeometryCurve* curve : line.Curves())
+    for (int i = 1; i <= curve->PointCount(); ++i) points.push_back(curve->PointAt(i));
+  return points;
+}
+
+std::string CutName(const std::string& name) {
+  return name.substr(0, std::min(name.size(), TDGeometry::LayerNameLength));
+}
+
+}  // namespace
+
+TDGeometry::TDGeometry() = default;
+
+TDGeometry::TDGeometry(const TDGeometry& other) : TDGeometry() {
+  Assign(other);
+}
+
+TDGeometry::~TDGeometry() {
+  ClearGeometry();
+}
+
+const std::string& TDGeometry::SectionKeyword(int index) {
+  static const std::array<std::string, SectionKeywordCount + 1> keywords = {
+      "",
+      "File Header",
+      "[GEOMETRY DATA]",
+      "[TITLES]",
+      "[END OF TITLES]",
+      "[EXTRA TITLE]",
+      "[END OF EXTRA TITLE]",
+      "[ACCURACY]",
+      "[END OF ACCURACY]",
+      "[POINTS]",
+      "[END OF POINTS]",
+      "[CURVES]",
+      "[END OF CURVES]",
+      "[BOUNDARIES]",
+      "[END OF BOUNDARIES]",
+      "[PIEZO LINES]",
+      "[END OF PIEZO LINES]",
+      "[LAYERS]",
+      "[END OF LAYERS]",
+      "[USE PROBABILISTIC DEFAULTS BOUNDARIES]",
+      "[END OF USE PROBABILISTIC DEFAULTS BOUNDARIES]",
+      "[STDV BOUNDARIES]",
+      "[END OF STDV BOUNDARIES]",
+      "[DISTRIBUTION BOUNDARIES]",
+      "[END OF DISTRIBUTION BOUNDARIES]",
+      "[PHREATIC LINE]",
+      "[END OF PHREATIC LINE]",
+      "[WORLD CO-ORDINATES]",
+      "[END OF WORLD CO-ORDINATES]",
+      "[END OF GEOMETRY DATA]"};
+  Check(index >= 1 && index <= SectionKeywordCount, "Invalid section keyword index");
+  return keywords[static_cast<std::size_t>(index)];
+}
+
+// ---------------------------------------------------------------------------
+// Construction and copying
+
+void TDGeometry::Assign(const TDGeometry& other) {
+  if (&other == this) return;
+  Clear();
+  SoilList = other.SoilList;
+  PhreaticLine = other.PhreaticLine;
+  WorldCoordinates = other.WorldCoordinates;
+  std::unordered_map<const TDGeometryPoint*, TDGeometryPoint*> pointMap;
+  for (const auto& point : other.points_) {
+    points_.push_back(std::make_unique<TDGeometryPoint>(point.get()));
+    pointMap[point.get()] = points_.back().get();
+  }
+  std::unordered_map<const TDGeometryCurve*, TDGeometryCurve*> curveMap;
+  for (const auto& curve : other.curves_) {
+    if (curve->PointCount() > 2) throw EGeometryError("Too much points per curve.");
+    auto copy = std::make_unique<TDGeometryCurve>();
+    for (int i = 1; i <= curve->PointCount(); ++i) {
+      auto mapped = pointMap.find(curve->PointAt(i));
+      if (mapped == pointMap.end()) throw EGeometryError("Unexpected point in curve.");
+      copy->AddPoint(mapped->second);
+    }
+    copy->Selected = curve->Selected;
+    curveMap[curve.get()] = copy.get();
+    curves_.push_back(std::move(copy));
+  }
+  auto copyLines = [&curveMap](const TLineList& from, TLineList& to, const char* message) {
+    for (const auto& line : from) {
+      auto copy = std::make_unique<TDGeometryBoundary>(line.get());
+      copy->ClearCurves();
+      for (TDGeometryCurve* curve : line->Curves()) {
+        auto mapped = curveMap.find(curve);
+        if (mapped == curveMap.end()) throw EGeometryError(message);
+        copy->AddCurve(mapped->second);
+      }
+      copy->Marked = line->Marked;
+      to.push_back(std::move(copy));
+    }
+  };
+  boundariesStarted_ = other.boundariesStarted_;
+  copyLines(other.boundaries_, boundaries_, "Unexpected curve in boundary.");
+  copyLines(other.plLines_, plLines_, "Unexpected curve in plline.");
+  layerNames_ = other.layerNames_;
+  rightLimit_ = other.RightLimit();
+  leftLimit_ = other.LeftLimit();
+  Flag1 = other.Flag1;
+  Flag2 = other.Flag2;
+  Profile1D.reset();
+  if (other.Profile1D) {
+    Profile1D = std::make_unique<TDGeometry1D>();
+    Profile1D->Assign(*other.Profile1D);
+    Profile1D->SoilList = other.Profile1D->SoilList;
+  }
+  Is2D = other.Is2D;
+}
+
+void TDGeometry::ResetLimits() {
+  rightLimit_ = 100;
+  leftLimit_ = 0;
+}
+
+void TDGeometry::Clear() {
+  ClearGeometry();
+  ResetLimits();
+  PhreaticLine = 0;
+  if (Profile1D) Profile1D->Reset();
+  Is2D = true;
+}
+
+void TDGeometry::ClearGeometry() {
+  // Lines first: they refer to curves, which refer to points.
+  boundaries_.clear();
+  layerNames_.fill("");
+  boundariesStarted_ = false;
+  plLines_.clear();
+  curves_.clear();
+  points_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Access
+
+int TDGeometry::BoundaryCount() const {
+  return boundariesStarted_ ? static_cast<int>(boundaries_.size()) : -1;
+}
+
+TDGeometryPoint* TDGeometry::PointAtIndex(int index) const {
+  return At(points_, index - 1);
+}
+TDGeometryCurve* TDGeometry::CurveAtIndex(int index) const {
+  return At(curves_, index - 1);
+}
+TDGeometryBoundary* TDGeometry::BoundaryAt(int index) const {
+  return At(boundaries_, index);
+}
+TDGeometryBoundary* TDGeometry::PLLineAt(int index) const {
+  return At(plLines_, index - 1);
+}
+
+int TDGeometry::LayerCount() const {
+  return std::max(BoundaryCount() - 1, 0);
+}
+
+std::string TDGeometry::LayerMaterialName(int layer) const {
+  if (layer < 1 || layer > BoundaryCount() - 1 || layer > MaxLayerNames) return "";
+  return CutName(layerNames_[static_cast<std::size_t>(layer)]);
+}
+
+void TDGeometry::SetLayerMaterialName(int layer, const std::string& name) {
+  if (layer < 1 || layer >= BoundaryCount() || layer > MaxLayerNames) return;
+  layerNames_[static_cast<std::size_t>(layer)] = CutName(name);
+}
+
+std::vector<TDGeometryBoundary*> TDGeometry::AllLines() const {
+  std::vector<TDGeometryBoundary*> lines;
+  for (const auto& b : boundaries_) lines.push_back(b.get());
+  for (const auto& l : plLines_) lines.push_back(l.get());
+  return lines;
+}
+
+double TDGeometry::RightLimit() const {
+  if (BoundaryCount() <= 0) return rightLimit_;
+  double right = -GeometryLimit;
+  for (const TDGeometryBoundary* line : AllLines()) right = std::max(right, line->RightX());
+  rightLimit_ = right > -GeometryLimit ? right : 100;
+  return rightLimit_;
+}
+
+double TDGeometry::LeftLimit() const {
+  if (BoundaryCount() <= 0) return leftLimit_;
+  double left = GeometryLimit;
+  for (const TDGeometryBoundary* line : AllLines()) left = std::min(left, line->LeftX());
+  leftLimit_ = left < GeometryLimit ? left : 0;
+  return leftLimit_;
+}
+
+void TDGeometry::SetPhreaticLine(int number) {
+  if (number < 1 || number > PLLineCount()) number = PLLineCount() > 0 ? 1 : 0;
+  PhreaticLine = number;
+}
+
+bool TDGeometry::LayerHasThickness(int layer, double x) const {
+  const TDGeometryBoundary* top = BoundaryAt(layer);
+  const TDGeometryBoundary* bottom = BoundaryAt(layer - 1);
+  if (top == nullptr || bottom == nullptr) return false;
+  return top->BottomAt(x) - bottom->TopAt(x) > GeometryTolerance;
+}
+
+void TDGeometry::MarkLineKind(TDGeometryBoundary* line, std::uint8_t kind) {
+  if (line == nullptr) return;
+  for (TDGeometryCurve* curve : line->Curves())
+    for (int i = 1; i <= curve->PointCount(); ++i) curve->PointAt(i)->LineKind = kind;
+}
+
+void TDGeometry::AssignDefaultPLLines(int boundaryIndex) {
+  TDGeometryBoundary* boundary = BoundaryAt(boundaryIndex);
+  if (boundary == nullptr) return;
+  const TDGeometryBoundary* above = BoundaryAt(boundaryIndex + 1);
+  const TDGeometryBoundary* below = BoundaryAt(boundaryIndex - 1);
+  boundary->PLLineAtTop = above != nullptr ? above->PLLineAtBottom : PhreaticLine;
+  boundary->PLLineAtBottom =
+      boundaryIndex == 0 || below == nullptr ? PhreaticLine : below->PLLineAtTop;
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+void TDGeometry::SelectAllPoints(bool selected) {
+  for (auto& p : points_) p->Selected = selected;
+}
+void TDGeometry::SelectAllCurves(bool selected) {
+  for (auto& c : curves_) c->Selected = selected;
+}
+void TDGeometry::SelectAllPLLines(bool selected) {
+  for (auto& l : plLines_) l->Selected = selected;
+}
+void TDGeometry::SelectAllBoundaries(bool selected) {
+  for (auto& b : boundaries_) b->Selected = selected;
+}
+void TDGeometry::ClearMarkedBoundaries() {
+  for (auto& b : boundaries_) b->Marked = false;
+}
+void TDGeometry::SelectAll() {
+  SelectAllPoints(true);
+  SelectAllCurves(true);
+  SelectAllBoundaries(true);
+  SelectAllPLLines(true);
+}
+void TDGeometry::DeselectAll() {
+  SelectAllPoints(false);
+  SelectAllCurves(false);
+  SelectAllBoundaries(false);
+  SelectAllPLLines(false);
+  Flag1 = false;
+  Flag2 = false;
+}
+
+// ---------------------------------------------------------------------------
+// Adding and inserting
+
+bool TDGeometry::AddPoint(const TDGeometryPoint* point) {
+  return InsertPoint(PointCount() + 1, point);
+}
+
+bool TDGeometry::AddPoint(double x, double y, double z) {
+  TDGeometryPoint point(x, y, z);
+  return AddPoint(&point);
+}
+
+bool TDGeometry::InsertPoint(int index, const TDGeometryPoint* point) {
+  if (PointCount() >= MaxPoints) return false;
+  int position = InsertPosition(index - 1, PointCount());
+  points_.insert(points_.begin() + position, std::make_unique<TDGeometryPoint>(point));
+  return true;
+}
+
+// The master point standing for the point: itself when it is one, else the
+// first equal master point, else none.
+TDGeometryPoint* TDGeometry::MasterPointFor(TDGeometryPoint* point) {
+  if (Find(points_, point) >= 0) return point;
+  int equal = FindEqualPoint(point);
+  return equal > 0 ? PointAtIndex(equal) : nullptr;
+}
+
+bool TDGeometry::AddCurve(const TDGeometryCurve* curve) {
+  return InsertCurve(CurveCount() + 1, curve);
+}
+
+bool TDGeometry::InsertCurve(int index, const TDGeometryCurve* curve) {
+  if (curve == nullptr || CurveCount() >= MaxCurves) return false;
+  auto copy = std::make_unique<TDGeometryCurve>(curve);
+  int newPoints = 0;
+  for (int i = 1; i <= copy->PointCount(); ++i)
+    if (MasterPointFor(copy->PointAt(i)) == nullptr) ++newPoints;
+  if (PointCount() + newPoints > MaxPoints) return false;
+  for (int i = 1; i <= copy->PointCount(); ++i) {
+    TDGeometryPoint* master = MasterPointFor(copy->PointAt(i));
+    if (master == nullptr) {
+      AddPoint(copy->PointAt(i));
+      master = points_.back().get();
+    }
+    copy->SetPoint(i, master);
+  }
+  int position = InsertPosition(index - 1, CurveCount());
+  curves_.insert(curves_.begin() + position, std::move(copy));
+  return true;
+}
+
+bool TDGeometry::AddBoundary(const TDGeometryBoundary* boundary) {
+  return StoreLine(static_cast<int>(boundaries_.size()), boundary, false);
+}
+
+bool TDGeometry::InsertBoundary(int index, const TDGeometryBoundary* boundary) {
+  return StoreLine(index, boundary, false);
+}
+
+bool TDGeometry::AddPLLine(const TDGeometryBoundary* line) {
+  return StoreLine(PLLineCount(), line, true);
+}
+
+bool TDGeometry::InsertPLLine(int index, const TDGeometryBoundary* line) {
+  return StoreLine(index - 1, line, true);
+}
+
+// Replaces the curves of the copy by master curves (reused when equal),
+// refusing when the master lists cannot take the new ones.
+bool TDGeometry::MapLineCurves(TDGeometryBoundary& copy, bool isPLLine) {
+  int newCurves = 0;
+  int newPoints = 0;
+  std::vector<const TDGeometryPoint*> counted;
+  auto countPoint = [&](TDGeometryPoint* p) {
+    if (std::find(counted.begin(), counted.end(), p) != counted.end()) return;
+    counted.push_back(p);
+    ++newPoints;
+  };
+  for (TDGeometryCurve* curve : copy.Curves()) {
+    TDGeometryCurve* master =
+        Find(curves_, curve) >= 0 ? curve : CurveAtIndex(FindEqualCurve(curve));
+    if (master == nullptr) {
+      ++newCurves;
+      for (int i = 1; i <= curve->PointCount(); ++i)
+        if (MasterPointFor(curve->PointAt(i)) == nullptr) countPoint(curve->PointAt(i));
+    }
+    // A PL line gets its own curves and points where it runs along a boundary.
+    if (isPLLine) {
+      if (master != nullptr && CurveOnBoundary(master)) ++newCurves;
+      for (int i = 1; i <= curve->PointCount(); ++i) {
+        TDGeometryPoint* p =
+            master != nullptr ? master->PointAt(i) : MasterPointFor(curve->PointAt(i));
+        if (p != nullptr && p->LineKind == TDGeometryPoint::BoundaryPoint) countPoint(p);
+      }
+    }
+  }
+  if (CurveCount() + newCurves > MaxCurves || PointCount() + newPoints > MaxPoints) return false;
+  for (int i = 1; i <= copy.CurveCount(); ++i) {
+    TDGeometryCurve* curve = copy.CurveAt(i);
+    if (Find(curves_, curve) >= 0) continue;
+    int equal = FindEqualCurve(curve);
+    if (equal == 0) {
+      AddCurve(curve);
+      equal = CurveCount();
+    }
+    copy.SetCurve(i, CurveAtIndex(equal));
+  }
+  return true;
+}
+
+void TDGeometry::SeparatePLLineFromBoundaries(TDGeometryBoundary& copy) {
+  std::unordered_map<TDGeometryPoint*, TDGeometryPoint*> ownPoints;
+  auto ownPoint = [&](TDGeometryPoint* p) {
+    if (p->LineKind != TDGeometryPoint::BoundaryPoint) return p;
+    auto found = ownPoints.find(p);
+    if (found != ownPoints.end()) return found->second;
+    auto point = std::make_unique<TDGeometryPoint>(p);
+    point->LineKind = TDGeometryPoint::PLLinePoint;
+    points_.push_back(std::move(point));
+    ownPoints[p] = points_.back().get();
+    return points_.back().get();
+  };
+  for (int i = 1; i <= copy.CurveCount(); ++i) {
+    TDGeometryCurve* curve = copy.CurveAt(i);
+    bool onBoundary = CurveOnBoundary(curve);
+    if (onBoundary) {
+      curves_.push_back(std::make_unique<TDGeometryCurve>(curve));
+      curve = curves_.back().get();
+      copy.SetCurve(i, curve);
+    }
+    for (int j = 1; j <= curve->PointCount(); ++j) curve->SetPoint(j, ownPoint(curve->PointAt(j)));
+  }
+}
+
+bool TDGeometry::StoreLine(int index, const TDGeometryBoundary* source, bool isPLLine) {
+  if (source == nullptr) return false;
+  if (!isPLLine) boundariesStarted_ = true;
+  TLineList& list = isPLLine ? plLines_ : boundaries_;
+  if (static_cast<int>(list.size()) >= (isPLLine ? MaxPLLines : MaxBoundaries)) return false;
+  auto copy = std::make_unique<TDGeometryBoundary>(source);
+  copy->Marked = source->Marked;
+  if (!MapLineCurves(*copy, isPLLine)) return false;
+  if (isPLLine) SeparatePLLineFromBoundaries(*copy);
+  int position = InsertPosition(index, static_cast<int>(list.size()));
+  TDGeometryBoundary* stored = copy.get();
+  list.insert(list.begin() + position, std::move(copy));
+  if (!isPLLine) {
+    AssignDefaultPLLines(position);
+    MarkLineKind(stored, TDGeometryPoint::BoundaryPoint);
+    return true;
+  }
+  MarkLineKind(stored, TDGeometryPoint::PLLinePoint);
+  if (PLLineCount() == 1) {
+    PhreaticLine = 1;
+    for (auto& b : boundaries_) b->PLLineAtTop = b->PLLineAtBottom = 1;
+  }
+  return true;
+}
+
+bool TDGeometry::InsertLayerName(int layer, const std::string& name) {
+  if (layer < 1 || layer > MaxLayerNames) return false;
+  for (int i = MaxLayerNames; i > layer; --i)
+    layerNames_[static_cast<std::size_t>(i)] = layerNames_[static_cast<std::size_t>(i - 1)];
+  layerNames_[static_cast<std::size_t>(layer)] = CutName(name);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Deleting
+
+void TDGeometry::DeleteLayerName(int layer) {
+  if (layer < 1 || layer > MaxLayerNames) return;
+  for (int i = layer; i < MaxLayerNames; ++i)
+    layerNames_[static_cast<std::size_t>(i)] = layerNames_[static_cast<std::size_t>(i + 1)];
+  layerNames_[MaxLayerNames] = "";
+}
+
+void TDGeometry::DeletePoint(const TDGeometryPoint* point) {
+  DeletePointAt(IndexOfPoint(point));
+}
+void TDGeometry::DeleteCurve(const TDGeometryCurve* curve) {
+  DeleteCurveAt(IndexOfCurve(curve));
+}
+void TDGeometry::DeleteBoundary(const TDGeometryBoundary* boundary) {
+  DeleteBoundaryAt(IndexOfBoundary(boundary));
+}
+void TDGeometry::DeletePLLine(const TDGeometryBoundary* line) {
+  DeletePLLineAt(IndexOfPLLine(line));
+}
+
+void TDGeometry::DeletePointAt(int index) {
+  const TDGeometryPoint* point = PointAtIndex(index);
+  if (point == nullptr) return;
+  for (int c = CurveCount(); c >= 1; --c)
+    if (CurveUsesPoint(*CurveAtIndex(c), point)) DeleteCurveAt(c);
+  points_.erase(points_.begin() + (index - 1));
+}
+
+void TDGeometry::DeleteCurveAt(int index) {
+  const TDGeometryCurve* curve = CurveAtIndex(index);
+  if (curve == nullptr) return;
+  for (int b = static_cast<int>(boundaries_.size()) - 1; b >= 0; --b)
+    if (LineHasCurve(*boundaries_[static_cast<std::size_t>(b)], curve)) DeleteBoundaryAt(b);
+  for (int l = PLLineCount(); l >= 1; --l)
+    if (LineHasCurve(*PLLineAt(l), curve)) DeletePLLineAt(l);
+  curves_.erase(curves_.begin() + (index - 1));
+}
+
+void TDGeometry::ClearUnusedLineKinds(const std::vector<TDGeometryPoint*>& points) {
+  for (TDGeometryPoint* p : points)
+    if (!PointOnBoundary(p) && !PointOnPLLine(p)) p->LineKind = TDGeometryPoint::FreePoint;
+}
+
+void TDGeometry::DeleteBoundaryAt(int index) {
+  TDGeometryBoundary* boundary = BoundaryAt(index);
+  if (boundary == nullptr) return;
+  std::vector<TDGeometryPoint*> points = LinePointsOf(*boundary);
+  boundaries_.erase(boundaries_.begin() + index);
+  ClearUnusedLineKinds(points);
+  DeleteLayerName(std::max(index, 1));
+}
+
+void TDGeometry::DeletePLLineAt(int index) {
+  TDGeometryBoundary* line = PLLineAt(index);
+  if (line == nullptr) return;
+  if (PLLineCount() == 1)
+    for (auto& b : boundaries_) b->PLLineAtTop = b->PLLineAtBottom = 0;
+  std::vector<TDGeometryPoint*> points = LinePointsOf(*line);
+  plLines_.erase(plLines_.begin() + (index - 1));
+  ClearUnusedLineKinds(points);
+}
+
+void TDGeometry::DeleteFreePoints() {
+  for (int i = PointCount(); i >= 1; --i)
+    if (PointIsFree(PointAtIndex(i))) DeletePointAt(i);
+}
+
+void TDGeometry::DeletePointsWithoutCurve() {
+  for (int i = PointCount(); i >= 1; --i)
+    if (PointWithoutCurve(PointAtIndex(i))) DeletePointAt(i);
+}
+
+void TDGeometry::DeleteAllCurves() {
+  for (int i = CurveCount(); i >= 1; --i) DeleteCurveAt(i);
+}
+
+void TDGeometry::DeleteFreeCurves() {
+  for (int i = CurveCount(); i >= 1; --i) {
+    TDGeometryCurve* curve = CurveAtIndex(i);
+    if (!CurveIsFree(curve)) continue;
+    std::vector<TDGeometryPoint*> points;
+    for (int j = 1; j <= curve->PointCount(); ++j) points.push_back(curve->PointAt(j));
+    DeleteCurveAt(i);
+    for (TDGeometryPoint* p : points)
+      if (PointWithoutCurve(p)) DeletePoint(p);
+  }
+}
+
+void TDGeometry::DeleteAllBoundaries() {
+  for (int i = static_cast<int>(boundaries_.size()) - 1; i >= 0; --i) DeleteBoundaryAt(i);
+}
+
+void TDGeometry::DeleteAllPLLines() {
+  for (int i = PLLineCount(); i >= 1; --i) DeletePLLineAt(i);
+}
+
+void TDGeometry::DeleteSelected() {
+  for (int i = PLLineCount(); i >= 1; --i)
+    if (PLLineAt(i)->Selected) DeletePLLineAt(i);
+  for (int i = static_cast<int>(boundaries_.size()) - 1; i >= 0; --i)
+    if (BoundaryAt(i)->Selected) DeleteBoundaryAt(i);
+  for (int i = CurveCount(); i >= 1; --i)
+    if (CurveAtIndex(i) != nullptr && CurveAtIndex(i)->Selected) DeleteCurveAt(i);
+  for (int i = PointCount(); i >= 1; --i)
+    if (PointAtIndex(i) != nullptr && PointAtIndex(i)->Selected) DeletePointAt(i);
+}
+
+bool TDGeometry::LineUsesCurve(const TDGeometryCurve* curve) const {
+  for (const TDGeometryBoundary* line : AllLines())
+    if (LineHasCurve(*line, curve)) return true;
+  return false;
+}
+
+void TDGeometry::DeleteBoundaryCurves(TDGeometryBoundary* boundary, bool alsoPoints) {
+  if (boundary == nullptr) return;
+  for (int i = boundary->CurveCount(); i >= 1; --i) {
+    TDGeometryCurve* curve = boundary->CurveAt(i);
+    boundary->DeleteCurve(i);
+    int index = IndexOfCurve(curve);
+    if (index == 0 || LineUsesCurve(curve)) continue;
+    if (alsoPoints) RemoveCurvePoints(curve);
+    DeleteCurveAt(index);
+  }
+}
+
+void TDGeometry::RemoveCurvePoints(TDGeometryCurve* curve) {
+  if (curve == nullptr) return;
+  for (int i = curve->PointCount(); i >= 1; --i) {
+    TDGeometryPoint* point = curve->PointAt(i);
+    curve->DeletePoint(i);
+    if (IndexOfPoint(point) > 0 && PointWithoutCurve(point)) DeletePoint(point);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Positions and extremes
+
+int TDGeometry::IndexOfPoint(const TDGeometryPoint* point) const {
+  return Find(points_, point) + 1;
+}
+
+int TDGeometry::IndexOfPointNumber(int number) const {
+  for (int i = 0; i < PointCount(); ++i)
+    if (points_[static_cast<std::size_t>(i)]->Number == number) return i + 1;
+  return number;
+}
+
+int TDGeometry::IndexOfCurve(const TDGeometryCurve* curve) const {
+  return Find(curves_, curve) + 1;
+}
+int TDGeometry::IndexOfBoundary(const TDGeometryBoundary* boundary) const {
+  return Find(boundaries_, boundary);
+}
+int TDGeometry::IndexOfPLLine(const TDGeometryBoundary* line) const {
+  return Find(plLines_, line) + 1;
+}
+
+namespace {
+
+// The extreme coordinate of the points; a new extreme must beat the current
+// one by more than the tolerance.
+template <class Coordinate>
+double ExtremeOf(const std::vector<std::unique_ptr<TDGeometryPoint>>& points, double none,
+                 bool maximum, Coordinate coordinate) {
+  if (points.empty()) return none;
+  double best = coordinate(*points.front());
+  for (const auto& p : points) {
+    double v = coordinate(*p);
+    if (maximum ? v > best + GeometryTolerance : v < best - GeometryTolerance) best = v;
+  }
+  return best;
+}
+
+double XOf(const TDGeometryPoint& p) {
+  return p.X();
+}
+double YOf(const TDGeometryPoint& p) {
+  return p.Y();
+}
+
+}  // namespace
+
+double TDGeometry::MaxPointX() const {
+  return ExtremeOf(points_, RightLimit(), true, XOf);
+}
+double TDGeometry::MaxPointY() const {
+  return ExtremeOf(points_, 10, true, YOf);
+}
+double TDGeometry::MinPointX() const {
+  return ExtremeOf(points_, LeftLimit(), false, XOf);
+}
+double TDGeometry::MinPointY() const {
+  return ExtremeOf(points_, -25, false, YOf);
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+int TDGeometry::LayerAt(double x, double y) const {
+  if (BoundaryCount() < 2) return 0;
+  if (y < BoundaryAt(0)->TopAt(x)) return 1;
+  for (int i = 1; i < BoundaryCount(); ++i) {
+    double top = BoundaryAt(i)->TopAt(x);
+    if (i == 1 ? y < top : (BoundaryAt(i - 1)->TopAt(x) <= y && y < top)) return i;
+  }
+  const TDGeometryBoundary* surface = BoundaryAt(BoundaryCount() - 1);
+  if (y - surface->TopAt(x) < GeometryTolerance) return LayerCount();
+  return 0;
+}
+
+int TDGeometry::FindEqualPoint(const TDGeometryPoint* point) const {
+  for (int i = 0; i < PointCount(); ++i) {
+    const TDGeometryPoint* p = points_[static_cast<std::size_t>(i)].get();
+    if (p != point && p->IsEqual(point)) return i + 1;
+  }
+  return 0;
+}
+
+bool TDGeometry::PointOnLine(const TDGeometryPoint* point, const TDGeometryBoundary* line) const {
+  return line != nullptr && line->PointRef(point, 1) != 0;
+}
+
+bool TDGeometry::PointUsedByCurve(const TDGeometryPoint* point) const {
+  return std::any_of(curves_.begin(), curves_.end(),
+                     [point](const auto& c) { return CurveUsesPoint(*c, point); });
+}
+
+bool TDGeometry::PointOnBoundary(const TDGeometryPoint* point) const {
+  return BoundaryIndexOfPoint(point, false) >= 0;
+}
+
+int TDGeometry::BoundaryIndexOfPoint(const TDGeometryPoint* point, bool fromTop) const {
+  int count = static_cast<int>(boundaries_.size());
+  for (int k = 0; k < count; ++k) {
+    int i = fromTop ? count - 1 - k : k;
+    if (PointOnLine(point, BoundaryAt(i))) return i;
+  }
+  return -1;
+}
+
+int TDGeometry::PLLineIndexOfPoint(const TDGeometryPoint* point) const {
+  for (int i = 1; i <= PLLineCount(); ++i)
+    if (PointOnLine(point, PLLineAt(i))) return i;
+  return -1;
+}
+
+bool TDGeometry::PointOnPLLine(const TDGeometryPoint* point) const {
+  return PLLineIndexOfPoint(point) >= 0;
+}
+
+bool TDGeometry::IsInside(double x, double y) const {
+  if (LayerCount() == 0) return false;
+  if (x < MinPointX() - GeometryTolerance || x > MaxPointX() + GeometryTolerance) return false;
+  return y >= BoundaryAt(0)->BottomAt(x) - GeometryTolerance &&
+         y <= BoundaryAt(BoundaryCount() - 1)->TopAt(x) + GeometryTolerance;
+}
+
+int TDGeometry::FindEqualCurve(const TDGeometryCurve* curve) const {
+  for (int i = 0; i < CurveCount(); ++i) {
+    const TDGeometryCurve* c = curves_[static_cast<std::size_t>(i)].get();
+    if (c != curve && c->IsEqual(curve)) return i + 1;
+  }
+  return 0;
+}
+
+bool TDGeometry::CurveOnLine(const TDGeometryCurve* curve, const TDGeometryBoundary* line) const {
+  return line != nullptr && LineHasCurve(*line, curve);
+}
+
+bool TDGeometry::CurveOnBoundary(const TDGeometryCurve* curve) const {
+  return std::any_of(boundaries_.begin(), boundaries_.end(),
+                     [curve](const auto& b) { return LineHasCurve(*b, curve); });
+}
+
+bool TDGeometry::CurveOnPLLine(const TDGeometryCurve* curve) const {
+  return std::any_of(plLines_.begin(), plLines_.end(),
+                     [curve](const auto& l) { return LineHasCurve(*l, curve); });
+}
+
+bool TDGeometry::DuplicateCurveExists(const TDGeometryCurve* curve) const {
+  return FindEqualCurve(curve) != 0;
+}
+
+bool TDGeometry::CurveCrossesGeometry(const TDGeometryCurve* curve) const {
+  for (const auto& c : curves_)
+    if (c.get() != curve && !CurveOnPLLine(c.get()) && c->IntersectionCount(curve) > 0) return true;
+  return false;
+}
+
+bool TDGeometry::BoundaryIsUnique(const TDGeometryBoundary* boundary) const {
+  for (const auto& b : boundaries_)
+    if (b.get() != boundary && b->IsEqual(boundary)) return false;
+  return true;
+}
+
+bool TDGeometry::PLLineIsUnique(const TDGeometryBoundary* line) const {
+  for (const auto& l : plLines_)
+    if (l.get() != line && l->IsEqual(line)) return false;
+  return true;
+}
+
+bool TDGeometry::PointIsFree(const TDGeometryPoint* point) const {
+  return !PointOnBoundary(point) && !PointOnPLLine(point);
+}
+
+bool TDGeometry::PointWithoutCurve(const TDGeometryPoint* point) const {
+  return !PointUsedByCurve(point);
+}
+
+bool TDGeometry::CurveIsFree(const TDGeometryCurve* curve) const {
+  return !CurveOnBoundary(curve) && !CurveOnPLLine(curve);
+}
+
+bool TDGeometry::IsValid(std::vector<std::string>* report) const {
+  bool valid = true;
+  const double right = RightLimit();
+  const double left = LeftLimit();
+  for (int i = 0; i < static_cast<int>(boundaries_.size()); ++i)
+    if (!BoundaryAt(i)->Check(report, i, PLLineCount(), 0, right, left)) valid = false;
+  for (int layer = 1; layer < BoundaryCount(); ++layer)
+    if (LayerMaterialName(layer).empty()) {
+      if (report != nullptr)
+        report->push_back("Layer " + std::to_string(layer) +
+                          " does not contain a material which is not allowed");
+      valid = false;
+    }
+  return valid;
+}
+
+// ---------------------------------------------------------------------------
+// Equality
+
+bool TDGeometry::SamePoints(const TDGeometry& other) const {
+  if (PointCount() != other.PointCount()) return false;
+  // Z is written but never read back, so only X and Y count.
+  for (int i = 1; i <= PointCount(); ++i) {
+    const TDGeometryPoint* a = PointAtIndex(i);
+    const TDGeometryPoint* b = other.PointAtIndex(i);
+    if (std::hypot(a->X() - b->X(), a->Y() - b->Y()) >= GeometryTolerance) return false;
+  }
+  return true;
+}
+
+bool TDGeometry::SameCurves(const TDGeometry& other) const {
+  if (CurveCount() != other.CurveCount()) return false;
+  for (int i = 1; i <= CurveCount(); ++i) {
+    const TDGeometryCurve* a = CurveAtIndex(i);
+    const TDGeometryCurve* b = other.CurveAtIndex(i);
+    if (a->PointCount() != b->PointCount()) return false;
+    for (int j = 1; j <= a->PointCount(); ++j)
+      if (IndexOfPoint(a->PointAt(j)) != other.IndexOfPoint(b->PointAt(j))) return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool SameLineList(const TDGeometry& g1, const std::vector<TDGeometryBoundary*>& a,
+                  const TDGeometry& g2, const std::vector<TDGeometryBoundary*>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i]->CurveCount() != b[i]->CurveCount() || a[i]->PLLineAtTop != b[i]->PLLineAtTop ||
+        a[i]->PLLineAtBottom != b[i]->PLLineAtBottom ||
+        a[i]->UseProbabilisticDefaults != b[i]->UseProbabilisticDefaults ||
+        std::fabs(a[i]->StandardDeviation - b[i]->StandardDeviation) > 1e-12 ||
+        a[i]->Distribution != b[i]->Distribution)
+      return false;
+    for (int j = 1; j <= a[i]->CurveCount(); ++j)
+      if (g1.IndexOfCurve(a[i]->CurveAt(j)) != g2.IndexOfCurve(b[i]->CurveAt(j))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TDGeometry::SameBoundaries(const TDGeometry& other) const {
+  if (BoundaryCount() != other.BoundaryCount()) return false;
+  std::vector<TDGeometryBoundary*> a, b;
+  for (const auto& x : boundaries_) a.push_back(x.get());
+  for (const auto& x : other.boundaries_) b.push_back(x.get());
+  return SameLineList(*this, a, other, b);
+}
+
+bool TDGeometry::SamePLLines(const TDGeometry& other) const {
+  std::vector<TDGeometryBoundary*> a, b;
+  for (const auto& x : plLines_) a.push_back(x.get());
+  for (const auto& x : other.plLines_) b.push_back(x.get());
+  return PhreaticLine == other.PhreaticLine && SameLineList(*this, a, other, b);
+}
+
+bool TDGeometry::SameLayerNames(const TDGeometry& other) const {
+  for (int i = 1; i <= MaxLayerNames; ++i)
+    if (LayerMaterialName(i) != other.LayerMaterialName(i)) return false;
+  return true;
+}
+
+bool TDGeometry::SameLimits(const TDGeometry& other) const {
+  const double tolerance = GeometryTolerance - 1e-5;
+  return std::fabs(RightLimit() - other.RightLimit()) < tolerance &&
+         std::fabs(LeftLimit() - other.LeftLimit()) < tolerance;
+}
+
+bool TDGeometry::IsSameGeometry(const TDGeometry& other) const {
+  return SamePoints(other) && SameCurves(other) && SameBoundaries(other) && SamePLLines(other) &&
+         SameLayerNames(other) && SameLimits(other);
+}

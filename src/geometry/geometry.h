@@ -1,0 +1,237 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/geometry_1d.h"
+#include "geometry/geometry_boundary.h"
+#include "geometry/geometry_curve.h"
+#include "geometry/geometry_point.h"
+#include "platform/text_file.h"
+
+class TDSoilList;
+class TDSoil;
+
+// One 2D cross-section: the master lists of points and curves (owned), the
+// layer boundaries from the bottom of the model (boundary 0) to the surface,
+// the PL lines, one material name per layer and the horizontal limits; or, in
+// place of the 2D model, a 1D profile.
+// Layer i lies between boundary i-1 and boundary i and its properties are
+// kept on boundary i. Points, curves and PL lines are numbered from 1,
+// boundaries from 0. Operations that would exceed a capacity return false
+// and change nothing.
+class TDGeometry {
+ public:
+  static constexpr int MaxPoints = 15000;
+  static constexpr int MaxCurves = 15000;
+  static constexpr int MaxBoundaries = 500;
+  static constexpr int MaxPLLines = 500;
+  static constexpr int MaxLayerNames = 500;
+  static constexpr std::size_t LayerNameLength = 25;
+  // The version the geometry data announces in the version block.
+  static constexpr int GeometryFileVersion = 1001;
+  static constexpr int SectionKeywordCount = 29;
+
+  TDGeometry();
+  // A deep copy of other.
+  explicit TDGeometry(const TDGeometry& other);
+  TDGeometry& operator=(const TDGeometry&) = delete;
+  ~TDGeometry();
+
+  // Everything cleared, then a deep copy of other. Fails with EGeometryError
+  // when other is inconsistent (a curve of more than two points, a point or
+  // curve outside its master lists).
+  void Assign(const TDGeometry& other);
+  // ClearGeometry, default limits, no phreatic line, 1D profile reset, 2D.
+  void Clear();
+  // Frees all lines, curves and points; the boundary count becomes -1.
+  void ClearGeometry();
+
+  // The keywords of the geometry section, index 1 to 29.
+  static const std::string& SectionKeyword(int index);
+
+  // Access.
+  int PointCount() const { return static_cast<int>(points_.size()); }
+  int CurveCount() const { return static_cast<int>(curves_.size()); }
+  // -1 when no boundary was ever added.
+  int BoundaryCount() const;
+  int PLLineCount() const { return static_cast<int>(plLines_.size()); }
+  TDGeometryPoint* PointAtIndex(int index) const;
+  TDGeometryCurve* CurveAtIndex(int index) const;
+  TDGeometryBoundary* BoundaryAt(int index) const;
+  TDGeometryBoundary* PLLineAt(int index) const;
+  int LayerCount() const;
+  std::string LayerMaterialName(int layer) const;
+  void SetLayerMaterialName(int layer, const std::string& name);
+  // The soil of SoilList named like the layer's material; none outside the layers.
+  TDSoil* LayerSoil(int layer) const;
+  // Recomputed from the lines when there are boundaries.
+  double RightLimit() const;
+  double LeftLimit() const;
+  // Out of 1..PLLineCount it becomes 1 when PL lines exist, else 0.
+  void SetPhreaticLine(int number);
+  bool LayerHasThickness(int layer, double x) const;
+  void MarkLineKind(TDGeometryBoundary* line, std::uint8_t kind);
+  void AssignDefaultPLLines(int boundaryIndex);
+
+  // Selection.
+  void SelectAllPoints(bool selected = true);
+  void SelectAllCurves(bool selected = true);
+  void SelectAllPLLines(bool selected = true);
+  void SelectAllBoundaries(bool selected = true);
+  void ClearMarkedBoundaries();
+  void SelectAll();
+  void DeselectAll();
+
+  // Adding and inserting (copies are stored; see the reuse rules in the .cpp).
+  bool AddPoint(const TDGeometryPoint* point);
+  bool AddPoint(double x, double y, double z);
+  bool AddCurve(const TDGeometryCurve* curve);
+  bool AddBoundary(const TDGeometryBoundary* boundary);
+  bool AddPLLine(const TDGeometryBoundary* line);
+  bool InsertLayerName(int layer, const std::string& name);
+  bool InsertPoint(int index, const TDGeometryPoint* point);
+  bool InsertCurve(int index, const TDGeometryCurve* curve);
+  bool InsertBoundary(int index, const TDGeometryBoundary* boundary);
+  bool InsertPLLine(int index, const TDGeometryBoundary* line);
+
+  // Deleting.
+  void DeletePoint(const TDGeometryPoint* point);
+  void DeleteCurve(const TDGeometryCurve* curve);
+  void DeleteBoundary(const TDGeometryBoundary* boundary);
+  void DeletePLLine(const TDGeometryBoundary* line);
+  void DeleteLayerName(int layer);
+  void DeletePointAt(int index);
+  void DeleteCurveAt(int index);
+  void DeleteBoundaryAt(int index);
+  void DeletePLLineAt(int index);
+  void DeleteFreePoints();
+  void DeletePointsWithoutCurve();
+  void DeleteAllCurves();
+  void DeleteFreeCurves();
+  void DeleteAllBoundaries();
+  void DeleteAllPLLines();
+  void DeleteSelected();
+  // Takes the curves out of the boundary (last to first) and deletes each
+  // one no line uses any more, with its unused points when asked.
+  void DeleteBoundaryCurves(TDGeometryBoundary* boundary, bool alsoPoints);
+  // Takes the points out of the curve (last to first) and deletes each one
+  // no curve uses any more.
+  void RemoveCurvePoints(TDGeometryCurve* curve);
+
+  // Positions: 1-based for points, curves and PL lines (0 absent); 0-based
+  // for boundaries (-1 absent).
+  int IndexOfPoint(const TDGeometryPoint* point) const;
+  int IndexOfPointNumber(int number) const;
+  int IndexOfCurve(const TDGeometryCurve* curve) const;
+  int IndexOfBoundary(const TDGeometryBoundary* boundary) const;
+  int IndexOfPLLine(const TDGeometryBoundary* line) const;
+
+  double MaxPointX() const;
+  double MaxPointY() const;
+  double MinPointX() const;
+  double MinPointY() const;
+
+  // The layer holding (x, y); 0 when none.
+  int LayerAt(double x, double y) const;
+  int FindEqualPoint(const TDGeometryPoint* point) const;
+  bool PointOnLine(const TDGeometryPoint* point, const TDGeometryBoundary* line) const;
+  bool PointUsedByCurve(const TDGeometryPoint* point) const;
+  bool PointOnBoundary(const TDGeometryPoint* point) const;
+  // Index of the first boundary containing the point, searched from the top
+  // or from the bottom; -1 when none.
+  int BoundaryIndexOfPoint(const TDGeometryPoint* point, bool fromTop) const;
+  // Position of the first PL line containing the point; -1 when none.
+  int PLLineIndexOfPoint(const TDGeometryPoint* point) const;
+  bool PointOnPLLine(const TDGeometryPoint* point) const;
+  bool IsInside(double x, double y) const;
+  int FindEqualCurve(const TDGeometryCurve* curve) const;
+  bool CurveOnLine(const TDGeometryCurve* curve, const TDGeometryBoundary* line) const;
+  bool CurveOnBoundary(const TDGeometryCurve* curve) const;
+  bool CurveOnPLLine(const TDGeometryCurve* curve) const;
+  bool DuplicateCurveExists(const TDGeometryCurve* curve) const;
+  // Some curve on no PL line intersects the given curve.
+  bool CurveCrossesGeometry(const TDGeometryCurve* curve) const;
+  bool BoundaryIsUnique(const TDGeometryBoundary* boundary) const;
+  bool PLLineIsUnique(const TDGeometryBoundary* line) const;
+  bool PointIsFree(const TDGeometryPoint* point) const;
+  bool PointWithoutCurve(const TDGeometryPoint* point) const;
+  bool CurveIsFree(const TDGeometryCurve* curve) const;
+
+  // Every boundary passes its check against the limits and every layer has
+  // a material; messages go to report when given.
+  bool IsValid(std::vector<std::string>* report = nullptr) const;
+
+  // Equality with another geometry (coordinates within the tolerance).
+  bool SamePoints(const TDGeometry& other) const;
+  bool SameCurves(const TDGeometry& other) const;
+  bool SameBoundaries(const TDGeometry& other) const;
+  bool SamePLLines(const TDGeometry& other) const;
+  bool SameLayerNames(const TDGeometry& other) const;
+  bool SameLimits(const TDGeometry& other) const;
+  bool IsSameGeometry(const TDGeometry& other) const;
+
+  // The geometry section of the stability input file.
+  void WriteGeometrySection(TTextFile& f);
+  // Reads after the "[GEOMETRY DATA]" line up to its end keyword or the end
+  // of the file; EGeometryError on damaged data.
+  void ReadGeometrySection(TTextFile& f);
+  // Reads the first geometry (2D section or 1D block) of a geometry file and,
+  // when a soil list is given, its soil collections; whether data was found.
+  bool ReadGeometryFile(const std::string& fileName, TDSoilList* soilList);
+
+  // Orders the boundaries from the bottom to the top (only when all are chained).
+  void SortBoundaries();
+  int SortAndFind(int index);
+  void ExtendRight(double x);
+  void ExtendLeft(double x);
+  // EGeometryError for a 1D geometry.
+  void ShiftX(double dx);
+  // Index of the point of the boundary at x, adding it when needed; -1 when
+  // the boundary does not exist (or the lists are full), -2 at a vertical step.
+  int SplitBoundaryAt(int boundaryIndex, double x);
+  void Create1DProfileAt(double x);
+  bool IsRightOfLeftLimit(double x) const;
+  bool IsLeftOfRightLimit(double x) const;
+  std::unique_ptr<TDGeometryPoint> LayerLabelPoint(int layer) const;
+  bool CurveOnTopBoundary(const TDGeometryCurve* curve) const;
+  bool BoundaryTouchesTop(const TDGeometryBoundary* boundary) const;
+  // The line runs through the inside of the layer somewhere.
+  bool LayerCrossesLine(const TDGeometryBoundary* line, int layer) const;
+
+  // Number of the PL line acting as phreatic line, 0 for none.
+  std::int32_t PhreaticLine = 0;
+  bool Is2D = true;
+  std::unique_ptr<TDGeometry1D> Profile1D;
+  TDSoilList* SoilList = nullptr;  // not owned
+  bool Flag1 = false;
+  bool Flag2 = false;
+  std::array<double, 4> WorldCoordinates{};
+
+ private:
+  using TLineList = std::vector<std::unique_ptr<TDGeometryBoundary>>;
+
+  bool StoreLine(int index, const TDGeometryBoundary* source, bool isPLLine);
+  bool MapLineCurves(TDGeometryBoundary& copy, bool isPLLine);
+  void SeparatePLLineFromBoundaries(TDGeometryBoundary& copy);
+  TDGeometryPoint* MasterPointFor(TDGeometryPoint* point);
+  void ClearUnusedLineKinds(const std::vector<TDGeometryPoint*>& points);
+  std::vector<TDGeometryBoundary*> AllLines() const;
+  bool LineUsesCurve(const TDGeometryCurve* curve) const;
+  void ResetLimits();
+  void WriteLineList(TTextFile& f, const TLineList& lines, int firstNumber, bool isPLLine) const;
+  void ReadSubSection(TTextFile& f, int keyword);
+
+  std::vector<std::unique_ptr<TDGeometryPoint>> points_;
+  std::vector<std::unique_ptr<TDGeometryCurve>> curves_;
+  TLineList boundaries_;
+  bool boundariesStarted_ = false;
+  TLineList plLines_;
+  // Index 1..500; index 0 travels with boundary 0 when boundaries are sorted.
+  std::array<std::string, MaxLayerNames + 1> layerNames_;
+  mutable double rightLimit_ = 100;
+  mutable double leftLimit_ = 0;
+};

@@ -1,0 +1,364 @@
+// The geometry section of the stability input file ("[GEOMETRY DATA]") and
+// reading a geometry file.
+#include <unordered_map>
+
+#include "geometry/geometry.h"
+#include "geometry/geometry_base.h"
+#include "geometry/value_reading.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "soil/soil_list.h"
+
+namespace {
+
+enum TKeyword {
+  kTitles = 3,
+  kExtraTitle = 5,
+  kAccuracy = 7,
+  kPoints = 9,
+  kCurves = 11,
+  kBoundaries = 13,
+  kPiezoLines = 15,
+  kLayers = 17,
+  kUseProbabilisticDefaults = 19,
+  kStdv = 21,
+  kDistribution = 23,
+  kPhreaticLine = 25,
+  kWorldCoordinates = 27,
+  kEndOfGeometryData = 29
+};
+
+constexpr int kNumbersPerLine = 10;
+
+// Positions in lines of ten: "    " then "  " and I(4) per number.
+void WritePositions(TTextFile& f, const std::vector<int>& positions) {
+  std::string line = "    ";
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    line += "  " + FormatInt(positions[i], 4);
+    bool lineFull = (i + 1) % kNumbersPerLine == 0;
+    if (lineFull && i + 1 < positions.size()) {
+      f.WriteLn(line);
+      line = "    ";
+    }
+  }
+  f.WriteLn(line);
+}
+
+void WriteCountedHeader(TTextFile& f, const std::string& begin, int count) {
+  f.WriteLn(begin);
+  f.WriteLn(FormatInt(count, 4) + " - Number of boundaries -");
+}
+
+// The keyword a line stands for: the whole line, untrimmed, ignoring case.
+int KeywordOf(const std::string& line) {
+  for (int i = 1; i <= TDGeometry::SectionKeywordCount; ++i)
+    if (SameText(line, TDGeometry::SectionKeyword(i))) return i;
+  return 0;
+}
+
+// The first integer of the next line; the rest of the line is skipped.
+int ReadIntegerLine(TTextFile& f) {
+  int value = ReadIntegerValue(f);
+  f.SkipLine();
+  return value;
+}
+
+double ReadRealLine(TTextFile& f) {
+  double value = ReadRealValue(f);
+  f.SkipLine();
+  return value;
+}
+
+[[noreturn]] void Damaged() {
+  throw EGeometryError("damaged geometry data");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNumber,
+                               bool isPLLine) const {
+  std::unordered_map<const TDGeometryCurve*, int> positions;
+  for (int i = 0; i < CurveCount(); ++i)
+    positions[curves_[static_cast<std::size_t>(i)].get()] = i + 1;
+  int number = firstNumber;
+  for (const auto& line : lines) {
+    if (isPLLine) {
+      f.WriteLn("  " + FormatInt(number, 4) + " - PlLine number");
+      f.WriteLn("    " + FormatInt(line->CurveCount(), 4) +
+                " - number of curves on PlLine,  next line(s) are curvenumbers");
+    } else {
+      f.WriteLn("  " + FormatInt(number, 4) + " - Boundary number");
+      f.WriteLn("    " + FormatInt(line->CurveCount(), 4) +
+                " - number of curves on boundary, next line(s) are curvenumbers");
+    }
+    std::vector<int> curveNumbers;
+    for (const TDGeometryCurve* curve : line->Curves()) {
+      auto found = positions.find(curve);
+      curveNumbers.push_back(found != positions.end() ? found->second : 0);
+    }
+    WritePositions(f, curveNumbers);
+    ++number;
+  }
+}
+
+void TDGeometry::WriteGeometrySection(TTextFile& f) {
+  f.WriteLn("[GEOMETRY DATA]");
+  f.WriteLn("[ACCURACY]");
+  f.WriteLn("  " + FormatFixed(GeometryTolerance, 12, 4));
+  f.WriteLn("[END OF ACCURACY]");
+  f.WriteLn();
+
+  f.WriteLn("[POINTS]");
+  f.WriteLn("  " + FormatInt(PointCount(), 5) + "  - Number of geometry points -");
+  std::unordered_map<const TDGeometryPoint*, int> pointPositions;
+  for (int i = 1; i <= PointCount(); ++i) {
+    const TDGeometryPoint* p = PointAtIndex(i);
+    pointPositions[p] = i;
+    f.WriteLn(FormatInt(i, 8) + "  " + FormatFixed(p->X(), 13, 3) + "  " +
+              FormatFixed(p->Y(), 13, 3) + "  " + FormatFixed(p->Z(), 13, 3));
+  }
+  f.WriteLn("[END OF POINTS]");
+  f.WriteLn();
+
+  f.WriteLn("[CURVES]");
+  f.WriteLn(FormatInt(CurveCount(), 4) + " - Number of curves -");
+  for (int c = 1; c <= CurveCount(); ++c) {
+    const TDGeometryCurve* curve = CurveAtIndex(c);
+    f.WriteLn("  " + FormatInt(c, 4) + " - Curve number");
+    f.WriteLn("    " + FormatInt(curve->PointCount(), 4) +
+              " - number of points on curve,  next line(s) are pointnumbers");
+    std::vector<int> numbers;
+    for (int i = 1; i <= curve->PointCount(); ++i) {
+      auto found = pointPositions.find(curve->PointAt(i));
+      numbers.push_back(found != pointPositions.end() ? found->second : 0);
+    }
+    WritePositions(f, numbers);
+  }
+  f.WriteLn("[END OF CURVES]");
+  f.WriteLn();
+
+  f.WriteLn("[BOUNDARIES]");
+  f.WriteLn(FormatInt(BoundaryCount(), 4) + " - Number of boundaries -");
+  WriteLineList(f, boundaries_, 0, false);
+  f.WriteLn("[END OF BOUNDARIES]");
+  f.WriteLn();
+
+  WriteCountedHeader(f, "[USE PROBABILISTIC DEFAULTS BOUNDARIES]", BoundaryCount());
+  for (const auto& b : boundaries_)
+    f.WriteLn("  " + FormatInt(b->UseProbabilisticDefaults ? 1 : 0));
+  f.WriteLn("[END OF USE PROBABILISTIC DEFAULTS BOUNDARIES]");
+  f.WriteLn();
+
+  WriteCountedHeader(f, "[STDV BOUNDARIES]", BoundaryCount());
+  for (const auto& b : boundaries_) f.WriteLn("  " + FormatScientific23(b->StandardDeviation));
+  f.WriteLn("[END OF STDV BOUNDARIES]");
+  f.WriteLn();
+
+  WriteCountedHeader(f, "[DISTRIBUTION BOUNDARIES]", BoundaryCount());
+  for (const auto& b : boundaries_) f.WriteLn("  " + FormatInt(b->Distribution));
+  f.WriteLn("[END OF DISTRIBUTION BOUNDARIES]");
+  f.WriteLn();
+
+  f.WriteLn("[PIEZO LINES]");
+  f.WriteLn(FormatInt(PLLineCount(), 4) + " - Number of piezometric level lines -");
+  WriteLineList(f, plLines_, 1, true);
+  f.WriteLn("[END OF PIEZO LINES]");
+  f.WriteLn();
+
+  f.WriteLn("[PHREATIC LINE]");
+  if (PhreaticLine > PLLineCount()) PhreaticLine = PLLineCount();
+  f.WriteLn(FormatInt(PhreaticLine, 4) +
+            " - Number of the piezometric level line acting as phreatic line -");
+  f.WriteLn("[END OF PHREATIC LINE]");
+  f.WriteLn();
+
+  f.WriteLn("[WORLD CO-ORDINATES]");
+  f.WriteLn(FormatFixed(WorldCoordinates[0], 15, 3) + " - X world 1 -");
+  f.WriteLn(FormatFixed(WorldCoordinates[1], 15, 3) + " - Y world 1 -");
+  f.WriteLn(FormatFixed(WorldCoordinates[2], 15, 3) + " - X world 2 -");
+  f.WriteLn(FormatFixed(WorldCoordinates[3], 15, 3) + " - Y world 2 -");
+  f.WriteLn("[END OF WORLD CO-ORDINATES]");
+  f.WriteLn();
+
+  f.WriteLn("[LAYERS]");
+  f.WriteLn(FormatInt(BoundaryCount() - 1, 4) + " - Number of layers -");
+  for (int i = 1; i <= BoundaryCount() - 1; ++i) {
+    const TDGeometryBoundary* b = BoundaryAt(i);
+    f.WriteLn("  " + FormatInt(i, 4) + " - Layer number, next line is material of layer");
+    f.WriteLn("       " + LayerMaterialName(i));
+    f.WriteLn("    " + FormatInt(b->PLLineAtTop, 4) + " - Piezometric level line at top of layer");
+    f.WriteLn("    " + FormatInt(b->PLLineAtBottom, 4) +
+              " - Piezometric level line at bottom of layer");
+    f.WriteLn("    " + FormatInt(i, 4) + " - Boundarynumber at top of layer");
+    f.WriteLn("    " + FormatInt(i - 1, 4) + " - Boundarynumber at bottom of layer");
+  }
+  f.WriteLn("[END OF LAYERS]");
+  f.WriteLn();
+  f.WriteLn("[END OF GEOMETRY DATA]");
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void TDGeometry::ReadGeometrySection(TTextFile& f) {
+  while (true) {
+    std::string line = f.ReadLine();
+    int keyword = KeywordOf(line);
+    if (keyword == kEndOfGeometryData) break;
+    if (keyword != 0) ReadSubSection(f, keyword);
+    if (f.Eof()) break;
+  }
+  Is2D = true;
+  if (BoundaryCount() <= 0 && PointCount() > 0) {
+    ExtendRight(MaxPointX());
+    ExtendLeft(MinPointX());
+  }
+}
+
+void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
+  try {
+    switch (keyword) {
+      case kTitles:
+        f.ReadLine();
+        f.ReadLine();
+        break;
+      case kExtraTitle:
+      case kAccuracy:
+        f.ReadLine();
+        break;
+      case kPoints: {
+        const int count = ReadIntegerLine(f);
+        for (int i = 0; i < count; ++i) {
+          const int number = ReadIntegerValue(f);
+          const double x = ReadRealValue(f);
+          const double y = ReadRealValue(f);
+          f.SkipLine();
+          if (!AddPoint(x, y, 0)) continue;
+          TDGeometryPoint* point = PointAtIndex(PointCount());
+          if (number != PointCount()) point->Number = number;
+          point->LineKind = TDGeometryPoint::FreePoint;
+        }
+        break;
+      }
+      case kCurves: {
+        const int count = ReadIntegerLine(f);
+        for (int c = 0; c < count; ++c) {
+          SkipRequiredLine(f);
+          // A curve is a segment: fewer than two points is damaged data.
+          const int pointCount = ReadIntegerLine(f);
+          if (pointCount < 2) Damaged();
+          TDGeometryCurve curve;
+          for (int i = 0; i < pointCount; ++i) {
+            TDGeometryPoint* point = PointAtIndex(ReadIntegerValue(f));
+            if (point == nullptr) Damaged();
+            curve.AddPoint(point);  // a third point and more are ignored
+          }
+          f.SkipLine();
+          AddCurve(&curve);
+        }
+        break;
+      }
+      case kBoundaries:
+      case kPiezoLines: {
+        const int count = ReadIntegerLine(f);
+        for (int b = 0; b < count; ++b) {
+          SkipRequiredLine(f);
+          const int curveCount = ReadIntegerLine(f);
+          if (curveCount < 0) Damaged();
+          TDGeometryBoundary line;
+          for (int i = 0; i < curveCount; ++i) {
+            TDGeometryCurve* curve = CurveAtIndex(ReadIntegerValue(f));
+            if (curve == nullptr) Damaged();
+            line.AddCurve(curve);
+          }
+          f.SkipLine();
+          if (keyword == kBoundaries)
+            AddBoundary(&line);
+          else
+            AddPLLine(&line);
+        }
+        break;
+      }
+      case kLayers: {
+        const int count = ReadIntegerLine(f);
+        for (int i = 1; i <= count; ++i) {
+          SkipRequiredLine(f);
+          const std::string name = Trim(ReadRequiredLine(f));
+          TDGeometryBoundary* boundary = BoundaryAt(i);
+          if (boundary == nullptr) Damaged();
+          SetLayerMaterialName(i, name);
+          boundary->PLLineAtTop = ReadIntegerLine(f);
+          boundary->PLLineAtBottom = ReadIntegerLine(f);
+          SkipRequiredLine(f);
+          SkipRequiredLine(f);
+        }
+        break;
+      }
+      case kUseProbabilisticDefaults:
+      case kStdv:
+      case kDistribution: {
+        const int count = ReadIntegerLine(f);
+        for (int i = 0; i < count; ++i) {
+          TDGeometryBoundary* boundary = BoundaryAt(i);
+          if (boundary == nullptr) Damaged();
+          if (keyword == kUseProbabilisticDefaults)
+            boundary->UseProbabilisticDefaults = ReadIntegerLine(f) == 1;
+          else if (keyword == kStdv)
+            boundary->StandardDeviation = ReadRealLine(f);
+          else
+            boundary->Distribution = static_cast<std::uint8_t>(ReadIntegerLine(f));
+        }
+        break;
+      }
+      case kPhreaticLine:
+        PhreaticLine = ReadIntegerLine(f);
+        break;
+      case kWorldCoordinates:
+        for (double& value : WorldCoordinates) value = ReadRealLine(f);
+        break;
+      default:
+        break;
+    }
+  } catch (const EError&) {
+    throw EGeometryError("Error reading " + SectionKeyword(keyword) + "\n\r" +
+                         "Please select other file.");
+  }
+}
+
+bool TDGeometry::ReadGeometryFile(const std::string& fileName, TDSoilList* soilList) {
+  bool found = false;
+  {
+    TTextFile f = TTextFile::OpenRead(fileName);
+    while (!f.Eof() && !found) {
+      const std::string line = Trim(f.ReadLine());
+      if (FindText(line, "[GEOMETRY ") == std::string::npos) continue;
+      if (SameText(line, "[GEOMETRY DATA]")) {
+        ReadGeometrySection(f);
+        found = true;
+      } else if (SameText(line, "[GEOMETRY 1D DATA]")) {
+        Is2D = false;
+        Profile1D = std::make_unique<TDGeometry1D>();
+        Profile1D->ReadProfileText(f, GeometryFileVersion);
+        found = true;
+      }
+    }
+  }
+  if (found && soilList != nullptr) {
+    TTextFile f = TTextFile::OpenRead(fileName);
+    while (!f.Eof()) {
+      if (!SameText(Trim(f.ReadLine()), "[SOIL COLLECTION]")) continue;
+      int version = TDSoilList::FileVersion;
+      soilList->ReadFromText(f, version);
+    }
+  }
+  return found;
+}
+
+TDSoil* TDGeometry::LayerSoil(int layer) const {
+  if (SoilList == nullptr || layer < 1 || layer >= BoundaryCount()) return nullptr;
+  return SoilList->SoilByName(LayerMaterialName(layer));
+}
