@@ -1,7 +1,6 @@
 // The frame of the stability input file: header block, sections, end marker,
 // and the safe replacement of the file on disk.
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include "platform/clock.h"
@@ -17,9 +16,8 @@ const char* kEndOfInputFile = "[END OF INPUT FILE]";
 // A name beside the target that no file holds yet, so that the target is only
 // replaced by a completely written file.
 std::string TemporaryNameBeside(const std::string& fileName) {
-  std::random_device random;
-  for (;;) {
-    std::string candidate = fileName + ".~" + std::to_string(random() % 1000000000u) + ".tmp";
+  for (int attempt = 1;; ++attempt) {
+    std::string candidate = fileName + ".~" + std::to_string(attempt) + ".tmp";
     std::error_code error;
     if (!std::filesystem::exists(candidate, error)) return candidate;
   }
