@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "geometry/geometry_1d.h"
+#include "input/brevo_rolva_doc.h"
 #include "stability/file_version.h"
 
 namespace {
@@ -64,6 +66,15 @@ void TSTDCalculationContainer::Run(const std::string& documentText) {
   }
 }
 
-void TSTDCalculationContainer::Convert(const std::string& /*documentText*/) {
-  throw EError("Reading the input document is not available in this version");
+void TSTDCalculationContainer::Convert(const std::string& documentText) {
+  TDBrevoRolvaSerializeXMLDoc document;
+  // Stands in for the project builder's profile until the builder exists.
+  TDGeometry1DBase profile;
+  document.SetProfile(&profile);
+  try {
+    document.LoadFromString(documentText);
+  } catch (const std::exception&) {
+    throw ESTDCalculationContainerError("Could not deserialize XML Input file");
+  }
+  throw ESTDCalculationContainerError("The project builder is not available in this version");
 }

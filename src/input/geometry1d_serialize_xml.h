@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "geometry/geometry_1d.h"
+#include "input/serializer_xml_base.h"
+
+// The names of the "Profile" element: the profile's attributes, the layer
+// container and the attributes of one layer.
+class TDGeometry1DCustomSerializerXML : public TDSerializerXMLBase {
+ public:
+  TDGeometry1DCustomSerializerXML();
+
+ protected:
+  TXMLSerializerField FName, FXCoordinate, FYCoordinate, FPhreaticLevel, FHasPhreaticLevel,
+      FBottomLevel, FInBetweenSandLayerId, FInfiltrationLayerId, FBottomSandLayerId;
+  TXMLSerializerField FLayers, FLayer;
+  TXMLSerializerField FID, FSoilID, FTopLevel, FExcessPorePressureAtTop,
+      FExcessPorePressureAtBottom, FOCRValue, FPlAtTop, FPlAtBottom;
+};
+
+// Reads the "Profile" element into a 1D profile and writes a profile as one.
+// The target is its own profile until SetProfile hands it another one.
+class TDGeometry1DBaseSerializeXML : public TDGeometry1DCustomSerializerXML {
+ public:
+  TDGeometry1DBaseSerializeXML();
+  ~TDGeometry1DBaseSerializeXML() override;
+
+  // Makes the profile (not owned; it must outlive every load) the target.
+  void SetProfile(TDGeometry1DBase* profile);
+  TDGeometry1DBase* ProfileTarget() const { return FProfileTarget; }
+
+  void ReadElement(TXmlNode node) override;
+  // Renumbers the target's layer Ids (L0, L1, ...) before writing them.
+  void WriteElement(TXmlNode node) override;
+
+ protected:
+  // Whether the profile is of the class this serializer fills.
+  virtual bool IsOfProfileClass(const TDGeometry1DBase& profile) const;
+  virtual void WriteLayer(TXmlNode node, int index);
+  virtual void ReadLayer(TXmlNode node, int index);
+  virtual void CreateOwnProfile();
+  virtual void FreeOwnProfile();
+
+ private:
+  // The unprefixed layer container, else the prefixed one, else none.
+  TXmlNode FindLayers(TXmlNode element) const;
+  std::int32_t SpecialLayerIndex(const std::string& id) const;
+
+  TDGeometry1DBase* FProfileTarget = nullptr;
+  std::unique_ptr<TDGeometry1DBase> FOwnProfile;
+};

@@ -1,0 +1,83 @@
+#include "stability/external_water_levels.h"
+
+#include "geometry/geometry.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+TSTStochasticWater::TSTStochasticWater() {
+  Name = "Water data (1)";
+}
+
+void TSTStochasticWater::Assign(const TDObject& source) {
+  TDObject::Assign(source);
+  const auto* other = dynamic_cast<const TSTStochasticWater*>(&source);
+  if (other == nullptr) return;
+  PhreaticLine = other->PhreaticLine;
+  Level = other->Level;
+  PLLines = other->PLLines;
+  Geometry = other->Geometry;
+}
+
+void TSTStochasticWater::SynchroniseWithGeometry() {
+  Check(Geometry != nullptr, "FGeometry has not been initialized!");
+  const int layers = Geometry->LayerCount();
+  while (static_cast<int>(PLLines.size()) > layers) PLLines.pop_back();
+  for (int layer = static_cast<int>(PLLines.size()) + 1; layer <= layers; ++layer) {
+    const auto* boundary = Geometry->BoundaryAt(layer);
+    Check(boundary != nullptr, "Index too large: " + std::to_string(layer));
+    PLLines.push_back({boundary->PLLineAtTop, boundary->PLLineAtBottom});
+  }
+}
+
+void TSTStochasticWater::WriteToText(TTextFile& f, int fileVersion) const {
+  TDObject::WriteToText(f, fileVersion);
+  f.WriteLn(" " + FormatInt(PhreaticLine, 5) + " = Phreatic line  ");
+  f.WriteLn(" " + FormatFixed(Level, 5, 2) + " = Level ");
+  f.WriteLn(" Piezo lines ");
+  f.WriteLn(FormatInt(static_cast<std::int64_t>(PLLines.size()), 4) + " - Number of layers ");
+  for (const auto& entry : PLLines)
+    f.WriteLn("    " + FormatInt(entry.PLTop, 4) + "  " + "    " + FormatInt(entry.PLBottom, 4) +
+              " = Pl-top and pl-bottom ");
+}
+
+TSTStochasticWaterList::TSTStochasticWaterList() {
+  AddItem(-1);
+}
+
+TSTStochasticWater* TSTStochasticWaterList::AddItem(int sourceIndex) {
+  TSTStochasticWater* item = TDListOf<TSTStochasticWater>::AddItem(sourceIndex);
+  item->Geometry = geometry_;
+  return item;
+}
+
+void TSTStochasticWaterList::SetGeometry(TDGeometry* geometry) {
+  geometry_ = geometry;
+  for (int i = 0; i < Count(); ++i)
+    if (Items(i) != nullptr) Items(i)->Geometry = geometry;
+}
+
+void TSTStochasticWaterList::WriteContent(TTextFile& f, int fileVersion) {
+  f.WriteLn(IsWaterDataUsed ? " " + FormatInt(1, 5) + "      = Water data used "
+                            : " " + FormatInt(0, 5) + "      = No water data used ");
+  f.WriteLn(" " + FormatFixed(DesignLevel, 5, 2) + "      = Design level ");
+  f.WriteLn(" " + FormatFixed(DecimateHeight, 5, 2) + "      = Decimate height ");
+  switch (Norm) {
+    case 0:
+      f.WriteLn(" " + std::string("   1     norm = 1/10000 "));
+      break;
+    case 1:
+      f.WriteLn(" " + std::string("   2     norm = 1/4000  "));
+      break;
+    case 2:
+      f.WriteLn(" " + std::string("   3     norm = 1/2000  "));
+      break;
+    case 3:
+      f.WriteLn(" " + std::string("   4     norm = 1/1250  "));
+      break;
+    default:
+      break;
+  }
+  for (int i = 0; i < Count(); ++i)
+    if (Items(i) != nullptr) Items(i)->SynchroniseWithGeometry();
+  WriteToText(f, fileVersion);
+}

@@ -1,0 +1,98 @@
+// The frame of the stability input file: header block, sections, end marker,
+// and the safe replacement of the file on disk.
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/program_info.h"
+#include "platform/text.h"
+#include "stability/globals.h"
+
+namespace {
+
+const char* kEndOfInputFile = "[END OF INPUT FILE]";
+
+// A name beside the target that no file holds yet, so that the target is only
+// replaced by a completely written file.
+std::string TemporaryNameBeside(const std::string& fileName) {
+  std::random_device random;
+  for (;;) {
+    std::string candidate = fileName + ".~" + std::to_string(random() % 1000000000u) + ".tmp";
+    std::error_code error;
+    if (!std::filesystem::exists(candidate, error)) return candidate;
+  }
+}
+
+// Only a file is removed, never a folder that happens to carry the name.
+void RemoveFileQuietly(const std::string& fileName) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(fileName, error)) std::filesystem::remove(fileName, error);
+}
+
+void MoveIntoPlace(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  if (error) {
+    RemoveFileQuietly(from);
+    throw EInOutError("Cannot create file \"" + to + "\": " + error.message());
+  }
+}
+
+}  // namespace
+
+void TSTGlobals::WriteHeader(TTextFile& f, const std::string& fileName,
+                             const std::string& programName, const std::string& programVersion,
+                             const std::string& company) const {
+  TTimestamp now = CurrentTimestamp();
+  f.WriteLn("Input file for " + ProgramName() + " : Stability of earth slopes.");
+  f.WriteLn(std::string(78, '='));
+  f.WriteLn("COMPANY    : " + company);
+  f.WriteLn();
+  f.WriteLn("DATE       : " + now.Date);
+  f.WriteLn("TIME       : " + now.Time);
+  f.WriteLn("FILENAME   : " + fileName);
+  f.WriteLn("CREATED BY : " + programName + " version " + programVersion);
+  f.WriteLn("==========================    BEGINNING OF DATA     ==========================");
+}
+
+bool TSTGlobals::WriteFile(const std::string& fileName, const std::string& programName,
+                           const std::string& programVersion, const std::string& company) {
+  bool result = false;
+  std::string tempName = TemporaryNameBeside(fileName);
+  try {
+    TTextFile f = [&] {
+      try {
+        return TTextFile::CreateWrite(tempName);
+      } catch (const EInOutError& e) {
+        throw EInOutError(ReplaceText(e.Message(), tempName, fileName));
+      }
+    }();
+    WriteHeader(f, fileName, programName, programVersion, company);
+    result = WriteSections(f);
+    f.WriteLn(kEndOfInputFile);
+    f.Close();
+  } catch (...) {
+    RemoveFileQuietly(tempName);
+    RemoveFileQuietly(fileName);
+    throw;
+  }
+  if (!result) {
+    // A failed save leaves no file, so that nobody takes an older one for its result.
+    RemoveFileQuietly(tempName);
+    RemoveFileQuietly(fileName);
+    return false;
+  }
+  MoveIntoPlace(tempName, fileName);
+  return true;
+}
+
+bool TSTGlobals::SaveInputFile(const std::string& programName, const std::string& programVersion,
+                               const std::string& company) {
+  Check(FKerrowGlobals != nullptr, "FKerrowGlobals has not been initialized!");
+  const std::string name = programName.empty() ? ProgramName() : programName;
+  const std::string version = programVersion.empty() ? ProgramVersion() : programVersion;
+  if (FGeometry == nullptr) return false;
+  return WriteFile(FKerrowGlobals->FileName, name, version, company);
+}

@@ -1,0 +1,87 @@
+// The slip plane sections of the stability input file.
+#include "platform/numbers.h"
+#include "stability/globals.h"
+#include "stability/keywords.h"
+#include "stability/section_guard.h"
+
+namespace {
+
+const std::string kGap = "    ";
+
+std::string GridLine(double from, double to, int count, const char* text) {
+  return FormatFixed(from, 13, 3) + kGap + FormatFixed(to, 13, 3) + kGap + FormatInt(count, 4) +
+         kGap + text;
+}
+
+}  // namespace
+
+bool TSTGlobals::WriteCircles(TTextFile& f) {
+  if (!FSlipCircle) FSlipCircle = std::make_unique<TSTSlipCircle>();
+  const TSTSlipCircle& c = *FSlipCircle;
+  const std::string& keyword = SectionKeywords().Circles;
+  f.WriteLn(keyword);
+  f.WriteLn(GridLine(c.GridXLeft, c.GridXRight, c.GridXCount(), "X-direction"));
+  f.WriteLn(GridLine(c.GridYBottom, c.GridYTop, c.GridYCount(), "Y-direction"));
+  f.WriteLn(GridLine(c.TangentLineTop, c.TangentLineBottom, c.TangentLineCount(), "Tangent lines"));
+  f.WriteLn(FormatFixed(c.FixedPointX, 13, 3) + kGap + FormatFixed(c.FixedPointY, 13, 3) + kGap +
+            (c.IsFixedPointUsed ? "   1" + kGap + "fixed point used "
+                                : "   0" + kGap + "no fixed point used "));
+  f.WriteLn(EndKeyword(keyword));
+  return true;
+}
+
+// The content only; a missing plane is written as an empty one.
+bool TSTGlobals::WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) {
+  const TSTSlipSpencer empty;
+  const TSTSlipSpencer& p = plane != nullptr ? *plane : empty;
+  f.WriteLn(FormatInt(p.Count(), 13) + "    Number of points");
+  for (int i = 1; i <= p.Count(); ++i)
+    f.WriteLn(FormatFixed(p.Point(i)->X, 13, 3) + kGap + FormatFixed(p.Point(i)->Y, 13, 3));
+  return true;
+}
+
+bool TSTGlobals::WriteSpencerSlipInterval(TTextFile& f) {
+  return WriteReportingFailure([&] {
+    const std::string& keyword = SectionKeywords().SpencerSlipInterval;
+    f.WriteLn(keyword);
+    f.WriteLn("  " + FormatInt(FSpencerSlipInterval) + " : Slip spencer interval");
+    f.WriteLn(EndKeyword(keyword));
+  });
+}
+
+bool TSTGlobals::WriteMinimalSlipPlaneLength(TTextFile& f) {
+  return WriteReportingFailure([&] {
+    const std::string& keyword = SectionKeywords().MinimalSlipPlaneLength;
+    f.WriteLn(keyword);
+    f.WriteLn("  " + FormatFixed(FMinimalSlipPlaneLength, 13, 3) + " : Slip plane length");
+    f.WriteLn(EndKeyword(keyword));
+  });
+}
+
+bool TSTGlobals::WriteLiftSlipData(TTextFile& f) {
+  if (!FSlipLift) FSlipLift = std::make_unique<TSTSlipLift>();
+  const TSTSlipLift& l = *FSlipLift;
+  const std::string& keyword = SectionKeywords().LiftSlipData;
+  f.WriteLn(keyword);
+  f.WriteLn(GridLine(l.LeftGridXLeft, l.LeftGridXRight, l.LeftGridXCount(), "X-direction Left"));
+  f.WriteLn(GridLine(l.LeftGridYBottom, l.LeftGridYTop, l.LeftGridYCount(), "Y-direction Left"));
+  f.WriteLn(
+      GridLine(l.RightGridXLeft, l.RightGridXRight, l.RightGridXCount(), "X-direction Right"));
+  f.WriteLn(
+      GridLine(l.RightGridYBottom, l.RightGridYTop, l.RightGridYCount(), "Y-direction Right"));
+  f.WriteLn(GridLine(l.TangentLineBottom, l.TangentLineTop, l.TangentLineCount(),
+                     "Y-direction tangent lines"));
+  std::string automatic = FormatInt(l.IsAutomaticTangents ? 1 : 0, 13);
+  for (int k = 0; k < 7; ++k) automatic += kGap;
+  f.WriteLn(automatic + " Automatic grid calculation (1)");
+  if (l.IsMultipleTangents) {
+    const std::string& tangents = SectionKeywords().MultipleLiftTangents;
+    f.WriteLn(tangents);
+    f.WriteLn(FormatInt(static_cast<std::int64_t>(l.TangentLevels.size()), 13) + kGap +
+              "Number of tangentlines");
+    for (double level : l.TangentLevels) f.WriteLn(FormatFixed(level, 13, 3));
+    f.WriteLn(EndKeyword(tangents));
+  }
+  f.WriteLn(EndKeyword(keyword));
+  return true;
+}

@@ -1,0 +1,153 @@
+// The sections of the stability input file in their fixed order.
+#include <cmath>
+
+#include "geometry/geometry.h"
+#include "soil/soil_list.h"
+#include "soil/stress_curve.h"
+#include "soil/yield_stress.h"
+#include "stability/globals.h"
+#include "stability/keywords.h"
+
+namespace {
+
+// Writes a section whose keywords the writer adds around the object's own
+// content.
+template <class TContent>
+void WriteEnclosed(TTextFile& f, const std::string& keyword, TContent&& content) {
+  f.WriteLn(keyword);
+  content();
+  f.WriteLn(EndKeyword(keyword));
+}
+
+void WriteGeneticAlgorithmOptions(TTextFile& f, TDGeneticAlgorithmOptions& options,
+                                  const std::string& keyword) {
+  options.BeginKeyword = keyword;
+  options.EndKeyword = EndKeyword(keyword);
+  options.SafeWrite(f, kStabilityFileVersion);
+}
+
+}  // namespace
+
+bool TSTGlobals::WriteSections(TTextFile& f) {
+  const TSTSectionKeywords& k = SectionKeywords();
+
+  // Always written; the chain starts with the titles.
+  FileVersionTable().WriteBlock(f);
+  Check(FSoilList != nullptr, "FSoilList has not been initialized!");
+  FSoilList->WriteToText(f, kSoilCollectionFileVersion);
+  f.WriteLn();
+  FGeometry->WriteGeometrySection(f);
+  bool chain = WriteRunIdentificationTitles(f);
+
+  // A step runs only while every earlier chained step succeeded; a chained
+  // step's result becomes the chain's.
+  auto chained = [&](auto&& writer) {
+    if (chain) chain = writer();
+  };
+  auto unchained = [&](auto&& writer) {
+    if (chain) writer();
+  };
+
+  unchained([&] { WriteEnclosed(f, k.Model, [&] { FModel->Write(f); }); });
+  chained([&] { return WriteFluxaNet(f); });
+  if (ForbiddenLineCount() > 0) chained([&] { return WriteForbiddenLines(f); });
+  chained([&] { return WriteUnitWeightWater(f); });
+  chained([&] { return WriteDegreeOfConsolidation(f); });
+  chained([&] { return WriteDegreeTemporaryLoads(f); });
+  chained([&] { return WriteDegreeEarthquake(f); });
+  chained([&] { return WriteCircles(f); });
+  chained([&] {
+    bool ok = false;
+    WriteEnclosed(f, k.SpencerSlipData, [&] { ok = WriteSpencerSlipData(f, FSlipSpencer1.get()); });
+    return ok;
+  });
+  chained([&] {
+    bool ok = false;
+    WriteEnclosed(f, k.SpencerSlipData2,
+                  [&] { ok = WriteSpencerSlipData(f, FSlipSpencer2.get()); });
+    return ok;
+  });
+  chained([&] { return WriteSpencerSlipInterval(f); });
+  if (FMinimalSlipPlaneLength > 0.001) chained([&] { return WriteMinimalSlipPlaneLength(f); });
+  if (FZonePenalty > 0.001) chained([&] { return WriteZonePenalty(f); });
+  if (std::fabs(FPartialFactorUnitWeight - 1.0) > 0.001)
+    chained([&] { return WritePartialFactorUnitWeight(f); });
+  chained([&] { return WriteLineLoads(f); });
+  chained([&] { return WriteUniformLoads(f); });
+  chained([&] {
+    bool ok = false;
+    WriteEnclosed(f, k.TreeOnSlope,
+                  [&] { ok = FTreeOnSlope->SafeWrite(f, kStabilityFileVersion); });
+    return ok;
+  });
+  chained([&] { return WriteEarthquake(f); });
+  unchained([&] {
+    WriteEnclosed(f, k.SigmaTauCurves,
+                  [&] { FStressCurves->WriteToText(f, kStressCurveFileVersion); });
+  });
+  unchained([&] {
+    WriteEnclosed(f, k.BondStressDiagrams,
+                  [&] { FBondStressDiagrams->WriteToText(f, kStressCurveFileVersion); });
+  });
+  unchained([&] {
+    WriteEnclosed(f, k.MeasuredYieldStresses,
+                  [&] { FMeasuredYieldStress->SafeWrite(f, kYieldStressFileVersion); });
+  });
+  if (SoilGroupCount() > 0) chained([&] { return WriteSoilGroups(f); });
+  if (GeotextileCount() > 0) chained([&] { return WriteGeotextiles(f); });
+  chained([&] { return WriteMinimalRequiredCircleDepth(f); });
+  chained([&] { return WriteSlipCircleSelection(f); });
+  chained([&] { return WriteStartValueSafetyFactor(f); });
+  if (FReferenceLevel) chained([&] { return WriteReferenceLevel(f); });
+  chained([&] { return WriteLiftSlipData(f); });
+  chained([&] { return WriteExternalWaterLevels(f); });
+  chained([&] { return WriteModelFactor(f); });
+  chained([&] { return WriteEndSection(f); });
+  chained([&] {
+    bool ok = false;
+    WriteEnclosed(f, k.CalculationOptions,
+                  [&] { ok = FCalculationOptions->SafeWrite(f, kStabilityFileVersion); });
+    return ok;
+  });
+  chained([&] {
+    bool ok = false;
+    WriteEnclosed(f, k.ProbabilisticDefaults,
+                  [&] { ok = FProbabilisticDefaults->SafeWrite(f, kStabilityFileVersion); });
+    return ok;
+  });
+  chained([&] { return WriteZonePlotData(f); });
+  unchained([&] { WriteEnclosed(f, k.HorizontalBalance, [&] { FHorizontalBalance->Write(f); }); });
+  if (FSliceData) {
+    chained(
+        [&] { return WriteRequestedSlices(f, k.RequestedCircleSlices, FSliceData->CircleSlices); });
+    chained([&] { return WriteRequestedSlices(f, k.RequestedLiftSlices, FSliceData->LiftSlices); });
+    chained([&] {
+      return WriteRequestedSlices(f, k.RequestedSpencerSlices, FSliceData->SpencerSlices);
+    });
+  }
+  unchained([&] {
+    WriteEnclosed(f, k.SoilResistance,
+                  [&] { FModel->SoilResistance->SafeWrite(f, kStabilityFileVersion); });
+  });
+  TSTCalculationOptions& options = *FCalculationOptions;
+  unchained([&] {
+    WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsBishop,
+                                 k.GeneticAlgorithmOptionsBishop);
+  });
+  unchained([&] {
+    WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsLiftVan,
+                                 k.GeneticAlgorithmOptionsLiftVan);
+  });
+  unchained([&] {
+    WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsSpencer,
+                                 k.GeneticAlgorithmOptionsSpencer);
+  });
+  if (FNails->Count() > 0)
+    unchained(
+        [&] { WriteEnclosed(f, k.Nails, [&] { FNails->WriteToText(f, kStabilityFileVersion); }); });
+  unchained([&] {
+    WriteEnclosed(f, k.NailTypeDefaults,
+                  [&] { FNailTypeDefaults->SafeWrite(f, kStabilityFileVersion); });
+  });
+  return chain;
+}

@@ -1,0 +1,51 @@
+#include "stability/stability_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/geometry_boundary.h"
+#include "geometry/geometry_curve.h"
+#include "geometry/geometry_point.h"
+
+std::unique_ptr<TDGeometry> LayeredGeometry(int layers) {
+  std::vector<double> levels;
+  for (int i = 0; i <= layers; ++i) levels.push_back(-20.0 + 2.0 * i);
+  return LayeredGeometryAt(levels);
+}
+
+std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels) {
+  auto geometry = std::make_unique<TDGeometry>();
+  for (double y : levels) {
+    TDGeometryPoint left(0.0, y, 0.0);
+    TDGeometryPoint right(100.0, y, 0.0);
+    TDGeometryCurve curve;
+    curve.AddPoint(&left);
+    curve.AddPoint(&right);
+    TDGeometryBoundary boundary;
+    boundary.AddCurve(&curve);
+    EXPECT_TRUE(geometry->AddBoundary(&boundary));
+  }
+  return geometry;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> SectionLines(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&)) {
+  TTextFile f = TTextFile::ToMemory();
+  EXPECT_TRUE((model.*writer)(f));
+  return SplitLines(f.Text());
+}
+
+bool WriteSection(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&)) {
+  TTextFile f = TTextFile::ToMemory();
+  return (model.*writer)(f);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/geometry.h"
+#include "stability/globals.h"
+
+// A geometry of horizontal layers between x 0 and 100; boundary i lies at
+// y = -20 + 2 i.
+std::unique_ptr<TDGeometry> LayeredGeometry(int layers);
+// The same with the boundaries at the given levels, from the bottom up.
+std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels);
+
+// The lines a section writer of the model produced, without their CR LF.
+std::vector<std::string> SectionLines(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&));
+// The result of a section writer.
+bool WriteSection(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&));
+// The lines of a text with CR LF line ends.
+std::vector<std::string> SplitLines(const std::string& text);
