@@ -107,8 +107,8 @@ void TDGeometry::Assign(const TDGeometry& other) {
   WorldCoordinates = other.WorldCoordinates;
   std::unordered_map<const TDGeometryPoint*, TDGeometryPoint*> pointMap;
   for (const auto& point : other.points_) {
-    points_.push_back(std::make_unique<TDGeometryPoint>(point.get()));
-    pointMap[point.get()] = points_.back().get();
+    pointMap[point.get()] =
+        StorePoint(PointCount(), std::make_unique<TDGeometryPoint>(point.get()));
   }
   std::unordered_map<const TDGeometryCurve*, TDGeometryCurve*> curveMap;
   for (const auto& curve : other.curves_) {
@@ -120,8 +120,7 @@ void TDGeometry::Assign(const TDGeometry& other) {
       copy->AddPoint(mapped->second);
     }
     copy->Selected = curve->Selected;
-    curveMap[curve.get()] = copy.get();
-    curves_.push_back(std::move(copy));
+    curveMap[curve.get()] = StoreCurve(CurveCount(), std::move(copy));
   }
   auto copyLines = [&curveMap](const TLineList& from, TLineList& to, const char* message) {
     for (const auto& line : from) {
@@ -173,7 +172,9 @@ void TDGeometry::ClearGeometry() {
   boundariesStarted_ = false;
   plLines_.clear();
   curves_.clear();
+  curveSet_.clear();
   points_.clear();
+  pointSet_.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -309,14 +310,28 @@ bool TDGeometry::AddPoint(double x, double y, double z) {
 bool TDGeometry::InsertPoint(int index, const TDGeometryPoint* point) {
   if (PointCount() >= MaxPoints) return false;
   int position = InsertPosition(index - 1, PointCount());
-  points_.insert(points_.begin() + position, std::make_unique<TDGeometryPoint>(point));
+  StorePoint(position, std::make_unique<TDGeometryPoint>(point));
   return true;
+}
+
+TDGeometryPoint* TDGeometry::StorePoint(int position, std::unique_ptr<TDGeometryPoint> point) {
+  TDGeometryPoint* stored = point.get();
+  points_.insert(points_.begin() + position, std::move(point));
+  pointSet_.insert(stored);
+  return stored;
+}
+
+TDGeometryCurve* TDGeometry::StoreCurve(int position, std::unique_ptr<TDGeometryCurve> curve) {
+  TDGeometryCurve* stored = curve.get();
+  curves_.insert(curves_.begin() + position, std::move(curve));
+  curveSet_.insert(stored);
+  return stored;
 }
 
 // The master point standing for the point: itself when it is one, else the
 // first equal master point, else none.
 TDGeometryPoint* TDGeometry::MasterPointFor(TDGeometryPoint* point) {
-  if (Find(points_, point) >= 0) return point;
+  if (IsMasterPoint(point)) return point;
   int equal = FindEqualPoint(point);
   return equal > 0 ? PointAtIndex(equal) : nullptr;
 }
@@ -341,7 +356,7 @@ bool TDGeometry::InsertCurve(int index, const TDGeometryCurve* curve) {
     copy->SetPoint(i, master);
   }
   int position = InsertPosition(index - 1, CurveCount());
-  curves_.insert(curves_.begin() + position, std::move(copy));
+  StoreCurve(position, std::move(copy));
   return true;
 }
 
@@ -373,8 +388,7 @@ bool TDGeometry::MapLineCurves(TDGeometryBoundary& copy, bool isPLLine) {
     ++newPoints;
   };
   for (TDGeometryCurve* curve : copy.Curves()) {
-    TDGeometryCurve* master =
-        Find(curves_, curve) >= 0 ? curve : CurveAtIndex(FindEqualCurve(curve));
+    TDGeometryCurve* master = IsMasterCurve(curve) ? curve : CurveAtIndex(FindEqualCurve(curve));
     if (master == nullptr) {
       ++newCurves;
       for (int i = 1; i <= curve->PointCount(); ++i)
@@ -393,7 +407,7 @@ bool TDGeometry::MapLineCurves(TDGeometryBoundary& copy, bool isPLLine) {
   if (CurveCount() + newCurves > MaxCurves || PointCount() + newPoints > MaxPoints) return false;
   for (int i = 1; i <= copy.CurveCount(); ++i) {
     TDGeometryCurve* curve = copy.CurveAt(i);
-    if (Find(curves_, curve) >= 0) continue;
+    if (IsMasterCurve(curve)) continue;
     int equal = FindEqualCurve(curve);
     if (equal == 0) {
       AddCurve(curve);
@@ -412,16 +426,15 @@ void TDGeometry::SeparatePLLineFromBoundaries(TDGeometryBoundary& copy) {
     if (found != ownPoints.end()) return found->second;
     auto point = std::make_unique<TDGeometryPoint>(p);
     point->LineKind = TDGeometryPoint::PLLinePoint;
-    points_.push_back(std::move(point));
-    ownPoints[p] = points_.back().get();
-    return points_.back().get();
+    TDGeometryPoint* stored = StorePoint(PointCount(), std::move(point));
+    ownPoints[p] = stored;
+    return stored;
   };
   for (int i = 1; i <= copy.CurveCount(); ++i) {
     TDGeometryCurve* curve = copy.CurveAt(i);
     bool onBoundary = CurveOnBoundary(curve);
     if (onBoundary) {
-      curves_.push_back(std::make_unique<TDGeometryCurve>(curve));
-      curve = curves_.back().get();
+      curve = StoreCurve(CurveCount(), std::make_unique<TDGeometryCurve>(curve));
       copy.SetCurve(i, curve);
     }
     for (int j = 1; j <= curve->PointCount(); ++j) curve->SetPoint(j, ownPoint(curve->PointAt(j)));
@@ -489,6 +502,7 @@ void TDGeometry::DeletePointAt(int index) {
   if (point == nullptr) return;
   for (int c = CurveCount(); c >= 1; --c)
     if (CurveUsesPoint(*CurveAtIndex(c), point)) DeleteCurveAt(c);
+  pointSet_.erase(point);
   points_.erase(points_.begin() + (index - 1));
 }
 
@@ -499,6 +513,7 @@ void TDGeometry::DeleteCurveAt(int index) {
     if (LineHasCurve(*boundaries_[static_cast<std::size_t>(b)], curve)) DeleteBoundaryAt(b);
   for (int l = PLLineCount(); l >= 1; --l)
     if (LineHasCurve(*PLLineAt(l), curve)) DeletePLLineAt(l);
+  curveSet_.erase(curve);
   curves_.erase(curves_.begin() + (index - 1));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "geometry/geometry_1d.h"
@@ -214,6 +215,12 @@ class TDGeometry {
  private:
   using TLineList = std::vector<std::unique_ptr<TDGeometryBoundary>>;
 
+  // Every change of the master lists goes through these, keeping the
+  // membership sets (which keep large files from reading in quadratic time).
+  TDGeometryPoint* StorePoint(int position, std::unique_ptr<TDGeometryPoint> point);
+  TDGeometryCurve* StoreCurve(int position, std::unique_ptr<TDGeometryCurve> curve);
+  bool IsMasterPoint(const TDGeometryPoint* point) const { return pointSet_.count(point) != 0; }
+  bool IsMasterCurve(const TDGeometryCurve* curve) const { return curveSet_.count(curve) != 0; }
   bool StoreLine(int index, const TDGeometryBoundary* source, bool isPLLine);
   bool MapLineCurves(TDGeometryBoundary& copy, bool isPLLine);
   void SeparatePLLineFromBoundaries(TDGeometryBoundary& copy);
@@ -227,6 +234,8 @@ class TDGeometry {
 
   std::vector<std::unique_ptr<TDGeometryPoint>> points_;
   std::vector<std::unique_ptr<TDGeometryCurve>> curves_;
+  std::unordered_set<const TDGeometryPoint*> pointSet_;
+  std::unordered_set<const TDGeometryCurve*> curveSet_;
   TLineList boundaries_;
   bool boundariesStarted_ = false;
   TLineList plLines_;

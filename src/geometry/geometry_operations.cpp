@@ -113,8 +113,7 @@ int TDGeometry::SplitBoundaryAt(int boundaryIndex, double x) {
   rest->AddPoint(point);
   rest->AddPoint(oldEnd);
   curve->SetPoint(2, point);
-  curves_.push_back(std::move(rest));
-  TDGeometryCurve* added = curves_.back().get();
+  TDGeometryCurve* added = StoreCurve(CurveCount(), std::move(rest));
   for (auto& b : boundaries_) {
     for (int i = 1; i <= b->CurveCount(); ++i)
       if (b->CurveAt(i) == curve) {

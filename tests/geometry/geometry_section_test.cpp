@@ -295,3 +295,28 @@ TEST(GeometryFile, ReadsTheFirstGeometryAndTheSoils) {
   EXPECT_FALSE(k.ReadGeometryFile(none, nullptr));
   EXPECT_THROW(k.ReadGeometryFile(folder.Path() + "/missing.sti", nullptr), EInOutError);
 }
+
+TEST(GeometrySection, ListsBeyondCapacityAreRefusedQuietly) {
+  // Every list at (or past) its capacity: one point more than fits, and PL
+  // lines that would need curves of their own when the curve list is full.
+  std::string text = "[POINTS]\n15001\n";
+  for (int i = 1; i <= 15001; ++i) text += std::to_string(i) + " " + std::to_string(i) + " 0\n";
+  text += "[CURVES]\n15000\n";
+  for (int i = 1; i <= 15000; ++i)
+    text += "c\n2\n" + std::to_string(i) + " " + std::to_string(i % 15000 + 1) + "\n";
+  for (const char* keyword : {"[BOUNDARIES]\n501\n", "[PIEZO LINES]\n3\n"}) {
+    text += keyword;
+    for (int b = 0; b < (keyword[1] == 'B' ? 501 : 3); ++b) {
+      text += "b\n30\n";
+      for (int i = 1; i <= 30; ++i) text += std::to_string((b % 500) * 30 + i) + " ";
+      text += "\n";
+    }
+  }
+  TDGeometry g;
+  ReadSection(g, text);
+  EXPECT_EQ(g.PointCount(), TDGeometry::MaxPoints);
+  EXPECT_EQ(g.CurveCount(), TDGeometry::MaxCurves);
+  EXPECT_EQ(g.BoundaryCount(), TDGeometry::MaxBoundaries);
+  EXPECT_EQ(g.PLLineCount(), 0);
+  EXPECT_EQ(g.PhreaticLine, 0);
+}
