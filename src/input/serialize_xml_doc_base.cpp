@@ -13,6 +13,21 @@ void CheckSerializers(const TSerializers& serializers) {
   Check(!serializers.empty(), "Serializer count can not be zero.");
 }
 
+// The serializers' RootNode refers into a document that lives for one load or
+// save only; this lets go of it however the operation ends.
+class TRootNodeRelease {
+ public:
+  explicit TRootNodeRelease(const TSerializers& serializers) : serializers_(serializers) {}
+  ~TRootNodeRelease() {
+    for (TDSerializerXMLBase* serializer : serializers_) serializer->RootNode = TXmlNode();
+  }
+  TRootNodeRelease(const TRootNodeRelease&) = delete;
+  TRootNodeRelease& operator=(const TRootNodeRelease&) = delete;
+
+ private:
+  const TSerializers& serializers_;
+};
+
 }  // namespace
 
 void TDSerializeXMLDocBase::WriteRootAttributes(TXmlNode root) {
@@ -58,6 +73,7 @@ void TDSerializeXMLDocBase::LoadFromSerializers(const TSerializers& serializers,
 
 void TDSerializeXMLDocBase::ReadSerializers(const TSerializers& serializers,
                                             const std::string& text) {
+  TRootNodeRelease release(serializers);
   TXmlDocument xml(RootName);
   ConfigureXml(xml);
   // The lookup runs on the still empty root, so the default prefix applies.
@@ -79,6 +95,7 @@ void TDSerializeXMLDocBase::ReadSerializers(const TSerializers& serializers,
 std::string TDSerializeXMLDocBase::SaveToSerializers(const TSerializers& serializers) {
   CheckSerializers(serializers);
   if (RootName.empty()) RootName = serializers.front()->ElementName;
+  TRootNodeRelease release(serializers);
   TXmlDocument xml(RootName);
   ConfigureXml(xml);
   TXmlNode root = xml.Root();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,12 @@ class TSTGlobals {
   std::unique_ptr<TDYieldStress> FMeasuredYieldStress;
   std::unique_ptr<TSTHorizontalBalance> FHorizontalBalance;
   double FPartialFactorUnitWeight = 1.0;
+
+  // Called by the reader of a stability input file with a notice, or when a
+  // section cannot be read; unassigned by default.
+  using TSTReadEvent = std::function<void(TSTGlobals& sender, const std::string& message)>;
+  TSTReadEvent OnReadMessage;
+  TSTReadEvent OnReadError;
 
   // The adders keep a copy; false (nothing changed) when the array is full.
   bool AddLineLoad(const TSTLineLoad& load);

@@ -22,6 +22,7 @@ bool TSTGlobals::WriteStartValueSafetyFactor(TTextFile& f) {
 }
 
 bool TSTGlobals::WriteReferenceLevel(TTextFile& f) {
+  if (!FReferenceLevel) return true;  // written only when the model has one
   const std::string& keyword = SectionKeywords().ReferenceLevelSu;
   f.WriteLn(keyword);
   FReferenceLevel->Write(f);

@@ -32,8 +32,9 @@ bool TSTGlobals::WriteSections(TTextFile& f) {
   const TSTSectionKeywords& k = SectionKeywords();
 
   // Always written; the chain starts with the titles.
-  FileVersionTable().WriteBlock(f);
+  Check(FGeometry != nullptr, "FGeometry has not been initialized!");
   Check(FSoilList != nullptr, "FSoilList has not been initialized!");
+  FileVersionTable().WriteBlock(f);
   FSoilList->WriteToText(f, kSoilCollectionFileVersion);
   f.WriteLn();
   FGeometry->WriteGeometrySection(f);

@@ -9,6 +9,7 @@ namespace {
 
 class TTestSerializer : public TDSerializerXMLBase {
  public:
+  using TDSerializerXMLBase::TDSerializerXMLBase;
   void ReadElement(TXmlNode) override {}
   void WriteElement(TXmlNode) override {}
 };
@@ -174,4 +175,40 @@ TEST(SerializerXMLBaseTest, WriteFieldWritesTypedTexts) {
   } catch (const EDSerializerXMLBase& e) {
     EXPECT_EQ(e.Message(), "Field V is required  for node n.");
   }
+}
+
+TEST(SerializerXMLBaseTest, ChildSerializersTakePartInPrefixes) {
+  TTestSerializer parent;
+  parent.NamespaceURI = "urn:parent";
+  parent.ElementName = "Parent";
+  TTestSerializer child(&parent);
+  child.NamespaceURI = "urn:child";
+  child.ElementName = "Child";
+  TTestSerializer plain;  // no vocabulary of its own: resolves instead of declaring
+  parent.ChildSerializers = {&child, &plain};
+
+  TXmlDocument xml("r");
+  parent.RootNode = xml.Root();
+  int counter = 1;
+  parent.AssignPrefix(counter);
+  EXPECT_EQ(parent.Prefix, "tns1:");
+  EXPECT_EQ(child.Prefix, "tns2:");
+  EXPECT_EQ(plain.Prefix, "tns:");
+  EXPECT_EQ(counter, 3);
+  EXPECT_EQ(xml.Root().AttributeByName("xmlns:tns2"), "urn:child");
+
+  // Reading resolves the same prefixes from the root's declarations; the child's
+  // element is named with its parent's prefix.
+  xml.Root().NodeNew("tns1:Child").SetAttribute("a", "1");
+  parent.Prefix = child.Prefix = "";
+  parent.ResolvePrefix();
+  EXPECT_EQ(parent.Prefix, "tns1:");
+  EXPECT_EQ(child.Prefix, "tns2:");
+  EXPECT_TRUE(HasElement(child, xml.Root(), "tns:"));
+  child.ParentSerializer = nullptr;
+  EXPECT_FALSE(HasElement(child, xml.Root(), "tns:"));
+
+  child.UsePrefix = false;
+  child.ResolvePrefix();
+  EXPECT_EQ(child.Prefix, "");
 }

@@ -133,3 +133,12 @@ TEST(XmlDomTest, Base64RoundTripsAnyBytes) {
   EXPECT_EQ(EncodeBase64("Man"), "TWFu");
   EXPECT_EQ(DecodeBase64("TW\nFu\r\n"), "Man");
 }
+
+TEST(XmlDomTest, DeclaredSingleByteEncodingIsReadAsUtf8) {
+  TXmlDocument xml("root");
+  xml.ReadFromString("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r soil=\"Zand \xe9\"/>");
+  EXPECT_EQ(xml.Root().AttributeByName("soil"), "Zand \xc3\xa9");
+  // Without a declaration the bytes stay as they are.
+  xml.ReadFromString("<r soil=\"Zand \xc3\xa9\"/>");
+  EXPECT_EQ(xml.Root().AttributeByName("soil"), "Zand \xc3\xa9");
+}

@@ -319,3 +319,21 @@ TEST(GlobalsSectionsTest, AssessmentSections) {
             (TLines{"[RUN IDENTIFICATION TITLES]", "One", "Two", "Three",
                     "[END OF RUN IDENTIFICATION TITLES]"}));
 }
+
+TEST(GlobalsTest, ReadingModelFreesWhatItTookOver) {
+  auto model = std::make_unique<TSTGlobals>();
+  auto geometry = LayeredGeometry(3);
+  TDGeometry* geometryAddress = geometry.get();
+  auto globals = std::make_unique<TDGlobals>();
+  globals->FileName = "in.sti";
+  model->TakeOverReferences(std::move(geometry), std::make_unique<TDSoilList>(),
+                            std::make_unique<TDProjectSettings>(), std::move(globals));
+  EXPECT_EQ(model->FGeometry, geometryAddress);
+  EXPECT_EQ(model->FKerrowGlobals->FileName, "in.sti");
+  EXPECT_NE(model->FSoilList, nullptr);
+  EXPECT_NE(model->FProjectSettings, nullptr);
+  // The external water levels follow the geometry taken over.
+  EXPECT_EQ(SectionLines(*model, &TSTGlobals::WriteExternalWaterLevels)[10],
+            "   3 - Number of layers ");
+  TSTGlobals::Release(std::move(model));  // the sanitizer checks that all is freed once
+}
