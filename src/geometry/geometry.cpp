@@ -131,7 +131,6 @@ void TDGeometry::Assign(const TDGeometry& other) {
         if (mapped == curveMap.end()) throw EGeometryError(message);
         copy->AddCurve(mapped->second);
       }
-      copy->Marked = line->Marked;
       to.push_back(std::move(copy));
     }
   };
@@ -147,7 +146,6 @@ void TDGeometry::Assign(const TDGeometry& other) {
   if (other.Profile1D) {
     Profile1D = std::make_unique<TDGeometry1D>();
     Profile1D->Assign(*other.Profile1D);
-    Profile1D->SoilList = other.Profile1D->SoilList;
   }
   Is2D = other.Is2D;
 }
@@ -447,7 +445,6 @@ bool TDGeometry::StoreLine(int index, const TDGeometryBoundary* source, bool isP
   TLineList& list = isPLLine ? plLines_ : boundaries_;
   if (static_cast<int>(list.size()) >= (isPLLine ? MaxPLLines : MaxBoundaries)) return false;
   auto copy = std::make_unique<TDGeometryBoundary>(source);
-  copy->Marked = source->Marked;
   if (!MapLineCurves(*copy, isPLLine)) return false;
   if (isPLLine) SeparatePLLineFromBoundaries(*copy);
   int position = InsertPosition(index, static_cast<int>(list.size()));

@@ -1,5 +1,6 @@
 // The geometry section of the stability input file ("[GEOMETRY DATA]") and
 // reading a geometry file.
+#include <cmath>
 #include <unordered_map>
 
 #include "geometry/geometry.h"
@@ -237,6 +238,8 @@ void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
           const double x = ReadRealValue(f);
           const double y = ReadRealValue(f);
           f.SkipLine();
+          // A coordinate too large to keep on the millimetre grid is damaged data.
+          if (!std::isfinite(RoundCoordinate(x)) || !std::isfinite(RoundCoordinate(y))) Damaged();
           if (!AddPoint(x, y, 0)) continue;
           TDGeometryPoint* point = PointAtIndex(PointCount());
           if (number != PointCount()) point->Number = number;

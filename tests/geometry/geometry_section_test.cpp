@@ -198,6 +198,8 @@ TEST(GeometrySection, DamagedSectionsFail) {
        "[PIEZO LINES]"},
       {"letters for a coordinate",
        replaced("        100.000        -10.000", "        1OO.000        -10.000"), "[POINTS]"},
+      {"coordinate beyond the grid", replaced("        100.000        -10.000", "  1e306 -10.000"),
+       "[POINTS]"},
       {"letters for a count", replaced("  11 - Number of curves", "  ab - Number of curves"),
        "[CURVES]"},
       {"letters for a PL number",
