@@ -154,9 +154,16 @@ std::string GeneralText(double value, int precision, int digits) {
   return FixedText(d, decimals, negative);
 }
 
+// A file number must be a real number: infinity or NaN in a model is a fault
+// upstream, and writing it would hand the reader a file it cannot use.
+void RequireFinite(double value) {
+  if (!std::isfinite(value)) throw EConvertError("Cannot write a number that is not finite");
+}
+
 }  // namespace
 
 std::string FormatFixed(double value, int width, int decimals) {
+  RequireFinite(value);
   decimals = std::max(decimals, 0);
   Decimal d = RoundToDecimals(value, decimals);
   return PadLeft(FixedText(d, decimals, std::signbit(value)), width);
@@ -167,6 +174,7 @@ std::string FormatInt(std::int64_t value, int width) {
 }
 
 std::string FormatScientific23(double value) {
+  RequireFinite(value);
   std::string text = ScientificText(value, 15, 4, true, false);
   if (text[0] != '-') text.insert(0, " ");
   return text;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/errors.h"
 
 struct FixedCase {
@@ -26,6 +28,13 @@ TEST(NumbersTest, FixedNotationRoundsTiesAwayAndGrowsTheField) {
   for (const auto& c : cases)
     EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text)
         << c.value << " R(" << c.width << "," << c.decimals << ")";
+}
+
+TEST(NumbersTest, NonFiniteValuesAreRefusedInFileNotations) {
+  for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    EXPECT_THROW(FormatFixed(bad, 10, 3), EConvertError);
+    EXPECT_THROW(FormatScientific23(bad), EConvertError);
+  }
 }
 
 TEST(NumbersTest, IntegersAreRightAlignedInAGrowingField) {
