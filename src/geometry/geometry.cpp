@@ -9,9 +9,11 @@
 
 namespace {
 
+// The index is 64-bit so that numbers read from a file, shifted to zero-based,
+// cannot overflow on the way.
 template <class T>
-T* At(const std::vector<std::unique_ptr<T>>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+T* At(const std::vector<std::unique_ptr<T>>& list, std::int64_t index) {
+  if (index < 0 || index >= static_cast<std::int64_t>(list.size())) return nullptr;
   return list[static_cast<std::size_t>(index)].get();
 }
 
@@ -183,16 +185,16 @@ int TDGeometry::BoundaryCount() const {
 }
 
 TDGeometryPoint* TDGeometry::PointAtIndex(int index) const {
-  return At(points_, index - 1);
+  return At(points_, std::int64_t{index} - 1);
 }
 TDGeometryCurve* TDGeometry::CurveAtIndex(int index) const {
-  return At(curves_, index - 1);
+  return At(curves_, std::int64_t{index} - 1);
 }
 TDGeometryBoundary* TDGeometry::BoundaryAt(int index) const {
   return At(boundaries_, index);
 }
 TDGeometryBoundary* TDGeometry::PLLineAt(int index) const {
-  return At(plLines_, index - 1);
+  return At(plLines_, std::int64_t{index} - 1);
 }
 
 int TDGeometry::LayerCount() const {

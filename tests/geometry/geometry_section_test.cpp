@@ -187,6 +187,10 @@ TEST(GeometrySection, DamagedSectionsFail) {
       {"negative point position", replaced("         3     4", "        -3     4"), "[CURVES]"},
       {"point position beyond capacity", replaced("         3     4", "         3 16000"),
        "[CURVES]"},
+      {"lowest integer as point position", replaced("         3     4", " -2147483648     4"),
+       "[CURVES]"},
+      {"lowest integer as curve position",
+       replaced("         2     3     4", "         2 -2147483648     4"), "[BOUNDARIES]"},
       {"curve of one point",
        replaced("       2 - number of points on curve,  next line(s) are "
                 "pointnumbers\r\n         1     2",
