@@ -9,11 +9,9 @@
 
 namespace {
 
-// The index is 64-bit so that numbers read from a file, shifted to zero-based,
-// cannot overflow on the way.
 template <class T>
-T* At(const std::vector<std::unique_ptr<T>>& list, std::int64_t index) {
-  if (index < 0 || index >= static_cast<std::int64_t>(list.size())) return nullptr;
+T* At(const std::vector<std::unique_ptr<T>>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
   return list[static_cast<std::size_t>(index)].get();
 }
 
@@ -184,17 +182,19 @@ int TDGeometry::BoundaryCount() const {
   return boundariesStarted_ ? static_cast<int>(boundaries_.size()) : -1;
 }
 
+// Positions come from files as well: the lowest integer must not wrap when
+// turned into an offset.
 TDGeometryPoint* TDGeometry::PointAtIndex(int index) const {
-  return At(points_, std::int64_t{index} - 1);
+  return index < 1 ? nullptr : At(points_, index - 1);
 }
 TDGeometryCurve* TDGeometry::CurveAtIndex(int index) const {
-  return At(curves_, std::int64_t{index} - 1);
+  return index < 1 ? nullptr : At(curves_, index - 1);
 }
 TDGeometryBoundary* TDGeometry::BoundaryAt(int index) const {
   return At(boundaries_, index);
 }
 TDGeometryBoundary* TDGeometry::PLLineAt(int index) const {
-  return At(plLines_, std::int64_t{index} - 1);
+  return index < 1 ? nullptr : At(plLines_, index - 1);
 }
 
 int TDGeometry::LayerCount() const {

@@ -1,0 +1,383 @@
+#include "platform/access_database.h"
+
+#include <mdbtools.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/text.h"
+
+namespace {
+
+// The few numbers of the two page formats that the checks below need.
+struct TJetLayout {
+  std::size_t PageSize;
+  std::size_t RowCountOffset;  // data page: number of rows, followed by their offsets
+  std::size_t NumColsOffset;   // table definition: number of columns
+  std::size_t NumRealIdxOffset;
+  std::size_t UsageMapOffset;
+  std::size_t FreeMapOffset;
+  std::size_t ColumnsStart;
+  std::size_t RealIdxEntrySize;
+  std::size_t ColumnEntrySize;
+  std::size_t NameLengthSize;  // bytes of the length in front of a column name
+};
+
+constexpr TJetLayout Jet3Layout{2048, 0x08, 25, 31, 35, 39, 43, 8, 18, 1};
+constexpr TJetLayout Jet4Layout{4096, 0x0C, 45, 51, 55, 59, 63, 12, 25, 2};
+constexpr std::size_t OffsetMask = 0x1FFF;
+constexpr unsigned MaxColumns = 255;  // Access allows no more
+constexpr unsigned MaxIndexes = 1000;
+
+unsigned Get16(const unsigned char* p) {
+  return p[0] | (p[1] << 8);
+}
+std::uint32_t Get32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+class TAccessDatabase::TImpl {
+ public:
+  TImpl(const std::string& fileName) : fileName_(fileName) {
+    LoadFile();
+    CheckHeader();
+    handle_.reset(mdb_open_buffer(bytes_.data(), bytes_.size(), MDB_NOFLAGS));
+    if (handle_ == nullptr) Fail("cannot be opened as an Access database");
+    ReadCatalog();
+  }
+
+  int JetVersion() const { return layout_->PageSize == Jet3Layout.PageSize ? 3 : 4; }
+
+  const std::vector<std::unique_ptr<MdbCatalogEntry>>& UserTables() const { return tables_; }
+
+  MdbCatalogEntry* FindTable(const std::string& name) const {
+    for (const auto& entry : tables_)
+      if (SameText(entry->object_name, name)) return entry.get();
+    return nullptr;
+  }
+
+  // A table definition read by libmdb, freed with this object.
+  class TTable {
+   public:
+    TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what) {
+      db.CheckTableDefinition(entry.table_pg, what);
+      def_ = mdb_read_table(&entry);
+      if (def_ == nullptr) db.Fail("has an unreadable definition of " + what);
+      if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_);
+      if (def_->columns == nullptr || def_->columns->len != def_->num_cols)
+        db.Fail("has unreadable columns in " + what);
+    }
+    TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
+    ~TTable() {
+      if (def_ != nullptr) mdb_free_tabledef(def_);
+    }
+    TTable(const TTable&) = delete;
+    TTable& operator=(const TTable&) = delete;
+
+    MdbTableDef* Def() const { return def_; }
+    unsigned ColumnCount() const { return def_->columns->len; }
+    MdbColumn* Column(unsigned i) const {
+      return static_cast<MdbColumn*>(g_ptr_array_index(def_->columns, i));
+    }
+    MdbColumn* FindColumn(const std::string& name) const {
+      for (unsigned i = 0; i < ColumnCount(); ++i)
+        if (SameText(Column(i)->name, name)) return Column(i);
+      return nullptr;
+    }
+
+   private:
+    static std::string Quoted(const std::string& name) { return "table \"" + name + "\""; }
+    MdbTableDef* def_ = nullptr;
+  };
+
+  MdbCatalogEntry& Entry(const std::string& name) const {
+    MdbCatalogEntry* entry = FindTable(name);
+    if (entry == nullptr)
+      throw EAccessDatabaseError("Table \"" + name + "\" does not exist in Access database \"" +
+                                 fileName_ + "\"");
+    return *entry;
+  }
+
+  TAccessValue Value(const MdbColumn& column, const std::string& what) const {
+    TAccessValue value;
+    int start = column.cur_value_start;
+    int length = column.cur_value_len;
+    if (column.col_type == MDB_BOOL) return Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
+    if (column.col_type == MDB_OLE || column.col_type == MDB_MEMO || column.col_type == MDB_REPID ||
+        column.col_type == MDB_NUMERIC || column.col_type == MDB_BINARY) {
+      value.Kind = length == 0 ? TAccessValue::TKind::Null : TAccessValue::TKind::Other;
+      return value;
+    }
+    if (length == 0) return value;
+    if (start < 0 || length < 0 ||
+        static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
+      Fail("has a damaged row in " + what);
+    const unsigned char* p = handle_->pg_buf + start;
+    auto needSize = [&](int size) {
+      if (length != size) Fail("has a damaged value in " + what);
+    };
+    switch (column.col_type) {
+      case MDB_BYTE:
+        needSize(1);
+        return Whole(p[0]);
+      case MDB_INT:
+        needSize(2);
+        return Whole(static_cast<std::int16_t>(Get16(p)));
+      case MDB_LONGINT:
+        needSize(4);
+        return Whole(static_cast<std::int32_t>(Get32(p)));
+      case MDB_MONEY: {
+        needSize(8);
+        auto cents =
+            static_cast<std::int64_t>(Get32(p) | (static_cast<std::uint64_t>(Get32(p + 4)) << 32));
+        return Real(static_cast<double>(cents) / 10000.0);
+      }
+      case MDB_FLOAT: {
+        needSize(4);
+        float f;
+        std::uint32_t bits = Get32(p);
+        std::memcpy(&f, &bits, sizeof f);
+        return Real(f);
+      }
+      case MDB_DOUBLE:
+      case MDB_DATETIME: {
+        needSize(8);
+        double d;
+        std::uint64_t bits = Get32(p) | (static_cast<std::uint64_t>(Get32(p + 4)) << 32);
+        std::memcpy(&d, &bits, sizeof d);
+        return Real(d);
+      }
+      case MDB_TEXT: {
+        std::vector<char> text(static_cast<std::size_t>(length) * 3 + 8, '\0');
+        int n = mdb_unicode2ascii(handle_.get(), reinterpret_cast<const char*>(p),
+                                  static_cast<std::size_t>(length), text.data(), text.size());
+        value.Kind = TAccessValue::TKind::Text;
+        value.Text.assign(text.data(), static_cast<std::size_t>(std::max(0, n)));
+        value.Text = value.Text.c_str();  // stop at an embedded NUL
+        return value;
+      }
+      default:
+        value.Kind = TAccessValue::TKind::Other;
+        return value;
+    }
+  }
+
+  // Refuses the file with a message naming it.
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw EAccessDatabaseError("Access database \"" + fileName_ + "\" " + what);
+  }
+
+  // Checks a table definition (and the pages it leads libmdb to) before
+  // libmdb reads it.
+  void CheckTableDefinition(std::size_t page, const std::string& what) const {
+    if (page == 0 || page >= PageCount() || Page(page)[0] != 0x02)
+      Fail("is damaged: the definition of " + what + " is missing");
+    std::vector<unsigned char> def = DefinitionBytes(page, what);
+    const TJetLayout& l = *layout_;
+    unsigned columns = Get16(def.data() + l.NumColsOffset);
+    std::uint32_t realIndexes = Get32(def.data() + l.NumRealIdxOffset);
+    if (columns == 0 || columns > MaxColumns || realIndexes > MaxIndexes)
+      Fail("is damaged: the definition of " + what + " is invalid");
+    CheckUsageMap(Get32(def.data() + l.UsageMapOffset), what);
+    CheckUsageMap(Get32(def.data() + l.FreeMapOffset), what);
+    std::size_t pos =
+        l.ColumnsStart + realIndexes * l.RealIdxEntrySize + columns * l.ColumnEntrySize;
+    for (unsigned i = 0; i < columns && pos + l.NameLengthSize <= def.size(); ++i)
+      pos += l.NameLengthSize + (l.NameLengthSize == 1 ? def[pos] : Get16(def.data() + pos));
+    if (pos > def.size()) Fail("is damaged: the definition of " + what + " is cut off");
+  }
+
+ private:
+  // The user tables of the catalog table (always on page 2). libmdb's own
+  // catalog reader also parses every object's property blob and can loop
+  // forever on a damaged one; the tables need none of that.
+  void ReadCatalog() {
+    MdbCatalogEntry catalog{};
+    catalog.mdb = handle_.get();
+    catalog.object_type = MDB_TABLE;
+    catalog.table_pg = 2;
+    std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
+    TTable table(*this, catalog, "the catalog");
+    MdbColumn* id = table.FindColumn("Id");
+    MdbColumn* name = table.FindColumn("Name");
+    MdbColumn* type = table.FindColumn("Type");
+    MdbColumn* flags = table.FindColumn("Flags");
+    if (id == nullptr || name == nullptr || type == nullptr || flags == nullptr)
+      Fail("is damaged: the catalog is unreadable");
+    mdb_rewind_table(table.Def());
+    while (mdb_fetch_row(table.Def())) {
+      TAccessValue objectType = Value(*type, "the catalog");
+      TAccessValue objectFlags = Value(*flags, "the catalog");
+      if (objectType.Kind != TAccessValue::TKind::Integer ||
+          (objectType.Integer & 0x7F) != MDB_TABLE || (objectFlags.Integer & 0x80000002) != 0)
+        continue;
+      auto entry = std::make_unique<MdbCatalogEntry>();
+      entry->mdb = handle_.get();
+      entry->object_type = MDB_TABLE;
+      entry->table_pg = static_cast<unsigned long>(Value(*id, "the catalog").Integer & 0x00FFFFFF);
+      std::snprintf(entry->object_name, sizeof entry->object_name, "%s",
+                    Value(*name, "the catalog").Text.c_str());
+      tables_.push_back(std::move(entry));
+    }
+  }
+
+  void LoadFile() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fileName_, ec)) Fail("is not a file");
+    std::ifstream in(fileName_, std::ios::binary);
+    if (!in) Fail("cannot be opened");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad() || content.bad()) Fail("cannot be read");
+    bytes_ = std::move(content).str();
+  }
+
+  // The signature of a Jet file, its version, and a size of whole pages that
+  // holds at least the header, the page map and the catalog.
+  void CheckHeader() {
+    static const char jet[] = "Standard Jet DB";
+    static const char ace[] = "Standard ACE DB";
+    if (bytes_.size() < 0x20 || bytes_[0] != 0 || bytes_[1] != 1 ||
+        (std::memcmp(bytes_.data() + 4, jet, sizeof jet) != 0 &&
+         std::memcmp(bytes_.data() + 4, ace, sizeof ace) != 0))
+      Fail("is not an Access database");
+    std::uint32_t version = Get32(reinterpret_cast<const unsigned char*>(bytes_.data()) + 0x14);
+    if (version > 6) Fail("has an unknown format version");
+    layout_ = version == 0 ? &Jet3Layout : &Jet4Layout;
+    if (bytes_.size() % layout_->PageSize != 0 || PageCount() < 3) Fail("is truncated or damaged");
+  }
+
+  std::size_t PageCount() const { return bytes_.size() / layout_->PageSize; }
+  const unsigned char* Page(std::size_t page) const {
+    return reinterpret_cast<const unsigned char*>(bytes_.data()) + page * layout_->PageSize;
+  }
+
+  // A table definition as one block: the first page whole, then the
+  // continuation pages without their 8-byte headers, as libmdb joins them.
+  std::vector<unsigned char> DefinitionBytes(std::size_t page, const std::string& what) const {
+    const std::size_t size = layout_->PageSize;
+    std::vector<unsigned char> def(Page(page), Page(page) + size);
+    std::set<std::size_t> seen{page};
+    for (std::size_t next = Get32(Page(page) + 4); next != 0; next = Get32(Page(next) + 4)) {
+      if (next >= PageCount() || Page(next)[0] != 0x02 || !seen.insert(next).second)
+        Fail("is damaged: the definition of " + what + " is broken");
+      def.insert(def.end(), Page(next) + 8, Page(next) + size);
+    }
+    return def;
+  }
+
+  // A page usage map is a row (page number << 8 | row number): the row must
+  // exist, lie inside its page, and name pages of this file.
+  void CheckUsageMap(std::uint32_t pageRow, const std::string& what) const {
+    const TJetLayout& l = *layout_;
+    std::size_t page = pageRow >> 8;
+    unsigned row = pageRow & 0xFF;
+    if (page == 0 || page >= PageCount())
+      Fail("is damaged: the page map of " + what + " is missing");
+    const unsigned char* p = Page(page);
+    unsigned rows = Get16(p + l.RowCountOffset);
+    std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
+    if (row >= rows || tableEnd > l.PageSize)
+      Fail("is damaged: the page map of " + what + " is missing");
+    std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    std::size_t end = row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    if (start < tableEnd || end > l.PageSize || start + 5 > end)
+      Fail("is damaged: the page map of " + what + " is invalid");
+    if (p[start] == 1) {
+      for (std::size_t at = start + 1; at + 4 <= end; at += 4)
+        if (Get32(p + at) >= PageCount())
+          Fail("is damaged: the page map of " + what + " is invalid");
+    } else if (p[start] != 0) {
+      Fail("is damaged: the page map of " + what + " is invalid");
+    }
+  }
+
+  static TAccessValue Whole(std::int64_t v) {
+    TAccessValue value;
+    value.Kind = TAccessValue::TKind::Integer;
+    value.Integer = v;
+    return value;
+  }
+  static TAccessValue Real(double v) {
+    TAccessValue value;
+    value.Kind = TAccessValue::TKind::Real;
+    value.Real = v;
+    return value;
+  }
+
+  std::string fileName_;
+  std::string bytes_;
+  const TJetLayout* layout_ = &Jet4Layout;
+  struct TCloseHandle {
+    void operator()(MdbHandle* handle) const { mdb_close(handle); }
+  };
+  // Declared after bytes_, which libmdb reads from, so that it goes first.
+  std::unique_ptr<MdbHandle, TCloseHandle> handle_;
+  std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
+};
+
+TAccessDatabase::TAccessDatabase(const std::string& fileName)
+    : fileName_(fileName), impl_(std::make_unique<TImpl>(fileName)) {}
+
+TAccessDatabase::~TAccessDatabase() = default;
+
+int TAccessDatabase::JetVersion() const {
+  return impl_->JetVersion();
+}
+
+std::vector<std::string> TAccessDatabase::TableNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : impl_->UserTables()) names.emplace_back(entry->object_name);
+  return names;
+}
+
+bool TAccessDatabase::HasTable(const std::string& table) const {
+  return impl_->FindTable(table) != nullptr;
+}
+
+std::vector<TAccessColumn> TAccessDatabase::Columns(const std::string& table) const {
+  TImpl::TTable t(*impl_, table);
+  std::vector<TAccessColumn> columns;
+  for (unsigned i = 0; i < t.ColumnCount(); ++i) {
+    const MdbColumn* c = t.Column(i);
+    columns.push_back({c->name, c->col_type, c->col_size});
+  }
+  return columns;
+}
+
+void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
+                                const TRowVisitor& visit) const {
+  TImpl::TTable t(*impl_, table);
+  std::vector<MdbColumn*> wanted;
+  if (columns.empty()) {
+    for (unsigned i = 0; i < t.ColumnCount(); ++i) wanted.push_back(t.Column(i));
+  }
+  for (const auto& name : columns) {
+    MdbColumn* found = t.FindColumn(name);
+    if (found == nullptr)
+      throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + table +
+                                 "\" of Access database \"" + fileName_ + "\"");
+    wanted.push_back(found);
+  }
+  std::vector<TAccessValue> values(wanted.size());
+  const std::string what = "table \"" + table + "\"";
+  mdb_rewind_table(t.Def());
+  while (mdb_fetch_row(t.Def())) {
+    for (std::size_t i = 0; i < wanted.size(); ++i) values[i] = impl_->Value(*wanted[i], what);
+    visit(values);
+  }
+}
+
+std::vector<std::vector<TAccessValue>> TAccessDatabase::ReadTable(
+    const std::string& table, const std::vector<std::string>& columns) const {
+  std::vector<std::vector<TAccessValue>> rows;
+  ScanTable(table, columns, [&](const std::vector<TAccessValue>& row) { rows.push_back(row); });
+  return rows;
+}

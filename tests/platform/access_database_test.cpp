@@ -1,0 +1,269 @@
+#include "platform/access_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/temp_folder.h"
+#include "support/jet4_writer.h"
+#include "support/run_program.h"
+#include "support/soil_database_writer.h"
+#include "support/test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using T = TJetColumnType;
+using TKind = TAccessValue::TKind;
+
+// A table with every kind of value the soil tables use, over several pages.
+TJetTable SampleTable(int rowCount) {
+  TJetTable t{"Samples",
+              {{"NR", T::LongInteger, 0, true},
+               {"NAME", T::Text, 64},
+               {"VALUE", T::Double},
+               {"SMALL", T::Integer}},
+              {}};
+  for (int i = 1; i <= rowCount; ++i)
+    t.Rows.push_back({std::int64_t{i}, "name " + std::to_string(i), i / 4.0, std::int64_t{-i}});
+  return t;
+}
+
+std::string WriteFile(const TTempFolder& folder, const std::string& name,
+                      const std::vector<unsigned char>& bytes) {
+  std::string path = folder.File(name);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// Opens the file and reads every column of every table, as a reader of an
+// unknown file would.
+void ReadEverything(const std::string& path) {
+  TAccessDatabase db(path);
+  for (const auto& table : db.TableNames()) db.ScanTable(table, {}, [](const auto&) {});
+}
+
+bool HaveMdbTools() {
+  return fs::exists("/usr/bin/mdb-export");
+}
+
+}  // namespace
+
+TEST(AccessDatabaseTest, ReadsBackWhatTheWriterStored) {
+  TTempFolder folder;
+  TJetTable texts{
+      "Texts",
+      {{"T", T::Text, 20}, {"D", T::Double}, {"L", T::LongInteger}},
+      {{std::string("Klei \xC3\xA9\xE2\x82\xAC"), -1.5e300, std::int64_t{-2147483647 - 1}},
+       {TJetValue{}, TJetValue{}, TJetValue{}},
+       {std::string(""), 0.1, std::int64_t{2147483647}}}};
+  std::string path = folder.File("read.mdb");
+  WriteJet4Database(path, {SampleTable(1000), texts});
+
+  TAccessDatabase db(path);
+  EXPECT_EQ(db.JetVersion(), 4);
+  EXPECT_EQ(db.TableNames(), (std::vector<std::string>{"Samples", "Texts"}));
+  auto columns = db.Columns("samples");  // names ignore letter case
+  ASSERT_EQ(columns.size(), 4u);
+  EXPECT_EQ(columns[1].Name, "NAME");
+  EXPECT_EQ(columns[1].TypeCode, 10);
+  EXPECT_EQ(columns[2].TypeCode, 7);
+
+  auto rows = db.ReadTable("Samples", {"value", "NR", "NAME", "SMALL"});
+  ASSERT_EQ(rows.size(), 1000u);  // more rows than one page holds
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(rows[i][0].Real, (i + 1) / 4.0);
+    EXPECT_EQ(rows[i][1].Integer, i + 1);
+    EXPECT_EQ(rows[i][2].Text, "name " + std::to_string(i + 1));
+    EXPECT_EQ(rows[i][3].Integer, -(i + 1));
+  }
+
+  rows = db.ReadTable("Texts", {});
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][0].Text, "Klei \xC3\xA9\xE2\x82\xAC");
+  EXPECT_EQ(rows[0][1].Real, -1.5e300);
+  EXPECT_EQ(rows[0][2].Integer, -2147483647 - 1);
+  for (const auto& v : rows[1]) EXPECT_EQ(v.Kind, TKind::Null);
+  EXPECT_EQ(rows[2][1].Real, 0.1);
+  EXPECT_EQ(rows[2][2].Integer, 2147483647);
+}
+
+TEST(AccessDatabaseTest, WriterOutputIsDeterministic) {
+  TSoilDatabaseWriter w;
+  w.SetValue(w.AddMaterial("Clay"), "SoilGamDry", 17);
+  EXPECT_EQ(Jet4DatabaseImage(w.Tables()), Jet4DatabaseImage(w.Tables()));
+}
+
+TEST(AccessDatabaseTest, MdbToolsReadTheWrittenSoilDatabase) {
+  if (!HaveMdbTools()) GTEST_SKIP() << "mdbtools is not installed";
+  TTempFolder folder;
+  TSoilDatabaseWriter w;
+  int clay = w.AddMaterial("Clay", "Grey clay");
+  w.SetValue(clay, "SoilGamDry", 17.5);
+  int table = w.AddStressTable("Curve A");
+  w.AddStressPoint(table, 1, 0, 5, 4, 6);
+  std::string path = folder.File("soil.mdb");
+  w.Write(path);
+
+  auto tables = RunProgram("/usr/bin/mdb-tables", {"-1", path});
+  EXPECT_EQ(tables.ExitCode, 0);
+  EXPECT_EQ(tables.Output,
+            "DBINFO\nAPPLICATIONINFO\nMATERIALS\nPARAMETERNAMES\nPARAMETERVALUES\nSIGMATAUNAMES\n"
+            "SIGMATAUVALUES\n");
+
+  auto schema = RunProgram("/usr/bin/mdb-schema", {path, "access"});
+  EXPECT_EQ(schema.ExitCode, 0);
+  EXPECT_NE(schema.Output.find("CREATE TABLE [MATERIALS]"), std::string::npos) << schema.Output;
+  EXPECT_NE(schema.Output.find("[MA_NAME]\t\t\tText (128)"), std::string::npos) << schema.Output;
+  EXPECT_NE(schema.Output.find("[PV_VALUE]\t\t\tDouble"), std::string::npos) << schema.Output;
+  EXPECT_NE(schema.Output.find("[AI_MODULESELECTION]\t\t\tOLE"), std::string::npos);
+
+  struct Case {
+    const char* table;
+    const char* expected;
+  } cases[] = {
+      {"MATERIALS", "MA_NR,MA_NAME,MA_DESCR,MA_INDEX\n1,\"Clay\",\"Grey clay\",1\n"},
+      {"PARAMETERVALUES", "PV_NR,MA_NR,PN_NR,PV_VALUE\n1,1,1,17.5\n"},
+      {"SIGMATAUVALUES",
+       "SV_NR,ST_NR,SV_VALNR,SV_SIGMA,SV_TDES,SV_TCHAR,SV_TMVAL\n1,1,1,0,5,4,6\n"},
+      {"APPLICATIONINFO", "AI_NR,AI_MODULESELECTION\n"},
+  };
+  for (const auto& c : cases) {
+    auto exported = RunProgram("/usr/bin/mdb-export", {path, c.table});
+    EXPECT_EQ(exported.ExitCode, 0) << c.table;
+    EXPECT_EQ(exported.Output, c.expected) << c.table;
+  }
+}
+
+// Files made by Microsoft Access itself (Jet 4 and Jet 3), with indexes, long
+// value properties and the system tables Access adds.
+TEST(AccessDatabaseTest, ReadsFilesMadeByAccess) {
+  for (const char* name : {"testV2000.mdb", "testV1997.mdb"}) {
+    std::string path = SharedDir() + "/access-samples/" + name;
+    if (!fs::exists(path)) GTEST_SKIP() << "no Access samples in " << SharedDir();
+    TAccessDatabase db(path);
+    EXPECT_EQ(db.JetVersion(), std::string(name) == "testV2000.mdb" ? 4 : 3);
+    EXPECT_EQ(db.TableNames(), (std::vector<std::string>{"Table1", "Table2", "Table3", "Table4"}));
+    EXPECT_EQ(db.Columns("Table2").size(), 89u);
+    EXPECT_TRUE(db.ReadTable("Table3", {"a", "b"}).empty());
+
+    auto rows = db.ReadTable("Table1", {"A", "B", "E", "F"});
+    ASSERT_EQ(rows.size(), 2u) << name;
+    // The two files store the rows in different orders.
+    const auto& full = rows[0][0].Text == "abcdefg" ? rows[0] : rows[1];
+    const auto& small = rows[0][0].Text == "abcdefg" ? rows[1] : rows[0];
+    EXPECT_EQ(full[0].Text, "abcdefg");
+    EXPECT_EQ(full[1].Text, "hijklmnop");
+    EXPECT_EQ(full[2].Kind, TKind::Integer);
+    EXPECT_EQ(full[2].Integer, 333333333);
+    EXPECT_EQ(full[3].Kind, TKind::Real);
+    EXPECT_DOUBLE_EQ(full[3].Real, 444.555);
+    EXPECT_EQ(small[0].Text, "a");
+    EXPECT_EQ(small[1].Text, "b");
+    EXPECT_EQ(small[2].Integer, 0);
+    EXPECT_EQ(small[3].Real, 0.0);
+  }
+}
+
+TEST(AccessDatabaseTest, MissingTableOrColumnIsRefused) {
+  TTempFolder folder;
+  std::string path = folder.File("t.mdb");
+  WriteJet4Database(path, {SampleTable(3)});
+  TAccessDatabase db(path);
+  EXPECT_FALSE(db.HasTable("MATERIALS"));
+  EXPECT_THROW(db.ReadTable("MATERIALS", {}), EAccessDatabaseError);
+  try {
+    db.ReadTable("Samples", {"NR", "MA_NAME"});
+    FAIL();
+  } catch (const EAccessDatabaseError& e) {
+    EXPECT_EQ(e.Message(),
+              "Column \"MA_NAME\" does not exist in table \"Samples\" of Access database \"" +
+                  path + "\"");
+  }
+}
+
+TEST(AccessDatabaseTest, RefusesFilesThatAreNoAccessDatabase) {
+  TTempFolder folder;
+  auto good = Jet4DatabaseImage({SampleTable(300)});
+  auto damagedHeader = good;
+  damagedHeader[4] = 'X';
+  auto unknownVersion = good;
+  unknownVersion[0x14] = 9;
+  auto noCatalog = good;
+  noCatalog[2 * 4096] = 0x01;  // the catalog's definition page is no definition
+  auto badMap = good;
+  badMap[2 * 4096 + 55] = 0x77;  // the catalog's page map points at a missing row
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    const char* message;
+  } cases[] = {
+      {"empty.mdb", {}, "is not an Access database"},
+      {"text.mdb", {'h', 'e', 'l', 'l', 'o', '\n'}, "is not an Access database"},
+      {"header.mdb", damagedHeader, "is not an Access database"},
+      {"version.mdb", unknownVersion, "has an unknown format version"},
+      {"cut.mdb", {good.begin(), good.begin() + 5000}, "is truncated or damaged"},
+      {"short.mdb", {good.begin(), good.begin() + 8192}, "is truncated or damaged"},
+      {"catalog.mdb", noCatalog, "is damaged: the definition of the catalog is missing"},
+      {"map.mdb", badMap, "is damaged: the page map of the catalog is missing"},
+  };
+  for (const auto& c : cases) {
+    std::string path = WriteFile(folder, c.name, c.bytes);
+    try {
+      ReadEverything(path);
+      ADD_FAILURE() << c.name;
+    } catch (const EAccessDatabaseError& e) {
+      EXPECT_EQ(e.Message(), "Access database \"" + path + "\" " + c.message);
+    }
+  }
+  EXPECT_THROW(TAccessDatabase(folder.File("missing.mdb")), EAccessDatabaseError);
+  EXPECT_THROW(TAccessDatabase(folder.Path()), EAccessDatabaseError);  // a folder
+}
+
+// Damage anywhere in a file (cut, overwritten bytes, garbage page headers) must
+// end in an error of the general class or in rows read, never in a crash.
+TEST(AccessDatabaseTest, SurvivesDamagedFiles) {
+  TTempFolder folder;
+  TSoilDatabaseWriter w;
+  for (int m = 1; m <= 40; ++m) {
+    int nr = w.AddMaterial("Material " + std::to_string(m));
+    for (int p = 0; p < 10; ++p) w.SetValue(nr, "P" + std::to_string(p), m * p);
+  }
+  auto good = Jet4DatabaseImage(w.Tables());
+  std::mt19937 random(20261213);
+  std::string path = folder.File("damaged.mdb");
+  int refused = 0;
+  for (int round = 0; round < 400; ++round) {
+    auto bytes = good;
+    std::size_t page = random() % (bytes.size() / 4096);
+    switch (round % 4) {
+      case 0:
+        bytes.resize(random() % bytes.size());
+        break;
+      case 1:
+        for (int k = 0; k < 8; ++k)
+          bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
+        break;
+      case 2:
+        for (int k = 0; k < 4; ++k)
+          bytes[page * 4096 + random() % 80] = static_cast<unsigned char>(random());
+        break;
+      default:
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(page * 4096),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(page * 4096 + 4096),
+                  static_cast<unsigned char>(random()));
+    }
+    WriteFile(folder, "damaged.mdb", bytes);
+    try {
+      ReadEverything(path);
+    } catch (const EError&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 50);
+}
