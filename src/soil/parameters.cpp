@@ -58,6 +58,7 @@ void TDParameters::Clear() {
 
 void TDParameters::ClearDefinitions() {
   parameters_.clear();
+  positions_.clear();
   capacity_ = kCapacityStep;
   parameters_.reserve(static_cast<std::size_t>(capacity_));
   keepAmpersand_ = true;
@@ -71,9 +72,8 @@ const TParameterData& TDParameters::Parameter(int index) const {
 
 int TDParameters::FindParameter(const std::string& name) const {
   if (name.empty()) throw EParameterError("Empty search string");
-  for (std::size_t i = 0; i < parameters_.size(); ++i)
-    if (parameters_[i].Name == name) return static_cast<int>(i);
-  return -1;
+  auto found = positions_.find(name);
+  return found == positions_.end() ? -1 : found->second;
 }
 
 const TParameterData& TDParameters::Definition(const std::string& name) const {
@@ -114,10 +114,12 @@ void TDParameters::AddParameter(const std::string& name, const std::string& mini
   data.Flag = flag;
   data.SetInfo = std::move(setInfo);
   parameters_.push_back(std::move(data));
+  positions_[name] = Count() - 1;
   try {
     Validate(name);
   } catch (...) {
     // A rejected definition does not stay behind.
+    positions_.erase(name);
     parameters_.pop_back();
     throw;
   }

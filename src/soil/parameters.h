@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/errors.h"
@@ -220,6 +221,10 @@ class TDParameters {
   std::string FormatNumber(const std::string& name, double value) const;
 
   std::vector<TParameterData> parameters_;
+  // Position of each definition by name: every soil made and every value read
+  // or written looks names up, so a search through all definitions would make
+  // reading many soils slow.
+  std::unordered_map<std::string, int> positions_;
   int capacity_ = 0;
   bool keepAmpersand_ = true;
 };

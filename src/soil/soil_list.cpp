@@ -1,5 +1,7 @@
 #include "soil/soil_list.h"
 
+#include <unordered_set>
+
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "stability/file_version.h"
@@ -87,6 +89,12 @@ void TDSoilList::SetDefinition(TDSoilDefinition* definition) {
 
 void TDSoilList::LoadFromFile(const std::string& fileName) {
   int fileVersion = SoilVersionOfFile(fileName);
+  // The names held so far (upper case), so that finding a namesake does not
+  // take a search of the whole list per soil: files with many soils load in
+  // linear time.
+  std::unordered_set<std::string> names;
+  for (int i = 0; i < Count(); ++i)
+    if (const TDSoil* soil = Soils(i)) names.insert(UpperCase(soil->Name));
   TTextFile f = TTextFile::OpenRead(fileName);
   while (!f.Eof()) {
     std::string line = Trim(f.ReadLine());
@@ -94,10 +102,12 @@ void TDSoilList::LoadFromFile(const std::string& fileName) {
     int firstNew = Count();
     TDList::ReadFromText(f, fileVersion);  // appends, unlike our own ReadFromText
     // The first soil of a name wins; later ones are dropped.
-    for (int i = Count() - 1; i >= firstNew; --i) {
-      TDSoil* soil = Soils(i);
-      if (soil && FindByName(soil->Name) != soil) RemoveAndFree(soil);
+    std::vector<int> namesakes;
+    for (int i = firstNew; i < Count(); ++i) {
+      const TDSoil* soil = Soils(i);
+      if (soil && !names.insert(UpperCase(soil->Name)).second) namesakes.push_back(i);
     }
+    for (auto i = namesakes.rbegin(); i != namesakes.rend(); ++i) Delete(*i);
   }
   f.Close();
 }

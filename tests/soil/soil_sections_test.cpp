@@ -377,3 +377,31 @@ TEST(SoilListFileTest, LoadFromFileKeepsTheFirstSoilOfAName) {
 
   EXPECT_THROW(list.LoadFromFile(folder.File("missing.sti")), EInOutError);
 }
+
+TEST(SoilListFileTest, LoadFromFileDropsManyInterleavedNamesakes) {
+  // Every second soil repeats an earlier name (in other letter case), within
+  // the collection and across two collections; namesakes are found through a
+  // set of names, so a file of many soils loads in linear time.
+  TTempFolder folder;
+  std::string fileName = folder.File("many.sti");
+  const int count = 2000;
+  {
+    std::ofstream out(fileName, std::ios::binary);
+    for (int part = 0; part < 2; ++part) {
+      out << "[SOIL COLLECTION]\r\n" << count << " = number of items\r\n";
+      for (int i = 0; i < count; ++i) {
+        const int number = part * count / 2 + i / 2;
+        out << "[SOIL]\r\n"
+            << (i % 2 == 0 ? "Soil " : "SOIL ") << number << "\r\n[END OF SOIL]\r\n";
+      }
+      out << "[END OF SOIL COLLECTION]\r\n";
+    }
+  }
+  TDSoilList list;
+  list.SetDefinition(&StabilityDefinition());
+  list.AddItem(-1)->Name = "soil 0";
+  list.LoadFromFile(fileName);
+  ASSERT_EQ(list.Count(), count);
+  EXPECT_EQ(list.Soils(0)->Name, "soil 0");
+  for (int i = 1; i < count; ++i) ASSERT_EQ(list.Soils(i)->Name, "Soil " + std::to_string(i));
+}
