@@ -105,3 +105,20 @@ TEST(SoilParametersTest, EnumerationWithoutValuesIsRefused) {
   TDParameters base;
   EXPECT_NO_THROW(base.AddSet("SearchMethod", "0", "t", nullptr));
 }
+
+// The curve and yield stress blocks take their value formats from these
+// definitions: two decimals in eight digits for the curve values, three
+// decimals for yield stresses, a plain integer for the number of tests.
+TEST(SoilParametersTest, CurveAndYieldStressValueFormats) {
+  const TDSoilParameters& p = SoilParameters();
+  for (const char* name : {"SoilStressTableSigma", "SoilStressTableTau",
+                           "SoilStressTableTauCharacteristic", "SoilStressTableTauMean",
+                           "SoilBondStressTableSigmaUltimate", "SoilBondStressTableTauUltimate"})
+    EXPECT_EQ(p.GetFormat(name), "8.2f") << name;
+  for (const char* name :
+       {"SoilYieldStressTableX", "SoilYieldStressTableY", "SoilYieldStressTableYieldStress"})
+    EXPECT_EQ(p.GetFormat(name), "12.3f") << name;
+  EXPECT_EQ(p.GetFormat("SoilStressTableNumberOfTests"), "3d");
+  // Eight significant digits, then two decimals.
+  EXPECT_EQ(p.NameValueText("SoilStressTableTau", 1234567.891), "SoilStressTableTau=1234567.90");
+}

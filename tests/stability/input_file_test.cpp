@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/program_info.h"
@@ -275,6 +276,52 @@ TEST_F(InputFileTest, ChainFailureReturnsFalseAndLeavesNoFile) {
   EXPECT_EQ(lines.back(), "    1     norm = 1/10000 ");
   EXPECT_FALSE(HasLine(lines, SectionKeywords().ModelFactor));
   EXPECT_FALSE(HasLine(lines, SectionKeywords().NailTypeDefaults));
+}
+
+// The single-value and assessment sections catch an error while writing and
+// fail instead: the chain stops there and nothing after it is written. Other
+// sections let the error through.
+TEST_F(InputFileTest, CatchingSectionsStopTheChainOthersRaise) {
+  struct Case {
+    std::string name;
+    std::function<void(TSTGlobals&)> set;
+    std::string failing;  // begun, then the chain stops
+    std::string next;     // the next section that would have followed
+  };
+  const double infinite = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const TSTSectionKeywords& k = SectionKeywords();
+  const std::vector<Case> cases = {
+      {"slip plane length", [&](TSTGlobals& m) { m.FMinimalSlipPlaneLength = infinite; },
+       k.MinimalSlipPlaneLength, k.LineLoads},
+      {"zone penalty", [&](TSTGlobals& m) { m.FZonePenalty = infinite; }, k.ZonePenalty,
+       k.LineLoads},
+      {"partial factor", [&](TSTGlobals& m) { m.FPartialFactorUnitWeight = infinite; },
+       k.PartialFactorUnitWeight, k.LineLoads},
+      {"model factor", [&](TSTGlobals& m) { m.FModelFactor->SectionLength = nan; }, k.ModelFactor,
+       k.EndSection},
+      {"end section", [&](TSTGlobals& m) { m.FEndSectionHalfLength = nan; }, k.EndSection,
+       k.CalculationOptions},
+      {"zone plot", [&](TSTGlobals& m) { m.FZoneAreas->XStartZone = nan; }, k.NewZonePlotData,
+       k.HorizontalBalance},
+  };
+  for (const Case& c : cases) {
+    TSTGlobals fresh;
+    fresh.SetGeometry(geometry.get());
+    fresh.FSoilList = &soils;
+    fresh.FProjectSettings = &settings;
+    c.set(fresh);
+    TTextFile f = TTextFile::ToMemory();
+    EXPECT_FALSE(fresh.WriteSections(f)) << c.name;
+    TLines lines = SplitLines(f.Text());
+    EXPECT_TRUE(HasLine(lines, c.failing)) << c.name;
+    EXPECT_FALSE(HasLine(lines, c.next)) << c.name;
+    EXPECT_FALSE(HasLine(lines, k.NailTypeDefaults)) << c.name;
+  }
+
+  model.FUnitWeightWater = nan;
+  TTextFile f = TTextFile::ToMemory();
+  EXPECT_THROW(model.WriteSections(f), EError);
 }
 
 TEST_F(InputFileTest, ErrorsWhileWritingPropagateAndLeaveNoFile) {
