@@ -262,6 +262,44 @@ TEST_F(SoilProviderTest, DatabaseWithoutATableOrColumn) {
   }
 }
 
+// Cut or damaged files end in an error of the data layer naming the step.
+TEST_F(SoilProviderTest, TruncatedOrDamagedDatabase) {
+  auto good = Jet4DatabaseImage(db_.Tables());
+  // The page holding the definition of MATERIALS (its first column's name).
+  const std::string maNr{'M', 0, 'A', 0, '_', 0, 'N', 0, 'R', 0};
+  std::size_t materials = 0;
+  for (std::size_t page = 3; page < good.size() / 4096 && materials == 0; ++page) {
+    std::string bytes(good.begin() + static_cast<std::ptrdiff_t>(page * 4096),
+                      good.begin() + static_cast<std::ptrdiff_t>(page * 4096 + 4096));
+    if (bytes[0] == 0x02 && bytes.find(maNr) != std::string::npos) materials = page;
+  }
+  ASSERT_NE(materials, 0u);
+  auto cut = good;
+  cut.resize(3 * 4096 + 100);
+  auto noCatalog = good;
+  std::fill(noCatalog.begin() + 2 * 4096, noCatalog.begin() + 3 * 4096, 0);
+  auto badMaterials = good;
+  badMaterials[materials * 4096 + 45] = 0;  // no columns
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    const char* step;
+  } cases[] = {
+      {"cut.mdb", cut, "InitSQLConnection"},
+      {"catalog.mdb", noCatalog, "InitSQLConnection"},
+      {"materials.mdb", badMaterials, "ReadMaterials"},
+  };
+  for (const auto& c : cases) {
+    path_ = folder_.File(c.name);
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()),
+               static_cast<std::streamsize>(c.bytes.size()));
+    TDSoilProviderDBDelayed p;
+    p.DatabaseName = path_;
+    ExpectStepFails(c.step, [&] { p.Open(); });
+  }
+}
+
 TEST_F(SoilProviderTest, InvalidStoredValues) {
   int code = db_.AddMaterial("Bad code");
   db_.SetValue(code, "SoilSoilType", 6);  // no soil type has code 6
