@@ -182,17 +182,19 @@ int TDGeometry::BoundaryCount() const {
   return boundariesStarted_ ? static_cast<int>(boundaries_.size()) : -1;
 }
 
+// Positions come from files as well: the lowest integer must not wrap when
+// turned into an offset.
 TDGeometryPoint* TDGeometry::PointAtIndex(int index) const {
-  return At(points_, index - 1);
+  return index < 1 ? nullptr : At(points_, index - 1);
 }
 TDGeometryCurve* TDGeometry::CurveAtIndex(int index) const {
-  return At(curves_, index - 1);
+  return index < 1 ? nullptr : At(curves_, index - 1);
 }
 TDGeometryBoundary* TDGeometry::BoundaryAt(int index) const {
   return At(boundaries_, index);
 }
 TDGeometryBoundary* TDGeometry::PLLineAt(int index) const {
-  return At(plLines_, index - 1);
+  return index < 1 ? nullptr : At(plLines_, index - 1);
 }
 
 int TDGeometry::LayerCount() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_parameters.h"
@@ -388,7 +389,8 @@ bool TDGeometryBoundary::Check(std::vector<std::string>* report, int n, int plLi
   }
   if (plLineCount > 0 && n > 0) {
     auto checkPL = [&](int number, const char* where) {
-      if (std::abs(number) <= plLineCount || number == 99) return;
+      // Widened: the lowest integer read from a file has no 32-bit magnitude.
+      if (std::llabs(number) <= plLineCount || number == 99) return;
       add("Error in LAYER " + std::to_string(n));
       add("Piezometric level line (" + std::to_string(number) + ") defined for " + where +
           " of layer is invalid.");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -187,6 +188,10 @@ TEST(GeometrySection, DamagedSectionsFail) {
       {"negative point position", replaced("         3     4", "        -3     4"), "[CURVES]"},
       {"point position beyond capacity", replaced("         3     4", "         3 16000"),
        "[CURVES]"},
+      {"lowest integer as point position", replaced("         3     4", "         3 -2147483648"),
+       "[CURVES]"},
+      {"lowest integer as curve position",
+       replaced("         2     3     4", "         2 -2147483648     4"), "[BOUNDARIES]"},
       {"curve of one point",
        replaced("       2 - number of points on curve,  next line(s) are "
                 "pointnumbers\r\n         1     2",
@@ -231,6 +236,22 @@ TEST(GeometrySection, DamagedSectionsFail) {
           << c.name;
     }
   }
+}
+
+TEST(GeometrySection, ExtremePLLineNumbersAreReadAndRejectedByTheCheck) {
+  TDGeometry good;
+  BuildTwoLayerGeometry(good);
+  std::string text = SectionBody(good);
+  const std::string top = "       1 - Piezometric level line at top of layer";
+  text.replace(text.find(top), 8, "-2147483648");
+  TDGeometry g;
+  ReadSection(g, text);
+  EXPECT_EQ(g.BoundaryAt(1)->PLLineAtTop, -2147483647 - 1);
+  std::vector<std::string> report;
+  EXPECT_FALSE(g.IsValid(&report));
+  EXPECT_NE(std::find(report.begin(), report.end(),
+                      "Piezometric level line (-2147483648) defined for top of layer is invalid."),
+            report.end());
 }
 
 TEST(GeometrySection, EndOfFileEndsTheSectionQuietly) {
