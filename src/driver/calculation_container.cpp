@@ -50,8 +50,12 @@ TSTDCalculationContainer::TSTDCalculationContainer() {
   std::call_once(fileVersionsRegistered, RegisterFileVersions);
 }
 
-int TSTDCalculationContainer::ActiveRunCount() { return activeRuns; }
-bool TSTDCalculationContainer::IsBusy() { return busyFlag; }
+int TSTDCalculationContainer::ActiveRunCount() {
+  return activeRuns;
+}
+bool TSTDCalculationContainer::IsBusy() {
+  return busyFlag;
+}
 
 void TSTDCalculationContainer::Run(const std::string& documentText) {
   const std::string prefix = "Could not deserialize XML Input file: ";

@@ -13,10 +13,10 @@ class EError : public std::runtime_error {
 };
 
 // Declares an error class with a message only.
-#define XML2STI_DECLARE_ERROR(Name, Base)                          \
-  class Name : public Base {                                       \
-   public:                                                         \
-    explicit Name(const std::string& message) : Base(message) {}   \
+#define XML2STI_DECLARE_ERROR(Name, Base)                        \
+  class Name : public Base {                                     \
+   public:                                                       \
+    explicit Name(const std::string& message) : Base(message) {} \
   }
 
 // A broken internal precondition: bad index, wrong item class, missing object.

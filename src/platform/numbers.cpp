@@ -93,7 +93,8 @@ std::string FixedText(const Decimal& d, int decimals, bool negative) {
     text.push_back('0');
   } else {
     for (int i = 0; i < d.pointPos; ++i)
-      text.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0');
+      text.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)]
+                                                           : '0');
   }
   if (decimals > 0) {
     text.push_back('.');
@@ -193,8 +194,8 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
       if (bySignificant.pointPos > precision) return GeneralText(value, precision, 0);
       Decimal byDecimals = RoundToDecimals(value, digits);
       // Round once, at whichever position comes first.
-      const Decimal& d = (static_cast<int>(byDecimals.digits.size()) > precision) ? bySignificant
-                                                                                  : byDecimals;
+      const Decimal& d =
+          (static_cast<int>(byDecimals.digits.size()) > precision) ? bySignificant : byDecimals;
       return FixedText(d, digits, std::signbit(value));
     }
     case TFloatFormat::General:
@@ -243,8 +244,8 @@ bool TryParseReal(std::string_view text, double& value) {
   }
   if (!LooksNumeric(text)) return false;
   double parsed = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed,
-                                   std::chars_format::general);
+  auto [end, ec] =
+      std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
   if (end != text.data() + text.size()) return false;
   if (ec == std::errc::result_out_of_range) {
     // Underflow (a negative exponent) reads as zero; overflow is no number we can use.

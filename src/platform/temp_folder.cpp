@@ -1,10 +1,11 @@
 #include "platform/temp_folder.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/errors.h"
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperChar(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 static char LowerChar(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -53,7 +55,9 @@ std::string ReplaceText(std::string_view text, std::string_view from, std::strin
   return result;
 }
 
-static bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+static bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string TrimLeft(std::string_view text) {
   std::size_t first = 0;
@@ -67,7 +71,9 @@ std::string TrimRight(std::string_view text) {
   return std::string(text.substr(0, last));
 }
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(std::string_view text) {
+  return TrimLeft(TrimRight(text));
+}
 
 std::string ExtractFileExt(std::string_view fileName) {
   std::size_t dot = fileName.find_last_of(".\\/:");

@@ -16,8 +16,12 @@ std::string SystemMessage(const std::string& action, const std::string& fileName
   return action + " \"" + fileName + "\": " + std::strerror(errno);
 }
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+bool IsSeparator(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
 
 }  // namespace
 
@@ -57,11 +61,17 @@ TTextFile TTextFile::CreateWrite(const std::string& fileName) {
   return file;
 }
 
-TTextFile TTextFile::ToMemory() { return TTextFile(Mode::WriteMemory, ""); }
+TTextFile TTextFile::ToMemory() {
+  return TTextFile(Mode::WriteMemory, "");
+}
 
-bool TTextFile::Eof() const { return mode_ != Mode::Read || pos_ >= buffer_.size(); }
+bool TTextFile::Eof() const {
+  return mode_ != Mode::Read || pos_ >= buffer_.size();
+}
 
-bool TTextFile::Eoln() const { return Eof() || IsLineEnd(buffer_[pos_]); }
+bool TTextFile::Eoln() const {
+  return Eof() || IsLineEnd(buffer_[pos_]);
+}
 
 std::string TTextFile::ReadLine() {
   if (Eof()) return "";

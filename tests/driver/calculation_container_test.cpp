@@ -7,9 +7,9 @@
 TEST(CalculationContainerTest, RegistersFileVersionsOncePerProcess) {
   TSTDCalculationContainer first;
   TDFileVersion& table = FileVersionTable();
-  EXPECT_EQ(table.Entries(), (std::vector<std::string>{"Soil=1008", "Geometry=1001",
-                                                       "StressCurve=1000",
-                                                       "BondStressDiagram=1000", "Pendra=1009"}));
+  EXPECT_EQ(table.Entries(),
+            (std::vector<std::string>{"Soil=1008", "Geometry=1001", "StressCurve=1000",
+                                      "BondStressDiagram=1000", "Pendra=1009"}));
   table.SetVersion("Extra", 1);
   TSTDCalculationContainer second;
   EXPECT_EQ(table.GetVersion("Extra"), 1);  // not filled again

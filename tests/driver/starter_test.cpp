@@ -29,17 +29,17 @@ TEST_F(StarterTest, ArgumentRulesOfTheRealBinary) {
     int exitCode;
     std::string output;  // exact, or a prefix when it ends in ": "
   } cases[] = {
-      {{doc}, 0, ""},                                     // no switch: nothing done
-      {{"missing.xml"}, 0, ""},                           // even for a missing file
-      {{"/f"}, 3, "File not found: \n"},                  // switch without file name
+      {{doc}, 0, ""},                     // no switch: nothing done
+      {{"missing.xml"}, 0, ""},           // even for a missing file
+      {{"/f"}, 3, "File not found: \n"},  // switch without file name
       {{"/F", "missing.xml"}, 3, "File not found: missing.xml\n"},
       {{"missing.xml", "/f"}, 3, "File not found: missing.xml\n"},
       {{"first.xml", doc, "/f"}, 3, "File not found: first.xml\n"},  // the first name wins
-      {{"/fx", doc}, 0, ""},                              // a longer switch is no switch
-      {{"/other", "", doc, "/f"}, 3, "File not found: \n"},  // an empty argument counts
+      {{"/fx", doc}, 0, ""},                                         // a longer switch is no switch
+      {{"/other", "", doc, "/f"}, 3, "File not found: \n"},          // an empty argument counts
       {{"/f", folder.Path()}, 3, "File not found: " + folder.Path() + "\n"},  // a folder
-      {{"/f", "/nofile.xml"}, 3, "File not found: \n"},  // one slash: a switch
-      {{"/f", doc}, 3, kConversionPrefix},               // absolute paths are file names
+      {{"/f", "/nofile.xml"}, 3, "File not found: \n"},                       // one slash: a switch
+      {{"/f", doc}, 3, kConversionPrefix},  // absolute paths are file names
       {{doc, "/f"}, 3, kConversionPrefix},
   };
   for (const auto& c : cases) {
@@ -59,7 +59,8 @@ TEST_F(StarterTest, DocumentTextDropsLineBreaksAndStopsAtCtrlZAndZero) {
       {"<a/>\x1A<b/>", "<a/>"},
       {std::string("<a/>\0<b/>", 9), "<a/>"},
   };
-  for (const auto& [bytes, text] : cases) EXPECT_EQ(ReadDocumentText(WriteFile("d.xml", bytes)), text);
+  for (const auto& [bytes, text] : cases)
+    EXPECT_EQ(ReadDocumentText(WriteFile("d.xml", bytes)), text);
 }
 
 TEST_F(StarterTest, StarterFindsFileAndSwitch) {

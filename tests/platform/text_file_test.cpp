@@ -30,7 +30,9 @@ TEST(TextFileTest, LineEndsOfEveryKind) {
       {"a\n\rb", {"a", "", "b"}},
       {"last line without end", {"last line without end"}},
       {"", {}},
-      {"a\x1A" "b\r\nc", {"a"}},  // Ctrl-Z ends the input
+      {"a\x1A"
+       "b\r\nc",
+       {"a"}},  // Ctrl-Z ends the input
   };
   for (const auto& c : cases) {
     TTextFile f = TTextFile::FromText(c.text);

@@ -4,7 +4,9 @@
 
 namespace {
 
-TTextFile Block(const std::string& body) { return TTextFile::FromText(body); }
+TTextFile Block(const std::string& body) {
+  return TTextFile::FromText(body);
+}
 
 }  // namespace
 
