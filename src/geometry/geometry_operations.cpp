@@ -78,7 +78,9 @@ void TDGeometry::ShiftX(double dx) {
 
 int TDGeometry::SplitBoundaryAt(int boundaryIndex, double x) {
   TDGeometryBoundary* boundary = BoundaryAt(boundaryIndex);
-  if (boundary == nullptr || boundary->FirstPoint() == nullptr) return -1;
+  // A line without both end points (a curve of it was emptied) has no level to split at.
+  if (boundary == nullptr || boundary->FirstPoint() == nullptr || boundary->LastPoint() == nullptr)
+    return -1;
   if (x <= boundary->FirstPoint()->X() + GeometryTolerance)
     return IndexOfPoint(boundary->FirstPoint());
   int c = boundary->CurveCount();

@@ -197,6 +197,20 @@ TEST(Geometry, SplitBoundaryAt) {
   EXPECT_EQ(g.SplitBoundaryAt(7, 10), -1);
 }
 
+TEST(Geometry, SplitBoundaryWhoseLastCurveWasEmptied) {
+  TDGeometry g;
+  BuildTwoLayerGeometry(g);
+  // The curve (60,-1.5)-(100,-1.5) ends both upper boundaries; emptied, the
+  // surface has no last point and no level: it is not split.
+  g.RemoveCurvePoints(g.BoundaryAt(2)->LastCurve());
+  ASSERT_EQ(g.BoundaryAt(2)->LastPoint(), nullptr);
+  const int points = g.PointCount();
+  const int curves = g.CurveCount();
+  EXPECT_EQ(g.SplitBoundaryAt(2, 50), -1);
+  EXPECT_EQ(g.PointCount(), points);
+  EXPECT_EQ(g.CurveCount(), curves);
+}
+
 TEST(Geometry, SplitAtVerticalStep) {
   TDGeometry g;
   AddLine(g, {{0, 0}, {50, 0}, {50, 2}, {100, 2}});
