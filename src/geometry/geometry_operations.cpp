@@ -67,6 +67,12 @@ void TDGeometry::ExtendLeft(double x) {
 
 void TDGeometry::ShiftX(double dx) {
   if (!Is2D) throw EGeometryError("Cannot move geometry for 1D-geometrie");
+  // The offset comes from the input document: a shift that leaves the
+  // millimetre grid would turn coordinates infinite, so it is refused before
+  // any point moves.
+  for (const auto& point : points_)
+    if (!std::isfinite(RoundCoordinate(point->X() + dx)))
+      throw EGeometryError("Cannot move geometry: coordinates out of range");
   for (auto& point : points_) point->SetX(point->X() + dx);
 }
 

@@ -143,6 +143,11 @@ TEST(Geometry, ShiftXMovesPointsAndRefusesOneD) {
   EXPECT_EQ(g.PointAtIndex(1)->X(), -10);
   EXPECT_EQ(g.RightLimit(), 90);
   EXPECT_EQ(g.LeftLimit(), -10);
+  // An offset that would leave the coordinate grid moves nothing.
+  for (double dx : {1e306, -1.7e308}) {
+    EXPECT_THROW(g.ShiftX(dx), EGeometryError) << dx;
+    EXPECT_EQ(g.PointAtIndex(1)->X(), -10);
+  }
   g.Create1DProfileAt(0);
   try {
     g.ShiftX(1);
