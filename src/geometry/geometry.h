@@ -192,7 +192,8 @@ class TDGeometry {
   // EGeometryError for a 1D geometry.
   void ShiftX(double dx);
   // Index of the point of the boundary at x, adding it when needed; -1 when
-  // the boundary does not exist (or the lists are full), -2 at a vertical step.
+  // the boundary does not exist, lacks an end point or the lists are full; -2
+  // at a vertical step.
   int SplitBoundaryAt(int boundaryIndex, double x);
   void Create1DProfileAt(double x);
   bool IsRightOfLeftLimit(double x) const;

@@ -67,12 +67,20 @@ void TDGeometry::ExtendLeft(double x) {
 
 void TDGeometry::ShiftX(double dx) {
   if (!Is2D) throw EGeometryError("Cannot move geometry for 1D-geometrie");
+  // The offset comes from the input document: a shift that leaves the
+  // millimetre grid would turn coordinates infinite, so it is refused before
+  // any point moves.
+  for (const auto& point : points_)
+    if (!std::isfinite(RoundCoordinate(point->X() + dx)))
+      throw EGeometryError("Cannot move geometry: coordinates out of range");
   for (auto& point : points_) point->SetX(point->X() + dx);
 }
 
 int TDGeometry::SplitBoundaryAt(int boundaryIndex, double x) {
   TDGeometryBoundary* boundary = BoundaryAt(boundaryIndex);
-  if (boundary == nullptr || boundary->FirstPoint() == nullptr) return -1;
+  // A line without both end points (a curve of it was emptied) has no level to split at.
+  if (boundary == nullptr || boundary->FirstPoint() == nullptr || boundary->LastPoint() == nullptr)
+    return -1;
   if (x <= boundary->FirstPoint()->X() + GeometryTolerance)
     return IndexOfPoint(boundary->FirstPoint());
   int c = boundary->CurveCount();

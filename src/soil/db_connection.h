@@ -47,17 +47,17 @@ class TDConnection {
 // SQL knows no joins, ordering or named parameters, so the filtering, joining
 // and ordering happen in code. No SQL is ever built from outside input.
 struct TTableRead {
-  std::string Table;
-  std::vector<std::string> Fields;  // the result's fields; empty for every column ("*")
+  std::string Table{};
+  std::vector<std::string> Fields{};  // the result's fields; empty for every column ("*")
   // When set, only rows whose FilterField equals the named parameter.
-  std::string FilterField;
-  std::string FilterParameter;
+  std::string FilterField{};
+  std::string FilterParameter{};
   // When set, an inner join with JoinTable on JoinField = JoinTable.JoinField:
   // every row appears once per matching row of JoinTable.
-  std::string JoinTable;
-  std::string JoinField;
+  std::string JoinTable{};
+  std::string JoinField{};
   // When set, the rows are ordered by it (ascending, NULL first, stable).
-  std::string OrderField;
+  std::string OrderField{};
 };
 
 // One field of the current row.

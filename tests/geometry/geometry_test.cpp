@@ -143,6 +143,11 @@ TEST(Geometry, ShiftXMovesPointsAndRefusesOneD) {
   EXPECT_EQ(g.PointAtIndex(1)->X(), -10);
   EXPECT_EQ(g.RightLimit(), 90);
   EXPECT_EQ(g.LeftLimit(), -10);
+  // An offset that would leave the coordinate grid moves nothing.
+  for (double dx : {1e306, -1.7e308}) {
+    EXPECT_THROW(g.ShiftX(dx), EGeometryError) << dx;
+    EXPECT_EQ(g.PointAtIndex(1)->X(), -10);
+  }
   g.Create1DProfileAt(0);
   try {
     g.ShiftX(1);
@@ -190,6 +195,20 @@ TEST(Geometry, SplitBoundaryAt) {
   EXPECT_EQ(g.PointAtIndex(index)->Y(), -1.5);
   EXPECT_TRUE(g.IsValid());
   EXPECT_EQ(g.SplitBoundaryAt(7, 10), -1);
+}
+
+TEST(Geometry, SplitBoundaryWhoseLastCurveWasEmptied) {
+  TDGeometry g;
+  BuildTwoLayerGeometry(g);
+  // The curve (60,-1.5)-(100,-1.5) ends both upper boundaries; emptied, the
+  // surface has no last point and no level: it is not split.
+  g.RemoveCurvePoints(g.BoundaryAt(2)->LastCurve());
+  ASSERT_EQ(g.BoundaryAt(2)->LastPoint(), nullptr);
+  const int points = g.PointCount();
+  const int curves = g.CurveCount();
+  EXPECT_EQ(g.SplitBoundaryAt(2, 50), -1);
+  EXPECT_EQ(g.PointCount(), points);
+  EXPECT_EQ(g.CurveCount(), curves);
 }
 
 TEST(Geometry, SplitAtVerticalStep) {

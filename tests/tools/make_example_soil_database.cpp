@@ -18,11 +18,11 @@ struct TExampleSoil {
 };
 
 const TExampleSoil ExampleSoils[] = {
-    {"Dike material", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0},
+    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0},
     {"Clay", "Grey clay", 4, 15.5, 15.5, 4.0, 25.0},
     {"Peat", "Peat", 5, 10.5, 10.5, 2.0, 20.0},
     {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 0.0, 32.5},
-    {"Loam", "Sandy loam", 3, 18.5, 19.5, 1.0, 30.0},
+    {"Loam", "Loam", 3, 18.5, 19.5, 1.0, 30.0},
 };
 
 void Fill(TSoilDatabaseWriter& db) {

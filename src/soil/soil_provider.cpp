@@ -1,0 +1,169 @@
+#include "soil/soil_provider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "soil/soil.h"
+#include "soil/soil_definition.h"
+#include "soil/soil_list.h"
+#include "soil/stress_curve.h"
+
+namespace {
+
+// A point number beyond any real stress table; a larger one is a damaged row
+// that would otherwise make the curve allocate without bound.
+constexpr int MaxStressPointNumber = 10000;
+
+const TNameNumber* FindName(const std::vector<TNameNumber>& names, const std::string& name) {
+  for (const auto& entry : names)
+    if (SameText(entry.Name, name)) return &entry;
+  return nullptr;
+}
+
+int NumberOf(const std::vector<TNameNumber>& names, const std::string& name) {
+  const TNameNumber* entry = FindName(names, name);
+  return entry == nullptr ? -1 : entry->Number;
+}
+
+std::string ValueText(double value) {
+  return FloatToStrF(value, TFloatFormat::General, 15, 0);
+}
+
+// Disconnects the data layer when a read sequence ends, also on failure.
+struct TDisconnectAtEnd {
+  TDSoilDataModule& Module;
+  ~TDisconnectAtEnd() { Module.Disconnect(); }
+};
+
+}  // namespace
+
+TDSoilProviderDB::TDSoilProviderDB()
+    : Soils(std::make_unique<TDSoilList>()),
+      StressCurves(std::make_unique<TDStressCurveList>()),
+      DataModule(std::make_unique<TDSoilDataModule>()) {
+  SoilDefinition().AddStabilitySet();
+  Soils->SetDefinition(&SoilDefinition());
+}
+
+TDSoilProviderDB::~TDSoilProviderDB() {
+  Soils->FreeAllItems();
+  StressCurves.reset();
+  Soils.reset();
+  DataModule.reset();
+}
+
+void TDSoilProviderDB::Close() {
+  DataModule->Disconnect();
+}
+
+void TDSoilProviderDBDelayed::Open() {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(DatabaseName, ec))
+    throw ESoilProviderError("Soil database \"" + DatabaseName + "\" does not exist");
+  DataModule->SetDatabaseName(DatabaseName);
+  DataModule->SetDatabaseKind(TDatabaseKind::Access);
+  MaterialNames.clear();
+  StressTableNames.clear();
+  {
+    TDisconnectAtEnd disconnect{*DataModule};
+    DataModule->Connect();
+    StressTableNames = DataModule->ReadSigmaTauNames();
+    MaterialNames = DataModule->ReadMaterials();
+  }
+  std::stable_sort(MaterialNames.begin(), MaterialNames.end(),
+                   [](const TNameNumber& a, const TNameNumber& b) {
+                     return UpperCase(a.Name) < UpperCase(b.Name);
+                   });
+  DataModule->ReadParameterProperties();
+}
+
+TDSoil* TDSoilProviderDBDelayed::GetSoil(const std::string& name) {
+  if (TDSoil* loaded = Soils->SoilByName(name)) return loaded;
+  const TNameNumber* material = FindName(MaterialNames, name);
+  if (material == nullptr) return nullptr;
+  auto soil = std::make_unique<TDSoil>();
+  soil->Name = name;
+  soil->ID = material->Number;
+  soil->Definition = Soils->Definition;
+  LoadValues(material->Number, *soil);
+  TDSoil* result = soil.get();
+  Soils->AddSoil(std::move(soil));
+  return result;
+}
+
+// The connection is left open for the next load; Close ends it.
+void TDSoilProviderDBDelayed::LoadValues(int materialNr, TDSoil& soil) {
+  DataModule->Connect();
+  std::vector<TNameNumber> parameterNames = DataModule->ReadParameterNames();
+  const int stressTableNameNr = NumberOf(parameterNames, "SoilStressTableName");
+  const int fUndrainedNr = NumberOf(parameterNames, "SoilFUndrained");
+  for (const auto& row : DataModule->ReadParameterValuesByMaterialKey(materialNr)) {
+    if (row.PN_NR == 0) continue;
+    ApplyValue(soil, row, stressTableNameNr, fUndrainedNr);
+  }
+}
+
+void TDSoilProviderDBDelayed::ApplyValue(TDSoil& soil, const TParameterValueRow& row,
+                                         int stressTableNameNr, int fUndrainedNr) {
+  const TParameterProperty* property = DataModule->FindParameterProperty(row.PN_NR);
+  std::string name = property == nullptr ? "" : property->PN_NAME;
+  if (row.PN_NR == fUndrainedNr) name = "SoilCu";
+  const bool stressTable = row.PN_NR == stressTableNameNr;
+  if (stressTable) name = "SoilStressTableName";
+  const std::string where = "ReadParameterValuesByMaterialKey: Value " + ValueText(row.PV_VALUE) +
+                            " of parameter \"" + name + "\" of material \"" + soil.Name + "\"";
+  // A stored NaN or infinity, or a table number beyond the integer range,
+  // cannot be a soil value.
+  if (!std::isfinite(row.PV_VALUE) || (stressTable && std::fabs(row.PV_VALUE) >= 2147483648.0))
+    DataModule->HandleError(where + " is invalid");
+  if (stressTable) {
+    soil.SoilStressTableNr = static_cast<std::int32_t>(std::trunc(row.PV_VALUE));
+    for (const auto& table : StressTableNames)
+      if (table.Number == soil.SoilStressTableNr) {
+        soil.SoilStressTableName = TDSoil::CutTableName(table.Name);
+        break;
+      }
+    return;
+  }
+  try {
+    if (property != nullptr && property->Kind == 6)
+      soil.SetValueFromCode(name, row.PV_VALUE);
+    else
+      soil.SetValueByName(name, 0, row.PV_VALUE);
+  } catch (const EError& e) {
+    DataModule->HandleError(where + " is invalid: " + e.Message());
+  }
+}
+
+TDStressCurve* TDSoilProviderDBDelayed::GetStressCurve(const std::string& name) {
+  if (TDStressCurve* loaded = StressCurves->FindByName(name)) return loaded;
+  const TNameNumber* table = FindName(StressTableNames, name);
+  if (table == nullptr) return nullptr;
+  auto curve = std::make_unique<TDStressCurve>();
+  curve->Name = name;
+  curve->ID = table->Number;
+  LoadPoints(table->Number, *curve);
+  TDStressCurve* result = curve.get();
+  StressCurves->Add(std::move(curve));
+  return result;
+}
+
+// Point N of the table is row SV_VALNR = N; points no row fills stay zero. The
+// third and fourth values take the mean and the characteristic column, in
+// this order.
+void TDSoilProviderDBDelayed::LoadPoints(int stressTableNr, TDStressCurve& curve) {
+  curve.SetPointCount(0);
+  for (const auto& row : DataModule->ReadSigmaTauValuesBySigmaTauNameKey(stressTableNr)) {
+    const int n = row.SV_VALNR;
+    if (n <= 0) continue;
+    if (n > MaxStressPointNumber)
+      DataModule->HandleError("ReadSigmaTauValuesBySigmaTauNameKey: Point number " +
+                              std::to_string(n) + " of stress table \"" + curve.Name +
+                              "\" is too large");
+    if (curve.PointCount() < n) curve.SetPointCount(n);
+    curve.SetPoint(n - 1, {row.SV_SIGMA, row.SV_TDES, row.SV_TMVAL, row.SV_TCHAR});
+  }
+}

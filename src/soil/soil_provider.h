@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "soil/soil_data_module.h"
+
+class TDSoil;
+class TDSoilList;
+class TDStressCurve;
+class TDStressCurveList;
+
+// A soil provider that cannot serve its database ("Soil database "x" does not
+// exist").
+XML2STI_DECLARE_ERROR(ESoilProviderError, EError);
+
+// Gives soils and stress tables by name. The base has none.
+class TDSoilProviderBase {
+ public:
+  virtual ~TDSoilProviderBase() = default;
+
+  virtual int SoilCount() const { return FSoilCount; }
+  virtual int StressCurveCount() const { return FStressCurveCount; }
+  virtual void Open() {}
+  // The soil or stress curve of that name, or none. What is returned belongs
+  // to the provider; callers copy what they keep.
+  virtual TDSoil* GetSoil(const std::string& /*name*/) { return nullptr; }
+  virtual TDStressCurve* GetStressCurve(const std::string& /*name*/) { return nullptr; }
+
+ protected:
+  std::int32_t FSoilCount = 0;
+  std::int32_t FStressCurveCount = 0;
+};
+
+// A provider over a soil database, with the soils and curves loaded so far.
+class TDSoilProviderDB : public TDSoilProviderBase {
+ public:
+  // Binds Soils to the process-wide soil definition (with the stability
+  // parameter set) and creates the data layer for an Access database.
+  TDSoilProviderDB();
+  ~TDSoilProviderDB() override;
+  TDSoilProviderDB(const TDSoilProviderDB&) = delete;
+  TDSoilProviderDB& operator=(const TDSoilProviderDB&) = delete;
+
+  // Set by the caller before Open.
+  std::string DatabaseName;
+  std::unique_ptr<TDSoilList> Soils;
+  std::unique_ptr<TDStressCurveList> StressCurves;
+  std::unique_ptr<TDSoilDataModule> DataModule;
+
+  // Ends the data layer's connection.
+  void Close();
+};
+
+// The provider the converter uses: Open reads only the names of the
+// materials and stress tables; a soil's values and a curve's points are read
+// the first time it is asked for, and kept.
+class TDSoilProviderDBDelayed : public TDSoilProviderDB {
+ public:
+  // Every material (sorted by name, ignoring case) and every stress table.
+  std::vector<TNameNumber> MaterialNames;
+  std::vector<TNameNumber> StressTableNames;
+
+  int SoilCount() const override { return static_cast<int>(MaterialNames.size()); }
+  int StressCurveCount() const override { return static_cast<int>(StressTableNames.size()); }
+
+  // Reads the names and the parameter properties; the database is always
+  // opened as an Access file, whatever its extension.
+  void Open() override;
+  TDSoil* GetSoil(const std::string& name) override;
+  TDStressCurve* GetStressCurve(const std::string& name) override;
+
+ private:
+  void LoadValues(int materialNr, TDSoil& soil);
+  void ApplyValue(TDSoil& soil, const TParameterValueRow& row, int stressTableNameNr,
+                  int fUndrainedNr);
+  void LoadPoints(int stressTableNr, TDStressCurve& curve);
+};

@@ -1,0 +1,120 @@
+#include "soil/db_connection.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/temp_folder.h"
+#include "support/soil_database_writer.h"
+
+namespace {
+
+// Two materials (one not referenced), values of both and of a material that
+// does not exist, stress points out of order.
+class QueryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TSoilDatabaseWriter w;
+    int clay = w.AddMaterial("Clay", "", 20);
+    int sand = w.AddMaterial("Sand", "", 10);
+    w.SetValue(clay, "SoilGamDry", 17);
+    w.SetValue(sand, "SoilGamDry", 19);
+    w.SetValue(clay, "SoilPhi", 25);
+    w.AddValue(99, 1, 1.0);  // material 99 does not exist
+    int curve = w.AddStressTable("Curve");
+    w.AddStressPoint(curve, 3, 30, 0, 0, 0);
+    w.AddStressPoint(curve, 1, 10, 0, 0, 0);
+    w.AddStressPoint(2, 2, 99, 0, 0, 0);  // another table
+    w.AddStressPoint(curve, 2, 20, 0, 0, 0);
+    w.Write(folder_.File("soil.mdb"));
+    connection_.SetDatabase(folder_.File("soil.mdb"));
+    connection_.Open();
+  }
+
+  std::vector<double> Column(TDQuery& q, const std::string& field) {
+    std::vector<double> values;
+    for (q.First(); !q.Eof(); q.Next()) values.push_back(q.FieldByName(field).AsFloat());
+    return values;
+  }
+
+  TTempFolder folder_;
+  TDConnection connection_;
+};
+
+}  // namespace
+
+TEST_F(QueryTest, FiltersByParameterAndOrders) {
+  TDQuery q(connection_);
+  q.Read = {.Table = "SigmaTauValues",
+            .FilterField = "ST_NR",
+            .FilterParameter = "StressTableNr",
+            .OrderField = "SV_VALNR"};
+  q.SetParameter("StressTableNr", 1);
+  q.Open();
+  EXPECT_EQ(Column(q, "SV_SIGMA"), (std::vector<double>{10, 20, 30}));
+  EXPECT_EQ(Column(q, "sv_valnr"), (std::vector<double>{1, 2, 3}));
+
+  TDQuery materials(connection_);
+  materials.Read = {.Table = "MATERIALS", .Fields = {"MA_NR", "MA_NAME"}, .OrderField = "MA_INDEX"};
+  materials.Open();
+  materials.First();
+  EXPECT_EQ(materials.FieldByName("MA_NAME").AsString(), "Sand");
+  EXPECT_EQ(materials.FieldByName("MA_NR").AsInteger(), 2);
+  // Only the fields of the select list are fields of the result.
+  EXPECT_THROW(materials.FieldByName("MA_INDEX"), EError);
+}
+
+TEST_F(QueryTest, InnerJoinDropsRowsWithoutMatch) {
+  TDQuery q(connection_);
+  q.Read = {.Table = "parametervalues",
+            .Fields = {"ma_nr", "pn_nr", "pv_value"},
+            .FilterField = "ma_nr",
+            .FilterParameter = "MaterialNr",
+            .JoinTable = "materials",
+            .JoinField = "ma_nr"};
+  q.SetParameter("MaterialNr", 1);
+  q.Open();
+  EXPECT_EQ(Column(q, "pv_value"), (std::vector<double>{17, 25}));
+  q.SetParameter("MaterialNr", 99);  // values of a material that does not exist
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 0u);
+  q.Close();
+  EXPECT_FALSE(q.Active());
+}
+
+TEST_F(QueryTest, MissingParameterTableOrField) {
+  TDQuery q(connection_);
+  q.Read = {.Table = "SigmaTauValues", .FilterField = "ST_NR", .FilterParameter = "Nr"};
+  EXPECT_THROW(q.Open(), EError);
+  q.Read = {.Table = "NoSuchTable"};
+  EXPECT_THROW(q.Open(), EAccessDatabaseError);
+  q.Read = {.Table = "MATERIALS", .Fields = {"MA_NR", "NO_SUCH_FIELD"}};
+  EXPECT_THROW(q.Open(), EAccessDatabaseError);
+}
+
+TEST(FieldTest, Conversions) {
+  using TKind = TAccessValue::TKind;
+  TAccessValue null;
+  TAccessValue whole{TKind::Integer, -7, 0, ""};
+  TAccessValue real{TKind::Real, 0, 2.5, ""};
+  TAccessValue huge{TKind::Real, 0, 1e300, ""};
+  TAccessValue text{TKind::Text, 0, 0, "12"};
+  TAccessValue word{TKind::Text, 0, 0, "Clay"};
+  EXPECT_EQ(TDField("f", null).AsInteger(), 0);
+  EXPECT_EQ(TDField("f", null).AsString(), "");
+  EXPECT_EQ(TDField("f", whole).AsFloat(), -7.0);
+  EXPECT_EQ(TDField("f", whole).AsString(), "-7");
+  EXPECT_EQ(TDField("f", real).AsInteger(), 2);  // a half to the even neighbour
+  EXPECT_EQ(TDField("f", text).AsInteger(), 12);
+  EXPECT_THROW(TDField("f", huge).AsInteger(), EConvertError);
+  EXPECT_THROW(TDField("f", word).AsFloat(), EConvertError);
+}
+
+TEST(ConnectionTest, RefusesInterBaseAndUnreadableFiles) {
+  TDConnection interBase(TDatabaseKind::InterBase);
+  interBase.SetDatabase("soil.gdb");
+  EXPECT_THROW(interBase.Open(), EError);
+  EXPECT_FALSE(interBase.Connected());
+  TDConnection access;
+  access.SetDatabase("/no/such/file.mdb");
+  EXPECT_THROW(access.Open(), EAccessDatabaseError);
+  EXPECT_FALSE(access.Connected());
+}
