@@ -34,21 +34,27 @@ int CheckedPointCount(std::int64_t count) {
   return static_cast<int>(count);
 }
 
-void ReadPointBlocks(TTextFile& f, const TPointBlockKeywords& keywords,
-                     const std::function<void(const std::string& line, int index)>& apply) {
+int ReadPointBlocks(TTextFile& f, const TPointBlockKeywords& keywords,
+                    const std::function<void(const std::string& line, int index)>& apply) {
   int index = -1;
-  std::string line = NextLine(f, keywords.BlockEnd);
+  int lines = 0;
+  auto next = [&f, &keywords, &lines] {
+    ++lines;
+    return NextLine(f, keywords.BlockEnd);
+  };
+  std::string line = next();
   while (Trim(line) != keywords.BlockEnd) {
     if (Trim(line) == keywords.Point) {
       ++index;
-      line = NextLine(f, keywords.BlockEnd);
+      line = next();
       while (Trim(line) != keywords.PointEnd) {
         apply(line, index);
-        line = NextLine(f, keywords.BlockEnd);
+        line = next();
       }
     } else {
       apply(line, index);
     }
-    line = NextLine(f, keywords.BlockEnd);
+    line = next();
   }
+  return lines;
 }

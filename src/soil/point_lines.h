@@ -51,6 +51,6 @@ struct TPointBlockKeywords {
 // Reads lines up to the block's end keyword. A point keyword starts the next
 // point (index 0, 1, ...); every other line goes to apply with the current
 // point index (-1 before the first point). A block cut off by the end of the
-// file fails with EConvertError.
-void ReadPointBlocks(TTextFile& f, const TPointBlockKeywords& keywords,
-                     const std::function<void(const std::string& line, int index)>& apply);
+// file fails with EConvertError. Returns the number of lines read.
+int ReadPointBlocks(TTextFile& f, const TPointBlockKeywords& keywords,
+                    const std::function<void(const std::string& line, int index)>& apply);

@@ -119,9 +119,23 @@ void TDStressCurve::ApplyLine(const std::string& line, int index) {
 void TDStressCurve::ReadFromText(TTextFile& f, int& fileVersion) {
   Check(Trim(f.ReadLine()) == CurveKeyword, "Stress curve does not start with " + CurveKeyword);
   TDObject::ReadFromText(f, fileVersion);
-  SetPointCount(CheckedPointCount(ParseInt(f.ReadLine())));
-  ReadPointBlocks(f, {PointKeyword, PointEndKeyword, CurveEndKeyword},
-                  [this](const std::string& line, int index) { ApplyLine(line, index); });
+  const int count = CheckedPointCount(ParseInt(f.ReadLine()));
+  // The points are made as their blocks come and the rest at the end, so that
+  // a count the curve's own lines cannot back is refused before it takes
+  // memory: a list of short curves each announcing a huge count would
+  // otherwise exhaust memory from a small file. Points kept from before and
+  // the index checks are as if the count had been set first.
+  if (count < PointCount()) SetPointCount(count);
+  const int lines = ReadPointBlocks(f, {PointKeyword, PointEndKeyword, CurveEndKeyword},
+                                    [this, count](const std::string& line, int index) {
+                                      if (index >= PointCount() && index < count)
+                                        SetPointCount(index + 1);
+                                      ApplyLine(line, index);
+                                    });
+  if (count - PointCount() > lines + 3)
+    throw EConvertError("Point count " + std::to_string(count) +
+                        " is more than the stress curve's lines hold");
+  SetPointCount(count);
 }
 
 void TDStressCurve::WriteToText(TTextFile& f, int fileVersion) const {

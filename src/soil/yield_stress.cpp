@@ -69,14 +69,22 @@ void TDYieldStress::ReadFromText(TTextFile& f, int& fileVersion) {
   Check(Trim(f.ReadLine()) == YieldStressesKeyword,
         "Yield stresses do not start with " + YieldStressesKeyword);
   TDObject::ReadFromText(f, fileVersion);  // no name line
-  int count = f.ReadInteger();
+  const int count = CheckedPointCount(f.ReadInteger());
   f.SkipLine();
+  // As for stress curves: points are made as their blocks come, and a count
+  // the block's own lines cannot back is refused before it takes memory.
+  if (count < PointCount()) SetPointCount(count);
+  const int lines =
+      ReadPointBlocks(f, {PointKeyword, PointEndKeyword, YieldStressesEndKeyword},
+                      [this, count](const std::string& line, int index) {
+                        if (index >= PointCount() && index < count) SetPointCount(index + 1);
+                        TNameValueLine split = SplitNameValue(line);
+                        SetPointValue(split.Name, index, StrToFloatEither(split.ValueText));
+                      });
+  if (count - PointCount() > lines + 2)
+    throw EConvertError("Point count " + std::to_string(count) +
+                        " is more than the yield stresses' lines hold");
   SetPointCount(count);
-  ReadPointBlocks(f, {PointKeyword, PointEndKeyword, YieldStressesEndKeyword},
-                  [this](const std::string& line, int index) {
-                    TNameValueLine split = SplitNameValue(line);
-                    SetPointValue(split.Name, index, StrToFloatEither(split.ValueText));
-                  });
 }
 
 void TDYieldStress::WriteToText(TTextFile& f, int fileVersion) const {

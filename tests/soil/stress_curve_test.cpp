@@ -176,6 +176,12 @@ TEST(StressCurveTest, ReaderFailsCleanly) {
       {{"[STRESS CURVE]", "A", "1", "[POINT]", "SoilStressTableTau=1"}, "cut off in a point"},
       {{"[STRESS CURVE]", "A", "1", "[POINT]", "[END OF POINT]"}, "cut off after a point"},
       {{"[STRESS CURVE]", "A", "2000000000", "[END OF STRESS CURVE]"}, "absurd count"},
+      // Within the largest count, but without the lines to back it: a list of
+      // such curves would take gigabytes of memory from a few kilobytes of file.
+      {{"[STRESS CURVE]", "A", "1000000", "[END OF STRESS CURVE]"}, "count without lines"},
+      {{"[STRESS CURVE]", "A", "300", "[POINT]", "SoilStressTableTau=1", "[END OF POINT]",
+        "[END OF STRESS CURVE]"},
+       "count far beyond its point blocks"},
   };
   for (const TCase& c : conversions) {
     TDStressCurve curve;
@@ -319,4 +325,5 @@ TEST(YieldStressTest, ReaderFailsCleanly) {
                         "[END OF YIELD STRESS POINT]", "[END OF YIELD STRESSES]"}),
                EAssertionFailed);
   EXPECT_THROW(Read(y, {"[YIELD STRESSES]", "-2", "[END OF YIELD STRESSES]"}), EAssertionFailed);
+  EXPECT_THROW(Read(y, {"[YIELD STRESSES]", "1000000", "[END OF YIELD STRESSES]"}), EConvertError);
 }
