@@ -35,8 +35,8 @@ TTextFile TTextFile::OpenRead(const std::string& fileName) {
   std::error_code ec;
   if (std::filesystem::is_directory(fileName, ec))
     throw EInOutError("Cannot open file \"" + fileName + "\": Is a directory");
-  // A file is read whole: a device or a pipe named as input would never end
-  // (or block forever), so only regular files are read.
+  // Devices and pipes are no input files: /dev/zero would be read until memory
+  // runs out, a pipe could wait for ever.
   if (std::filesystem::exists(fileName, ec) && !std::filesystem::is_regular_file(fileName, ec))
     throw EInOutError("Cannot open file \"" + fileName + "\": Not a regular file");
   errno = 0;

@@ -90,6 +90,8 @@ TEST(TextFileTest, OpenFailuresAreInOutErrors) {
   TTempFolder folder;
   EXPECT_THROW(TTextFile::OpenRead(folder.File("missing.txt")), EInOutError);
   EXPECT_THROW(TTextFile::OpenRead(folder.Path()), EInOutError);
+  // A device is refused before it is read (the zero device would never end).
+  EXPECT_THROW(TTextFile::OpenRead("/dev/null"), EInOutError);
   EXPECT_THROW(TTextFile::CreateWrite(folder.File("no/such/dir.txt")), EInOutError);
 }
 
