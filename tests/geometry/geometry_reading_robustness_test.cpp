@@ -114,9 +114,8 @@ TEST(GeometryReadingRobustness, ProfileBlock) {
 
 TEST(GeometryReadingRobustness, GeometryFiles) {
   TTempFolder folder;
-  int counter = 0;
-  const auto read = [&folder, &counter](const std::string& text) {
-    const std::string fileName = folder.File("case" + std::to_string(counter++ % 4) + ".sti");
+  const auto read = [&folder](const std::string& text) {
+    const std::string fileName = folder.File("case.sti");
     {
       std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
       out << text;

@@ -121,9 +121,8 @@ TEST(SoilReadingRobustness, SoilFiles) {
   TTextFile header = TTextFile::ToMemory();
   versions.WriteBlock(header);
   const std::string collection = WrittenCollection();
-  int counter = 0;
-  const auto load = [&folder, &counter](const std::string& text) {
-    const std::string fileName = folder.File("soils" + std::to_string(counter++ % 4) + ".sti");
+  const auto load = [&folder](const std::string& text) {
+    const std::string fileName = folder.File("soils.sti");
     {
       std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
       out << text;
