@@ -97,7 +97,13 @@ TDObject* TDList::FindByName(std::string_view text) const {
 }
 
 void TDList::FreeAllItems() {
-  for (int i = Count() - 1; i >= 0; --i) RemoveAndFree(Items(i));
+  // From the last entry on, each taken off the end: finding every item by a
+  // search from the front would make clearing a long list (a soil collection
+  // read over another) quadratic.
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (i == CurrentIndex) CurrentIndex = -1;
+    items_.pop_back();
+  }
 }
 
 void TDList::DeleteCurrent() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "platform/errors.h"
@@ -58,6 +59,24 @@ TEST(ObjectListTest, CurrentIndexFollowsInsertAndDelete) {
   auto removed = list.Remove(list.Items(0));
   EXPECT_EQ(removed->Name, "a");
   EXPECT_EQ(list.FindByName("C"), list.Items(0));
+}
+
+TEST(ObjectListTest, FreeAllItemsClearsLongListsQuickly) {
+  TItemList list;
+  list.Add(Named("a"));
+  list.Add(nullptr);
+  list.Add(Named("c"));
+  list.CurrentIndex = 1;
+  list.FreeAllItems();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.CurrentIndex, -1);
+
+  // Freeing item by item through a search from the front took seconds here.
+  for (int i = 0; i < 100000; ++i) list.Add(std::make_unique<TItem>());
+  const auto start = std::chrono::steady_clock::now();
+  list.FreeAllItems();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(ObjectListTest, TextFormHasHeaderLineAndAppendsWithBlockIds) {
