@@ -9,8 +9,10 @@
 #include <string>
 
 #include "platform/temp_folder.h"
+#include "platform/text.h"
 #include "support/mutation.h"
 #include "support/run_program.h"
+#include "support/soil_database_writer.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -18,6 +20,46 @@ namespace {
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The soils the example document names, in the database file it names.
+void WriteSoilDatabase(const std::string& fileName) {
+  TSoilDatabaseWriter db;
+  for (const char* name : {"Clay", "Peat", "Silty sand", "Sand", "Dike clay"}) {
+    int nr = db.AddMaterial(name);
+    db.SetValue(nr, "SoilSoilType", 4);
+    db.SetValue(nr, "SoilGamDry", 16.0);
+    db.SetValue(nr, "SoilGamWet", 17.0);
+    db.SetValue(nr, "SoilCohesion", 3.0);
+    db.SetValue(nr, "SoilPhi", 25.0);
+    db.SetValue(nr, "SoilMatStrengthType", 2);
+  }
+  db.Write(fileName);
+}
+
+// True when every output file name the document may name is a plain file name,
+// so that a run can only write inside its working folder. Damage that turns
+// the name into a path elsewhere is left out of the run, not tried.
+bool WritesOnlyInsideTheFolder(const std::string& text) {
+  const std::string upper = UpperCase(text);
+  const std::string attribute = "ROLVAFILENAME";
+  for (std::size_t at = upper.find(attribute); at != std::string::npos;
+       at = upper.find(attribute, at + 1)) {
+    std::size_t i = at + attribute.size();
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i >= text.size() || text[i] != '=') return false;
+    ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return false;
+    const std::size_t end = text.find(text[i], i + 1);
+    if (end == std::string::npos) return false;
+    const std::string value = text.substr(i + 1, end - i - 1);
+    if (value.empty() || value[0] == '.') return false;
+    for (char c : value)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-')
+        return false;
+  }
+  return true;
 }
 
 // Runs the converter on the text; a run that does not end in time is stopped
@@ -37,12 +79,21 @@ bool IsOneLine(const std::string& output) {
 
 }  // namespace
 
+TEST(ConverterRobustness, WriteGuardKeepsRunsInTheirFolder) {
+  EXPECT_TRUE(WritesOnlyInsideTheFolder("<a RolvaFileName=\"out_1.sti\" b='/x'/>"));
+  EXPECT_TRUE(WritesOnlyInsideTheFolder("<a/>"));
+  for (const char* text : {"<a RolvaFileName=\"/tmp/out.sti\"/>", "<a rolvafilename='../o.sti'/>",
+                           "<a RolvaFileName=\"&#47;o.sti\"/>", "<a RolvaFileName=\"\"/>",
+                           "<a RolvaFileName = \"o\\p.sti\"/>", "<a RolvaFileName=\"o.sti"})
+    EXPECT_FALSE(WritesOnlyInsideTheFolder(text)) << text;
+}
+
 TEST(ConverterRobustness, DamagedDocumentsEndWithOneLine) {
   if (!std::filesystem::exists("/usr/bin/timeout")) GTEST_SKIP() << "no timeout program";
-  // The soil database the document names is absent from the working folder,
-  // so no run gets as far as writing a file.
   TTempFolder folder;
   const std::string original = ReadBytes(TestDataDir() + "/input_1d.xml");
+  ASSERT_TRUE(WritesOnlyInsideTheFolder(original));
+  WriteSoilDatabase(folder.File("soils.mdb"));
   std::vector<std::string> inputs = LineTruncations(original, 5);
   TTextMutator mutator(5001);
   mutator.Snippets = {"<", "</a>", "&", "&#0;", std::string(1, '\0'), "\x1a", "\xFF\xFE"};
@@ -50,7 +101,10 @@ TEST(ConverterRobustness, DamagedDocumentsEndWithOneLine) {
   inputs.push_back(Nest(original, original.find("<tns2:SurfaceLine>"), "<a>", "</a>", 200000));
 
   int faults = 0;
+  int runs = 0;
   for (const std::string& input : inputs) {
+    if (!WritesOnlyInsideTheFolder(input)) continue;
+    ++runs;
     const TProgramResult result = Convert(folder, input);
     const bool clean =
         (result.ExitCode == 3 && IsOneLine(result.Output)) ||
@@ -61,4 +115,5 @@ TEST(ConverterRobustness, DamagedDocumentsEndWithOneLine) {
                   << Printable(input);
     if (++faults >= 3) break;
   }
+  EXPECT_GT(runs, static_cast<int>(inputs.size()) * 9 / 10);
 }

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,22 @@ TEST(TextFileTest, OpenFailuresAreInOutErrors) {
   // A device is refused before it is read (the zero device would never end).
   EXPECT_THROW(TTextFile::OpenRead("/dev/null"), EInOutError);
   EXPECT_THROW(TTextFile::CreateWrite(folder.File("no/such/dir.txt")), EInOutError);
+}
+
+TEST(TextFileTest, OnlyRegularFilesAreRead) {
+  // A pipe would block the read forever and a device never end it.
+  TTempFolder folder;
+  const std::string pipe = folder.File("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& name : {pipe, std::string("/dev/zero")}) {
+    if (!std::filesystem::exists(name)) continue;
+    try {
+      TTextFile::OpenRead(name);
+      ADD_FAILURE() << name << " was read";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), "Cannot open file \"" + name + "\": Not a regular file");
+    }
+  }
 }
 
 TEST(TempFolderTest, RemovedWithItsOwner) {
