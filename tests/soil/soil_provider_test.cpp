@@ -118,6 +118,17 @@ TEST_F(SoilProviderTest, LoadsASoilOnceAndKeepsIt) {
   EXPECT_EQ(p.Soils->Count(), 1);
 }
 
+// A material whose name is blank is a name like any other: loaded once, kept.
+TEST_F(SoilProviderTest, BlankMaterialNameIsLoadedOnce) {
+  db_.SetValue(db_.AddMaterial("  "), "SoilGamDry", 14);
+  auto& p = Open();
+  TDSoil* blank = p.GetSoil("");
+  ASSERT_NE(blank, nullptr);
+  EXPECT_DOUBLE_EQ(blank->SoilGamDry, 14);
+  EXPECT_EQ(p.GetSoil(""), blank);
+  EXPECT_EQ(p.Soils->Count(), 1);
+}
+
 TEST_F(SoilProviderTest, SoilTakesTheNameAskedFor) {
   auto& p = Open();
   TDSoil* clay = p.GetSoil("clay");
@@ -135,7 +146,8 @@ TEST_F(SoilProviderTest, StoredValuesBecomeSoilValues) {
   db_.SetValue(m, "SoilSoilType", 7);       // code 7: sandy loam, ordinal 6
   db_.SetValue(m, "SoilStressTableName", 3.9);
   db_.SetValue(m, "NotAParameter", 5);  // unknown names change nothing
-  db_.AddValue(m, 0, 99);               // parameter number 0 is skipped
+  db_.SetValue(m, "NotAParameterEither", std::numeric_limits<double>::quiet_NaN());
+  db_.AddValue(m, 0, 99);  // parameter number 0 is skipped
   int zero = db_.AddMaterial("Zero");
   db_.SetValue(zero, "SoilSoilType", 0);  // code 0 leaves the default
   auto& p = Open();
