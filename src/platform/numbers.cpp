@@ -261,7 +261,11 @@ bool TryParseReal(std::string_view text, double& value) {
 
 bool TryParseInt(std::string_view text, std::int64_t& value) {
   text = StripBlanks(text);
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (!text.empty() && text[0] == '+') {
+    text.remove_prefix(1);
+    // "+-5" is no integer: one sign at most.
+    if (!text.empty() && text[0] == '-') return false;
+  }
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
     return false;
   std::int64_t parsed = 0;

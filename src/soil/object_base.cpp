@@ -40,7 +40,14 @@ TDObject* TDList::Items(int index) const {
 
 void TDList::PutItem(int index, std::unique_ptr<TDObject> item) {
   Items(index);  // index checks
+  CheckClass(item.get());
   items_[static_cast<std::size_t>(index)] = std::move(item);
+}
+
+TDObject* TDList::ObjectAt(int index) const {
+  TDObject* item = Items(index);
+  Check(item != nullptr, "Assertion failure");
+  return item;
 }
 
 void TDList::CheckClass(const TDObject* item) const {
@@ -110,7 +117,11 @@ std::unique_ptr<TDObject> TDList::Delete(int index) {
 }
 
 void TDList::WriteToText(TTextFile& f, int fileVersion) const {
-  f.WriteLn(FormatInt(Count(), 5) + " = number of items");
+  // The header counts what follows it: an empty entry writes nothing, so it is
+  // not counted either, or a reader would take the next lines for items.
+  auto written =
+      std::count_if(items_.begin(), items_.end(), [](const auto& item) { return item != nullptr; });
+  f.WriteLn(FormatInt(written, 5) + " = number of items");
   for (const auto& item : items_)
     if (item) item->SafeWrite(f, fileVersion);
 }
@@ -175,12 +186,12 @@ int SuffixNumber(std::string_view name) {
 
 void TDList::MakeNameUnique(int index) {
   Check(index < Count(), "AItemIndex out of range");
-  TDObject* item = Items(index);
+  TDObject* item = ObjectAt(index);
   if (item->Name.empty()) {
     if (index > 0)
-      item->SetName(Items(index - 1)->Name);
+      item->SetName(ObjectAt(index - 1)->Name);
     else if (index + 1 < Count())
-      item->SetName(Items(index + 1)->Name);
+      item->SetName(ObjectAt(index + 1)->Name);
     else
       item->SetName("Nieuw");
   }
@@ -195,7 +206,7 @@ void TDList::MakeNameUnique(int index) {
 }
 
 void TDList::SetUniqueName(int index, const std::string& wantedName) {
-  TDObject* item = Items(index);
+  TDObject* item = ObjectAt(index);
   std::string base = BaseName(wantedName);
   int highest = -1;
   for (int i = 0; i < Count(); ++i) {
@@ -207,7 +218,7 @@ void TDList::SetUniqueName(int index, const std::string& wantedName) {
 }
 
 void TDList::NameByHighestNumber(int index) {
-  TDObject* item = Items(index);
+  TDObject* item = ObjectAt(index);
   int highest = 0;
   for (int i = 0; i < Count(); ++i) {
     TDObject* other = Items(i);
@@ -217,7 +228,7 @@ void TDList::NameByHighestNumber(int index) {
 }
 
 void TDList::NameByLowestFreeNumber(int index) {
-  TDObject* item = Items(index);
+  TDObject* item = ObjectAt(index);
   for (int n = 1;; ++n) {
     bool used = false;
     for (int i = 0; i < Count() - 1 && !used; ++i) {

@@ -56,7 +56,8 @@ class TDList {
   int Count() const { return static_cast<int>(items_.size()); }
   // The entry at index: "Index too small: " / "Index too large: " + index.
   TDObject* Items(int index) const;
-  // Replaces (and frees) the entry at index; no class check.
+  // Replaces (and frees) the entry at index. The class is checked here too:
+  // the typed accessors of TDListOf rely on every entry having the item class.
   void PutItem(int index, std::unique_ptr<TDObject> item);
   int Add(std::unique_ptr<TDObject> item);
   void Insert(int index, std::unique_ptr<TDObject> item);
@@ -94,6 +95,9 @@ class TDList {
 
  protected:
   void CheckClass(const TDObject* item) const;
+  // The object at index; an empty entry fails ("Assertion failure") where an
+  // operation needs an object to work on.
+  TDObject* ObjectAt(int index) const;
 
  private:
   std::vector<std::unique_ptr<TDObject>> items_;
@@ -117,7 +121,7 @@ class TDListOf : public TDList {
 
   T* AddItem(int sourceIndex) override {
     auto item = std::make_unique<T>();
-    if (sourceIndex != -1) item->Assign(*Items(sourceIndex));
+    if (sourceIndex != -1) item->Assign(*ObjectAt(sourceIndex));
     T* added = item.get();
     Add(std::move(item));
     return added;
@@ -125,7 +129,7 @@ class TDListOf : public TDList {
 
   void InsertCopy(int index) override {
     auto item = std::make_unique<T>();
-    item->Assign(*Items(index));
+    item->Assign(*ObjectAt(index));
     Insert(index, std::move(item));
   }
 };

@@ -5,8 +5,11 @@
 
 namespace {
 
+// The name of a name=value entry; a line without '=' has no name and is never
+// found by name.
 std::string NameOf(const std::string& entry) {
-  return entry.substr(0, entry.find('='));
+  std::size_t equals = entry.find('=');
+  return equals == std::string::npos ? std::string() : entry.substr(0, equals);
 }
 
 }  // namespace
@@ -19,7 +22,8 @@ TDFileVersion::TDFileVersion() {
 
 int TDFileVersion::IndexOfName(const std::string& name) const {
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (SameText(NameOf(entries_[i]), name)) return static_cast<int>(i);
+    if (entries_[i].find('=') != std::string::npos && SameText(NameOf(entries_[i]), name))
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -59,7 +63,7 @@ void TDFileVersion::ReadBlock(TTextFile& f) {
   }
   for (auto& entry : entries_) {
     std::string name = NameOf(entry);
-    std::string current = CurrentName(name);
+    std::string current = name.empty() ? std::string() : CurrentName(name);
     if (!current.empty()) entry = ReplaceText(entry, name + "=", current + "=");
   }
   if (!ended || entries_.empty()) throw EFileVersionError("Error in reading Fileversion section");

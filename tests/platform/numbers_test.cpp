@@ -124,7 +124,10 @@ TEST(NumbersTest, ParsingIsStrictAndLocaleFree) {
   std::int64_t whole = 0;
   EXPECT_TRUE(TryParseInt(" -42", whole));
   EXPECT_EQ(whole, -42);
-  EXPECT_FALSE(TryParseInt("4.2", whole));
+  for (const char* bad : {"4.2", "", "-", "+", "+-5", "--5", "5-", "0x10"})
+    EXPECT_FALSE(TryParseInt(bad, whole)) << bad;
+  EXPECT_TRUE(TryParseInt("+5", whole));
+  EXPECT_EQ(whole, 5);
   EXPECT_THROW(ParseInt("99999999999"), EConvertError);
   EXPECT_THROW(ParseReal("x"), EConvertError);
 }

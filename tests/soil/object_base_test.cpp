@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/errors.h"
 #include "soil/number_text.h"
 
@@ -73,11 +75,49 @@ TEST(ObjectListTest, TextFormHasHeaderLineAndAppendsWithBlockIds) {
   EXPECT_EQ(list.Items(2)->ID, 0);
   EXPECT_EQ(list.Items(3)->ID, 1);
 
-  TTextFile wide = TTextFile::ToMemory();
-  TItemList big;
-  for (int i = 0; i < 2; ++i) big.Add(nullptr);
-  big.WriteToText(wide, 0);
-  EXPECT_EQ(wide.Text(), "    2 = number of items\r\n");
+  // Empty entries write nothing, so the header must not count them: the text
+  // has to read back as the same items and leave the next lines alone.
+  TItemList gappy;
+  gappy.Add(nullptr);
+  gappy.Add(Named("kept"));
+  gappy.Add(nullptr);
+  TTextFile written = TTextFile::ToMemory();
+  gappy.WriteToText(written, 0);
+  written.WriteLn("next section");
+  EXPECT_EQ(written.Text(), "    1 = number of items\r\nkept\r\nnext section\r\n");
+  TTextFile back = TTextFile::FromText(written.Text());
+  TItemList reread;
+  reread.ReadFromText(back, version);
+  ASSERT_EQ(reread.Count(), 1);
+  EXPECT_EQ(reread.Items(0)->Name, "kept");
+  EXPECT_EQ(back.ReadLine(), "next section");
+}
+
+TEST(ObjectListTest, ReplacingAnEntryChecksTheClassAndEmptyEntriesFailCleanly) {
+  TItemList list;
+  list.Add(Named("a"));
+  list.Add(nullptr);
+  EXPECT_EQ(AssertionMessage([&] { list.PutItem(0, std::make_unique<TDerivedItem>()); }),
+            "Incompatible item classes");
+  EXPECT_EQ(list.Items(0)->Name, "a");  // the refused item replaced nothing
+  list.PutItem(0, Named("b"));
+  EXPECT_EQ(list.Items(0)->Name, "b");
+
+  // Operations that work on the object at an index refuse an empty entry
+  // instead of following it.
+  const std::function<void()> onEmpty[] = {
+      [&] { list.AddItem(1); },
+      [&] { list.InsertCopy(1); },
+      [&] { list.MakeNameUnique(1); },
+      [&] { list.SetUniqueName(1, "x"); },
+      [&] { list.NameByHighestNumber(1); },
+      [&] { list.NameByLowestFreeNumber(1); },
+  };
+  for (const auto& action : onEmpty) EXPECT_EQ(AssertionMessage(action), "Assertion failure");
+  TItemList afterEmpty;
+  afterEmpty.Add(nullptr);
+  afterEmpty.Add(Named(""));
+  EXPECT_EQ(AssertionMessage([&] { afterEmpty.MakeNameUnique(1); }), "Assertion failure");
 }
 
 TEST(ObjectListTest, ReadingACountBeyondTheDataFails) {

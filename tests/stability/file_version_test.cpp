@@ -45,6 +45,15 @@ TEST(FileVersionTest, UnendedOrEmptyBlocksFail) {
       EXPECT_EQ(e.Message(), "Error in reading Fileversion section");
     }
   }
+  // A line without '=' carries no version, whatever it says.
+  TDFileVersion loose;
+  TTextFile looseBlock = Block("Soil\r\nGeometry=1001\r\n[END OF VERSION]\r\n");
+  loose.ReadBlock(looseBlock);
+  EXPECT_EQ(loose.GetVersion("Soil"), -1);
+  EXPECT_EQ(loose.GetVersion("Geometry"), 1001);
+  loose.SetVersion("Soil", 1008);
+  EXPECT_EQ(loose.Entries(), (std::vector<std::string>{"Soil", "Geometry=1001", "Soil=1008"}));
+
   TDFileVersion bad;
   TTextFile f = Block("Soil=abc\r\n[END OF VERSION]\r\n");
   bad.ReadBlock(f);
