@@ -49,9 +49,14 @@ bool FileExists(const std::string& fileName) {
   return !fileName.empty() && std::filesystem::is_regular_file(fileName, ec);
 }
 
-}  // namespace
+// The outcome is one line: a line break inside a message (a file name taken
+// from the document may hold one) would split it for the calling program.
+void KeepOnOneLine(std::string& text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+}
 
-int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
+int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
   try {
     BuildProcessObjects();
   } catch (const std::exception& e) {
@@ -77,4 +82,12 @@ int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
     out = "Error: Unknown error";
   }
   return 3;
+}
+
+}  // namespace
+
+int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
+  int exitCode = RunConversion(arguments, out);
+  KeepOnOneLine(out);
+  return exitCode;
 }

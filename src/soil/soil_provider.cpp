@@ -81,7 +81,9 @@ void TDSoilProviderDBDelayed::Open() {
 }
 
 TDSoil* TDSoilProviderDBDelayed::GetSoil(const std::string& name) {
-  if (TDSoil* loaded = Soils->SoilByName(name)) return loaded;
+  // Not SoilByName, which finds no blank name: a material named blank must
+  // also be loaded once.
+  if (TDSoil* loaded = Soils->FindByName(name)) return loaded;
   const TNameNumber* material = FindName(MaterialNames, name);
   if (material == nullptr) return nullptr;
   auto soil = std::make_unique<TDSoil>();
@@ -116,8 +118,11 @@ void TDSoilProviderDBDelayed::ApplyValue(TDSoil& soil, const TParameterValueRow&
   const std::string where = "ReadParameterValuesByMaterialKey: Value " + ValueText(row.PV_VALUE) +
                             " of parameter \"" + name + "\" of material \"" + soil.Name + "\"";
   // A stored NaN or infinity, or a table number beyond the integer range,
-  // cannot be a soil value.
-  if (!std::isfinite(row.PV_VALUE) || (stressTable && std::fabs(row.PV_VALUE) >= 2147483648.0))
+  // cannot be a soil value; a value no soil field takes changes nothing, so
+  // it is not judged.
+  const bool applied = stressTable || TDSoil::FindField(name) != nullptr;
+  if ((applied && !std::isfinite(row.PV_VALUE)) ||
+      (stressTable && std::fabs(row.PV_VALUE) >= 2147483648.0))
     DataModule->HandleError(where + " is invalid");
   if (stressTable) {
     soil.SoilStressTableNr = static_cast<std::int32_t>(std::trunc(row.PV_VALUE));

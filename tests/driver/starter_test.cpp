@@ -39,6 +39,7 @@ TEST_F(StarterTest, ArgumentRulesOfTheRealBinary) {
       {{"/other", "", doc, "/f"}, 3, "File not found: \n"},          // an empty argument counts
       {{"/f", folder.Path()}, 3, "File not found: " + folder.Path() + "\n"},  // a folder
       {{"/f", "/nofile.xml"}, 3, "File not found: \n"},                       // one slash: a switch
+      {{"/f", "two\nlines.xml"}, 3, "File not found: two lines.xml\n"},       // one line out
       {{"/f", doc}, 3, kConversionPrefix},  // absolute paths are file names
       {{doc, "/f"}, 3, kConversionPrefix},
   };

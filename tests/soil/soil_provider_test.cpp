@@ -98,6 +98,35 @@ TEST_F(SoilProviderTest, OpenReadsOnlyTheNames) {
   EXPECT_EQ(soilType->Kind, 6);
 }
 
+// One entry per parameter row, in row order: the trimmed name with the kind
+// and flag the soil registry gives it (3 and 0 for a name it does not know;
+// the registry compares names exactly).
+TEST_F(SoilProviderTest, ParameterPropertiesFollowTheRegistry) {
+  struct Case {
+    const char* stored;
+    const char* name;
+    int kind;
+    int flag;
+  } cases[] = {
+      {" SoilUseSoilType ", "SoilUseSoilType", 4, 1},
+      {"SoilStressTableNr", "SoilStressTableNr", 0, 1},
+      {"SoilStressTableName", "SoilStressTableName", 5, 0},
+      {"soilusesoiltype", "soilusesoiltype", 3, 0},
+      {"NotAParameter", "NotAParameter", 3, 0},
+  };
+  for (const auto& c : cases) db_.AddParameterName(c.stored);
+  auto& p = Open();
+  const auto& properties = p.DataModule->ParameterProperties;
+  ASSERT_EQ(properties.size(), 3u + std::size(cases));  // after those of SetUp
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const TParameterProperty& property = properties[i + 3];
+    EXPECT_EQ(property.PN_NR, static_cast<int>(i) + 4);
+    EXPECT_EQ(property.PN_NAME, cases[i].name);
+    EXPECT_EQ(property.Kind, cases[i].kind) << cases[i].name;
+    EXPECT_EQ(property.Flag, cases[i].flag) << cases[i].name;
+  }
+}
+
 TEST_F(SoilProviderTest, LoadsASoilOnceAndKeepsIt) {
   auto& p = Open();
   TDSoil* clay = p.GetSoil("Clay");
@@ -118,6 +147,17 @@ TEST_F(SoilProviderTest, LoadsASoilOnceAndKeepsIt) {
   EXPECT_EQ(p.Soils->Count(), 1);
 }
 
+// A material whose name is blank is a name like any other: loaded once, kept.
+TEST_F(SoilProviderTest, BlankMaterialNameIsLoadedOnce) {
+  db_.SetValue(db_.AddMaterial("  "), "SoilGamDry", 14);
+  auto& p = Open();
+  TDSoil* blank = p.GetSoil("");
+  ASSERT_NE(blank, nullptr);
+  EXPECT_DOUBLE_EQ(blank->SoilGamDry, 14);
+  EXPECT_EQ(p.GetSoil(""), blank);
+  EXPECT_EQ(p.Soils->Count(), 1);
+}
+
 TEST_F(SoilProviderTest, SoilTakesTheNameAskedFor) {
   auto& p = Open();
   TDSoil* clay = p.GetSoil("clay");
@@ -135,7 +175,8 @@ TEST_F(SoilProviderTest, StoredValuesBecomeSoilValues) {
   db_.SetValue(m, "SoilSoilType", 7);       // code 7: sandy loam, ordinal 6
   db_.SetValue(m, "SoilStressTableName", 3.9);
   db_.SetValue(m, "NotAParameter", 5);  // unknown names change nothing
-  db_.AddValue(m, 0, 99);               // parameter number 0 is skipped
+  db_.SetValue(m, "NotAParameterEither", std::numeric_limits<double>::quiet_NaN());
+  db_.AddValue(m, 0, 99);  // parameter number 0 is skipped
   int zero = db_.AddMaterial("Zero");
   db_.SetValue(zero, "SoilSoilType", 0);  // code 0 leaves the default
   auto& p = Open();
@@ -173,9 +214,12 @@ TEST_F(SoilProviderTest, StressCurvePointsByNumber) {
   EXPECT_EQ(points[2].TauCharacteristic, 0);
   EXPECT_EQ(points[2].TauMean, 0);
   EXPECT_EQ(points[3].TauMean, 44);
-  EXPECT_EQ(p.GetStressCurve("Curve B"), curve);
-  EXPECT_EQ(p.StressCurves->Count(), 1);
   EXPECT_EQ(p.GetStressCurve("Curve A")->PointCount(), 1);
+  // The second request reads nothing: it works with the database gone.
+  p.Close();
+  fs::remove(path_);
+  EXPECT_EQ(p.GetStressCurve("Curve B"), curve);
+  EXPECT_EQ(p.StressCurves->Count(), 2);
 }
 
 TEST_F(SoilProviderTest, AnyExtensionIsOpenedAsAccess) {
