@@ -35,10 +35,5 @@ void FillGeometryParameters(TDGeometryParameters& parameters) {
 }
 
 const TDGeometryParameters& GeometryParameters() {
-  static const std::unique_ptr<const TDGeometryParameters> registry = [] {
-    auto filled = std::make_unique<TDGeometryParameters>();
-    FillGeometryParameters(*filled);
-    return filled;
-  }();
-  return *registry;
+  return parameter_rows::FilledOnce<TDGeometryParameters, FillGeometryParameters>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,18 @@ TRow WithCaptionKeys(TRow row);
 
 // The width of the stress table names.
 constexpr int kTableNameWidth = 25;
+
+// The process-wide registry of one kind: filled by Fill the first time it is
+// asked for, read-only afterwards.
+template <class TRegistry, void (*Fill)(TRegistry&)>
+const TRegistry& FilledOnce() {
+  static const std::unique_ptr<const TRegistry> registry = [] {
+    auto filled = std::make_unique<TRegistry>();
+    Fill(*filled);
+    return filled;
+  }();
+  return *registry;
+}
 
 }  // namespace parameter_rows
 

@@ -409,10 +409,5 @@ void FillSoilParameters(TDSoilParameters& parameters) {
 }
 
 const TDSoilParameters& SoilParameters() {
-  static const std::unique_ptr<const TDSoilParameters> registry = [] {
-    auto filled = std::make_unique<TDSoilParameters>();
-    FillSoilParameters(*filled);
-    return filled;
-  }();
-  return *registry;
+  return parameter_rows::FilledOnce<TDSoilParameters, FillSoilParameters>();
 }

@@ -154,19 +154,9 @@ void FillLoadParameters(TDLoadParameters& parameters) {
 }
 
 const TSTParameters& StabilityParameters() {
-  static const std::unique_ptr<const TSTParameters> registry = [] {
-    auto filled = std::make_unique<TSTParameters>();
-    FillStabilityParameters(*filled);
-    return filled;
-  }();
-  return *registry;
+  return parameter_rows::FilledOnce<TSTParameters, FillStabilityParameters>();
 }
 
 const TDLoadParameters& LoadParameters() {
-  static const std::unique_ptr<const TDLoadParameters> registry = [] {
-    auto filled = std::make_unique<TDLoadParameters>();
-    FillLoadParameters(*filled);
-    return filled;
-  }();
-  return *registry;
+  return parameter_rows::FilledOnce<TDLoadParameters, FillLoadParameters>();
 }

@@ -31,10 +31,5 @@ void FillGeneticAlgorithmParameters(TDParameters& parameters) {
 }
 
 const TDParameters& GeneticAlgorithmParameters() {
-  static const std::unique_ptr<const TDParameters> registry = [] {
-    auto filled = std::make_unique<TDParameters>();
-    FillGeneticAlgorithmParameters(*filled);
-    return filled;
-  }();
-  return *registry;
+  return parameter_rows::FilledOnce<TDParameters, FillGeneticAlgorithmParameters>();
 }
