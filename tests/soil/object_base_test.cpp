@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "soil/number_text.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ std::unique_ptr<TItem> Named(const std::string& name) {
   auto item = std::make_unique<TItem>();
   item->Name = name;
   return item;
-}
-
-std::string AssertionMessage(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EAssertionFailed& e) {
-    return e.Message();
-  }
-  return "(no assertion)";
 }
 
 }  // namespace

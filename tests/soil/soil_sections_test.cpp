@@ -9,29 +9,13 @@
 #include "soil/soil.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
+#include "support/test_text.h"
 
 namespace {
 
 TDSoilDefinition& StabilityDefinition() {
   SoilDefinition().AddStabilitySet();
   return SoilDefinition();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
 }
 
 std::string Written(const TDObject& object) {
@@ -52,7 +36,7 @@ std::unique_ptr<TDSoilList> ReadSoil(const std::vector<std::string>& block,
   auto list = std::make_unique<TDSoilList>();
   list->SetDefinition(&StabilityDefinition());
   TDSoil* soil = list->AddItem(-1);
-  TTextFile f = TTextFile::FromText(Join(block));
+  TTextFile f = TTextFile::FromText(JoinLines(block));
   soil->SafeRead(f, fileVersion);
   return list;
 }
@@ -221,7 +205,7 @@ TEST(SoilSectionTest, DefaultSoilWritesTheStabilityBlock) {
   TDSoilList list;
   list.SetDefinition(&StabilityDefinition());
   list.AddItem(-1)->Name = "Clay";
-  std::vector<std::string> lines = Lines(Written(list));
+  std::vector<std::string> lines = SplitLines(Written(list));
   std::vector<std::string> expected{"[SOIL COLLECTION]", "    1 = number of items"};
   expected.insert(expected.end(), DefaultClayBlock.begin(), DefaultClayBlock.end());
   expected.push_back("[END OF SOIL COLLECTION]");
@@ -324,7 +308,7 @@ TEST(SoilSectionTest, ReaderFailsCleanly) {
   // A header announcing more soils than the text holds.
   TDSoilList list;
   list.SetDefinition(&StabilityDefinition());
-  TTextFile f = TTextFile::FromText("    5 = number of items\r\n" + Join(DefaultClayBlock));
+  TTextFile f = TTextFile::FromText("    5 = number of items\r\n" + JoinLines(DefaultClayBlock));
   int version = 1008;
   EXPECT_THROW(list.ReadFromText(f, version), EError);
 }

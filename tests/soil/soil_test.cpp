@@ -7,17 +7,9 @@
 #include "platform/errors.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
+#include "support/test_text.h"
 
 namespace {
-
-std::string AssertionMessage(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EAssertionFailed& e) {
-    return e.Message();
-  }
-  return "(no assertion)";
-}
 
 TDSoilDefinition& StabilityDefinition() {
   SoilDefinition().AddStabilitySet();

@@ -5,41 +5,25 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "soil/yield_stress.h"
+#include "support/test_text.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
 
 std::vector<std::string> Written(const TDObject& object) {
   TTextFile f = TTextFile::ToMemory();
   object.WriteToText(f, 1000);
-  return Lines(f.Text());
+  return SplitLines(f.Text());
 }
 
 std::vector<std::string> Written(const TDList& list) {
   TTextFile f = TTextFile::ToMemory();
   list.WriteToText(f, 1000);
-  return Lines(f.Text());
+  return SplitLines(f.Text());
 }
 
 template <class T>
 void Read(T& object, const std::vector<std::string>& lines) {
-  TTextFile f = TTextFile::FromText(Join(lines));
+  TTextFile f = TTextFile::FromText(JoinLines(lines));
   int version = 1000;
   object.SafeRead(f, version);
 }
@@ -259,7 +243,7 @@ TEST(StressCurveListTest, ListsReadIntoTheirItemClass) {
   EXPECT_EQ(lines.front(), "    2 = number of items");
 
   TDBondStressDiagramList read;
-  TTextFile f = TTextFile::FromText(Join(lines));
+  TTextFile f = TTextFile::FromText(JoinLines(lines));
   int version = TDBondStressDiagramList::FormatVersion;
   read.ReadFromText(f, version);
   ASSERT_EQ(read.Count(), 2);

@@ -16,6 +16,7 @@
 #include "stability/reference_level.h"
 #include "stability/reinforcements.h"
 #include "stability/tree_on_slope.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -24,16 +25,7 @@ template <class TWriter>
 std::vector<std::string> Lines(TWriter&& writer) {
   TTextFile f = TTextFile::ToMemory();
   writer(f);
-  std::vector<std::string> lines;
-  std::string text = f.Text();
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+  return SplitLines(f.Text());
 }
 
 using TLines = std::vector<std::string>;

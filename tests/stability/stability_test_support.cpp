@@ -27,18 +27,6 @@ std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels)
   return geometry;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 std::vector<std::string> SectionLines(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&)) {
   TTextFile f = TTextFile::ToMemory();
   EXPECT_TRUE((model.*writer)(f));

@@ -6,6 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "stability/globals.h"
+#include "support/test_text.h"
 
 // A geometry of horizontal layers between x 0 and 100; boundary i lies at
 // y = -20 + 2 i.
@@ -17,5 +18,3 @@ std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels)
 std::vector<std::string> SectionLines(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&));
 // The result of a section writer.
 bool WriteSection(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&));
-// The lines of a text with CR LF line ends.
-std::vector<std::string> SplitLines(const std::string& text);
