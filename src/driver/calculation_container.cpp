@@ -3,7 +3,8 @@
 #include <atomic>
 #include <mutex>
 
-#include "geometry/geometry_1d.h"
+#include "builder/create_rolva_project.h"
+#include "driver/document_values.h"
 #include "input/brevo_rolva_doc.h"
 #include "stability/file_version.h"
 
@@ -15,16 +16,6 @@ std::once_flag fileVersionsRegistered;
 std::mutex busy;
 std::atomic<bool> busyFlag{false};
 std::atomic<int> activeRuns{0};
-
-void RegisterFileVersions() {
-  TDFileVersion& table = FileVersionTable();
-  table.Clear();
-  table.SetVersion("Soil", 1008);
-  table.SetVersion("Geometry", 1001);
-  table.SetVersion("StressCurve", 1000);
-  table.SetVersion("BondStressDiagram", 1000);
-  table.SetVersion("Pendra", 1009);
-}
 
 // Holds the busy lock and the run count for the length of one run, and gives
 // both back however the run ends.
@@ -57,11 +48,12 @@ bool TSTDCalculationContainer::IsBusy() {
   return busyFlag;
 }
 
-void TSTDCalculationContainer::Run(const std::string& documentText) {
+void TSTDCalculationContainer::Run(const std::string& documentText,
+                                   const std::string& documentFileName) {
   const std::string prefix = "Could not deserialize XML Input file: ";
   try {
     TRunGuard guard;
-    Convert(documentText);
+    Convert(documentText, documentFileName);
   } catch (const EError& e) {
     throw ESTDCalculationContainerError(prefix + e.Message());
   } catch (const std::exception& e) {
@@ -70,15 +62,27 @@ void TSTDCalculationContainer::Run(const std::string& documentText) {
   }
 }
 
-void TSTDCalculationContainer::Convert(const std::string& documentText) {
+// The builder is declared first: the document fills the builder's profile
+// and must go before it.
+void TSTDCalculationContainer::Convert(const std::string& documentText,
+                                       const std::string& documentFileName) {
+  auto builder = std::make_unique<TSTDCreateRolvaProject>();
   TDBrevoRolvaSerializeXMLDoc document;
-  // Stands in for the project builder's profile until the builder exists.
-  TDGeometry1DBase profile;
-  document.SetProfile(&profile);
+  document.SetProfile(builder->FProfile.get());
   try {
     document.LoadFromString(documentText);
   } catch (const std::exception&) {
     throw ESTDCalculationContainerError("Could not deserialize XML Input file");
   }
-  throw ESTDCalculationContainerError("The project builder is not available in this version");
+  builder->FDocumentFileName = documentFileName;
+  CopyDocumentValues(document, *builder);
+  const TGeometryCreationOptions options = document.GetGeometryCreationOptions();
+  if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry1D)
+    ApplyDefaultDikeMaterial(*builder);
+  if (options.IsDesign) CopyDesignValues(document, *builder);
+  // A design builds on a 2D base geometry, so it comes with the 2D geometries.
+  if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry2D || options.IsDesign)
+    throw ESTDCalculationContainerError(
+        "2D soil geometries and designs are not available in this version");
+  builder->CreateProject(TSoilGeometryType::SoilGeometry1D, true);
 }

@@ -15,7 +15,9 @@ class TSTDCalculationContainer {
   // Fills the process-wide file version table, once per process.
   TSTDCalculationContainer();
 
-  void Run(const std::string& documentText);
+  // documentFileName, when given, names the file the text came from, so that
+  // the output can never replace it.
+  void Run(const std::string& documentText, const std::string& documentFileName = "");
 
   // Process-wide run state, for callers that share a process.
   static int ActiveRunCount();
@@ -23,5 +25,5 @@ class TSTDCalculationContainer {
 
  private:
   // The conversion proper, between taking the busy lock and the clean-up.
-  void Convert(const std::string& documentText);
+  void Convert(const std::string& documentText, const std::string& documentFileName);
 };

@@ -27,9 +27,10 @@ bool TStabStiStarter::IsSwitchGiven(const std::string& switchText) const {
   return false;
 }
 
-void TStabStiStarter::Execute(const std::string& documentText) const {
+void TStabStiStarter::Execute(const std::string& documentText,
+                              const std::string& documentFileName) const {
   TSTDCalculationContainer container;
-  container.Run(documentText);
+  container.Run(documentText, documentFileName);
 }
 
 std::string ReadDocumentText(const std::string& fileName) {
@@ -72,7 +73,7 @@ int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
       out = "File not found: " + fileName;
       return 3;
     }
-    starter.Execute(ReadDocumentText(fileName));
+    starter.Execute(ReadDocumentText(fileName), fileName);
     return 0;
   } catch (const std::exception& e) {
     // Our own errors and anything else thrown below end the same way: one

@@ -15,8 +15,9 @@ class TStabStiStarter {
   void GetInputFileName(std::string& fileName) const;
   // True when an argument equals the switch, ignoring case.
   bool IsSwitchGiven(const std::string& switchText) const;
-  // Runs one conversion of the document text.
-  void Execute(const std::string& documentText) const;
+  // Runs one conversion of the document text, read from documentFileName
+  // (which the output never replaces).
+  void Execute(const std::string& documentText, const std::string& documentFileName = "") const;
 
  private:
   std::vector<std::string> arguments_;  // without the program path

@@ -1,0 +1,205 @@
+// The project builder: the fixed sequence of steps from the input values to a
+// written stability input file.
+#include "builder/create_rolva_project.h"
+
+#include "builder/builder_error.h"
+#include "builder/geometry_limits.h"
+#include "builder/input_checks.h"
+#include "builder/model_settings.h"
+#include "builder/output_checks.h"
+#include "builder/output_file.h"
+#include "builder/profile_layers.h"
+#include "builder/regeneration.h"
+#include "builder/soil_collection.h"
+#include "builder/surface_cut.h"
+#include "geometry/geometry.h"
+#include "geometry/geometry_1d.h"
+#include "soil/soil_definition.h"
+#include "soil/soil_list.h"
+#include "soil/soil_provider.h"
+#include "soil/stress_curve.h"
+#include "stability/calculation_options.h"
+#include "stability/file_version.h"
+#include "stability/globals.h"
+#include "stability/project_settings.h"
+
+// The objects that live only inside CreateProject. The model comes last: it
+// refers to the others until they are handed to it, so it must go first.
+struct TSTDCreateRolvaProject::TWorkingObjects {
+  // The input geometry as it was before fitting, for the layer names of a 2D geometry.
+  std::unique_ptr<TDGeometry> PreFitGeometry;
+  std::unique_ptr<TDStressCurveList> StressCurves;
+  std::unique_ptr<TDGeometry> OutputGeometry;
+  std::unique_ptr<TDProjectSettings> ProjectSettings;
+  std::unique_ptr<TDGlobals> KerrowGlobals;
+  std::unique_ptr<TSTGlobals> Model;
+  // The last message of regeneration or the surface cut, "" when all went well.
+  std::string GeometryMessage;
+};
+
+TSTDCreateRolvaProject::TSTDCreateRolvaProject()
+    : FProfile(std::make_unique<TDGeometry1DBase>()),
+      FGeometry(std::make_unique<TDGeometry>()),
+      FSoilList(std::make_unique<TDSoilList>()),
+      FSoilProvider(std::make_unique<TDSoilProviderDBDelayed>()),
+      FCalculationOptions(std::make_unique<TSTCalculationOptions>()) {
+  SoilDefinition().AddStabilitySet();
+  FSoilList->SetDefinition(&SoilDefinition());
+}
+
+TSTDCreateRolvaProject::~TSTDCreateRolvaProject() = default;
+
+void TSTDCreateRolvaProject::CreateProject(TSoilGeometryType geometryKind,
+                                           bool /*fitToSurfaceLine*/) {
+  Check(FSoilList != nullptr, "A project builder creates one project only");
+  TWorkingObjects work;
+  FGeometryKind = geometryKind;                                     // 1
+  CheckSemiTimeDependent();                                         // 2
+  if (FIsDesign) LoadDesignBaseGeometry();                          // 3
+  work.PreFitGeometry = std::make_unique<TDGeometry>(*FGeometry);   // 4
+  DeleteOldOutputFile();                                            // 5
+  CheckInputValues();                                               // 6
+  CreateWorkingObjects(work);                                       // 7
+  PrepareInputGeometry();                                           // 8
+  RegisterFileVersions();                                           // 9
+  CollectModelSoils(work);                                          // 10
+  FitGeometryToSurfaceLine(work);                                   // 11
+  AddSurfacePoints(work);                                           // 12
+  BuildLayers(work);                                                // 13
+  work.OutputGeometry->SoilList = FSoilList.get();                  // 14
+  CutWithSurface(work);                                             // 15
+  CreatePLLines(work);                                              // 16
+  AdjustSoils(*FSoilList, FIsDrySituation);                         // 17
+  AttachToModel(work);                                              // 18
+  ApplySettings(work);                                              // 19 to 21
+  if (FCalculationModel == TCalculationModel::HorizontalBalance) {  // 22
+    CopyHorizontalBalanceArea(work);
+  } else {
+    CreateSlipPlaneDefinitions(work);
+    AddTrafficLoad(work);
+  }
+  AddZonesAndForbiddenLines(work);  // 23
+  SnapPLLinesToLimits(work);        // 24
+  Save(work);                       // 25
+}  // 26: the working objects go with `work`, on success and on failure alike
+
+void TSTDCreateRolvaProject::CheckSemiTimeDependent() const {
+  if (FGeometryKind == TSoilGeometryType::SoilGeometry1D &&
+      FIntrusionVerticalWaterPressure == TIntrusionVerticalWaterPressure::SemiTimeDependent)
+    throw ECreateRolvaProject(
+        "Semi time dependent PL line creation not possible with 1D soilprofile");
+}
+
+void TSTDCreateRolvaProject::DeleteOldOutputFile() const {
+  DeleteExistingOutputFile(FRolvaFileName, {FDocumentFileName, FSoilDBName, FGeometryFileName,
+                                            FDesign.PreviousGeometry2DFilename});
+}
+
+void TSTDCreateRolvaProject::CheckInputValues() const {
+  TInputCheckData data;
+  data.PLLineAssignment = FPLLineAssignment;
+  data.GeometryKind = FGeometryKind;
+  data.Geometry = FGeometry.get();
+  data.ExternalPLLines = &FExternalPLLines;
+  data.SurfaceLine = &FSurfaceLine;
+  CheckInput(data);
+}
+
+void TSTDCreateRolvaProject::CreateWorkingObjects(TWorkingObjects& work) const {
+  work.StressCurves = std::make_unique<TDStressCurveList>();
+  work.OutputGeometry = std::make_unique<TDGeometry>();
+  work.ProjectSettings = std::make_unique<TDProjectSettings>();
+  work.KerrowGlobals = std::make_unique<TDGlobals>();
+  work.Model = std::make_unique<TSTGlobals>();
+}
+
+// The input geometry's PL lines are replaced by those of the document; the
+// curves only they used go with them.
+void TSTDCreateRolvaProject::PrepareInputGeometry() {
+  if (FGeometry->BoundaryCount() < 1) return;
+  SaveLayerPLCodes();
+  FGeometry->DeleteAllPLLines();
+  for (int i = FGeometry->CurveCount(); i >= 1; --i)
+    if (!FGeometry->CurveOnBoundary(FGeometry->CurveAtIndex(i))) FGeometry->DeleteCurveAt(i);
+}
+
+void TSTDCreateRolvaProject::CollectModelSoils(TWorkingObjects& work) {
+  std::vector<std::string> names = FGeometryKind == TSoilGeometryType::SoilGeometry1D
+                                       ? ProfileSoilNames(*FProfile, FDikeMaterial)
+                                       : GeometrySoilNames(*FGeometry, FDikeMaterial);
+  CollectSoils(FSoilDBName, names, *FSoilProvider, *FSoilList, *work.StressCurves);
+}
+
+void TSTDCreateRolvaProject::FitGeometryToSurfaceLine(TWorkingObjects& work) {
+  OpenGeometryLimits(*work.OutputGeometry);
+  if (FGeometryKind == TSoilGeometryType::SoilGeometry2D) FitInputGeometry(work);
+  SetLimitsToSurfaceLine(*work.OutputGeometry, FSurfaceLine);
+}
+
+void TSTDCreateRolvaProject::AddSurfacePoints(TWorkingObjects& work) const {
+  for (const TSurfacePoint& p : FSurfaceLine) work.OutputGeometry->AddPoint(p.X, p.Y, 0.0);
+}
+
+void TSTDCreateRolvaProject::BuildLayers(TWorkingObjects& work) {
+  if (FGeometryKind == TSoilGeometryType::SoilGeometry1D)
+    BuildLayersFromProfile(work);
+  else
+    BuildLayersFrom2DGeometry(work);
+}
+
+// Regeneration reports trouble as text; the geometry is checked as a whole
+// after the cut, where the text is shown if the result is unusable.
+void TSTDCreateRolvaProject::BuildLayersFromProfile(TWorkingObjects& work) {
+  TDGeometry& geometry = *work.OutputGeometry;
+  work.GeometryMessage = AddProfileInterfaces(geometry, *FProfile);
+  std::string message = RegenerateGeometry(geometry, true);
+  if (!message.empty()) work.GeometryMessage = message;
+  AssignProfileSoils(geometry, *FProfile);
+  AssignSoilBelowProfile(geometry, *FProfile);
+}
+
+void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
+  std::string message = CutWithSurfaceLine(*work.OutputGeometry, FSurfaceLine, FDikeMaterial);
+  if (!message.empty()) work.GeometryMessage = message;
+  CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.GeometryMessage);
+}
+
+// The model takes over the soil list, the geometry, the settings and the
+// library globals, and a copy of every stress curve.
+void TSTDCreateRolvaProject::AttachToModel(TWorkingObjects& work) {
+  TSTGlobals& model = *work.Model;
+  model.FStressCurves->AppendCopies(*work.StressCurves);
+  model.TakeOverReferences(std::move(work.OutputGeometry), std::move(FSoilList),
+                           std::move(work.ProjectSettings), std::move(work.KerrowGlobals));
+}
+
+void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {
+  TSTGlobals& model = *work.Model;
+  ApplyModelSettings(*model.FModel,
+                     {FCalculationModel, FShearStrength, FProbabilistic, FZonesType});
+  ApplyCalculationOptions(*model.FCalculationOptions, *FCalculationOptions,
+                          FIsUseOriginalCalculationOptions, FSearchMethod);
+  ApplySearchSettings(model, FMinimalCircleDepth, FGridPosition);
+}
+
+void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
+  TSTGlobals& model = *work.Model;
+  model.FKerrowGlobals->FileName = FRolvaFileName;
+  if (!model.SaveInputFile(ProgramName, ProgramVersion, ""))
+    throw ECreateRolvaProject("Could not write the stability input file \"" + FRolvaFileName +
+                              "\"");
+}
+
+// ---------------------------------------------------------------------------
+// Steps that other parts of the converter fill in.
+
+void TSTDCreateRolvaProject::LoadDesignBaseGeometry() {}  // comes with the 2D geometries
+void TSTDCreateRolvaProject::SaveLayerPLCodes() {}        // comes with the PL line assignment
+void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {}  // comes with the 2D geometries
+void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects&) {}  // comes with 2D
+void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects&) {}  // comes with the PL lines
+void TSTDCreateRolvaProject::CopyHorizontalBalanceArea(TWorkingObjects&) {}   // comes with loads
+void TSTDCreateRolvaProject::CreateSlipPlaneDefinitions(TWorkingObjects&) {}  // with slip planes
+void TSTDCreateRolvaProject::AddTrafficLoad(TWorkingObjects&) {}             // comes with the loads
+void TSTDCreateRolvaProject::AddZonesAndForbiddenLines(TWorkingObjects&) {}  // with the zones
+void TSTDCreateRolvaProject::SnapPLLinesToLimits(TWorkingObjects&) {}  // comes with the PL lines

@@ -1,0 +1,96 @@
+// Checks of the input document's values before anything is built.
+#include "builder/input_checks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "builder/builder_error.h"
+#include "geometry/geometry_base.h"
+#include "platform/numbers.h"
+
+namespace {
+
+// How far a PL line's end may lie from the surface line's end, in X.
+constexpr double PLLineEndTolerance = 0.0005;
+
+bool IsPLLineDefined(const TExternalPLLines& plLines, std::size_t index) {
+  return index < plLines.PLLines.size() && !plLines.PLLines[index].Points.empty();
+}
+
+int GeometryLayerCount(const TDGeometry* geometry) {
+  return geometry == nullptr ? 0 : geometry->BoundaryCount() - 1;
+}
+
+}  // namespace
+
+void CheckPLLineDefinitions(const TInputCheckData& data) {
+  const TExternalPLLines& plLines = *data.ExternalPLLines;
+  switch (data.PLLineAssignment) {
+    case TPLLineAssignment::ExpertKnowledge:
+      if (!IsPLLineDefined(plLines, 0) || !IsPLLineDefined(plLines, 2))
+        throw ECreateRolvaProject("PL-Line 1 or 3 not defined");
+      break;
+    case TPLLineAssignment::DikeFlow:
+      if (data.GeometryKind != TSoilGeometryType::SoilGeometry2D) break;
+      for (int i = 0; i < GeometryLayerCount(data.Geometry); ++i)
+        if (!IsPLLineDefined(plLines, static_cast<std::size_t>(i)))
+          throw ECreateRolvaProject("PL-Line " + std::to_string(i) + " not defined");
+      break;
+    case TPLLineAssignment::NoPLLines:
+    case TPLLineAssignment::OriginalPLLines:
+      break;
+  }
+}
+
+// The PL line ends and everything after the checks read the surface line's
+// first and last point.
+void CheckSurfaceLinePointCount(const TSurfacePoints& surface) {
+  if (surface.size() < 2)
+    throw ECreateRolvaProject("The surface line needs at least two points, it has " +
+                              std::to_string(surface.size()));
+}
+
+// The geometry's limits are the surface line's ends, so they must lie apart.
+void CheckSurfaceLineWidth(const TSurfacePoints& surface) {
+  if (!(surface.back().X - surface.front().X >= GeometryTolerance))
+    throw ECreateRolvaProject("The surface line has no width: it starts and ends at X " +
+                              FormatFixed(surface.front().X, 0, 4));
+}
+
+void CheckPLLineEnds(const TExternalPLLines& plLines, const TSurfacePoints& surface) {
+  for (const TExternalPLLine& line : plLines.PLLines) {
+    if (line.Points.empty()) continue;
+    if (!(std::fabs(surface.front().X - line.Points.front().X) < PLLineEndTolerance) ||
+        !(std::fabs(surface.back().X - line.Points.back().X) < PLLineEndTolerance))
+      throw ECreateRolvaProject("One or more PL-Lines not inside geometry boundaries");
+  }
+}
+
+void CheckSurfaceLineOrder(const TSurfacePoints& surface) {
+  if (surface.empty()) return;
+  // Two points at one X make a vertical step; a third one there is refused.
+  double reference = surface.front().X;
+  int sameX = 0;
+  for (std::size_t i = 1; i < surface.size(); ++i) {
+    if (std::fabs(surface[i].X - reference) >= GeometryTolerance) {
+      reference = surface[i].X;
+      sameX = 0;
+    } else if (++sameX > 1) {
+      throw ECreateRolvaProject(
+          "There are more than two points with the same x coordinate on the surface line ");
+    }
+  }
+  for (std::size_t i = 1; i < surface.size(); ++i)
+    if (surface[i].X < surface[i - 1].X)
+      throw ECreateRolvaProject("Surfaceline not ascending point " + std::to_string(i) + " (" +
+                                FormatFixed(surface[i - 1].X, 0, 4) + ")");
+}
+
+void CheckInput(const TInputCheckData& data) {
+  CheckPLLineDefinitions(data);
+  CheckSurfaceLinePointCount(*data.SurfaceLine);
+  CheckPLLineEnds(*data.ExternalPLLines, *data.SurfaceLine);
+  CheckSurfaceLineOrder(*data.SurfaceLine);
+  CheckSurfaceLineWidth(*data.SurfaceLine);
+}

@@ -1,0 +1,79 @@
+// Checks of the built geometry before it is written.
+#include "builder/output_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "builder/builder_error.h"
+#include "geometry/geometry_base.h"
+#include "geometry/geometry_point.h"
+
+namespace {
+
+double DistanceToSegment(const TSurfacePoint& p, const TSurfacePoint& a, const TSurfacePoint& b) {
+  const double dx = b.X - a.X;
+  const double dy = b.Y - a.Y;
+  const double lengthSquared = dx * dx + dy * dy;
+  double t = lengthSquared > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / lengthSquared : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+// Only the segments whose X range reaches p are looked at; the first one is
+// found by bisection, so checking a whole line takes n log n.
+bool LiesOnPolyline(const TSurfacePoint& p, const TSurfacePoints& line, double tolerance) {
+  if (line.size() == 1) return std::hypot(p.X - line[0].X, p.Y - line[0].Y) <= tolerance;
+  auto reaches = std::lower_bound(line.begin() + 1, line.end(), p.X - tolerance,
+                                  [](const TSurfacePoint& q, double x) { return q.X < x; });
+  for (auto end = reaches; end != line.end() && (end - 1)->X <= p.X + tolerance; ++end)
+    if (DistanceToSegment(p, *(end - 1), *end) <= tolerance) return true;
+  return false;
+}
+
+bool AllOnPolyline(const TSurfacePoints& points, const TSurfacePoints& line, double tolerance) {
+  return std::all_of(points.begin(), points.end(),
+                     [&](const TSurfacePoint& p) { return LiesOnPolyline(p, line, tolerance); });
+}
+
+[[noreturn]] void Refuse(const std::string& reason, const std::string& geometryMessage) {
+  std::string message = "The geometry built from the soil profile and the surface line " + reason;
+  if (!geometryMessage.empty()) message += " (geometry message: " + geometryMessage + ")";
+  throw ECreateRolvaProject(message);
+}
+
+std::string FirstLine(const std::vector<std::string>& report) {
+  return report.empty() ? std::string("no reason given") : report.front();
+}
+
+}  // namespace
+
+bool PolylinesCoincide(const TSurfacePoints& a, const TSurfacePoints& b, double tolerance) {
+  if (a.empty() || b.empty()) return a.empty() == b.empty();
+  return AllOnPolyline(a, b, tolerance) && AllOnPolyline(b, a, tolerance);
+}
+
+TSurfacePoints BoundaryPolyline(const TDGeometryBoundary& boundary) {
+  TSurfacePoints points;
+  for (const TDGeometryCurve* curve : boundary.Curves()) {
+    if (curve->FirstPoint() == nullptr || curve->LastPoint() == nullptr) continue;
+    if (points.empty()) points.push_back({curve->FirstPoint()->X(), curve->FirstPoint()->Y()});
+    points.push_back({curve->LastPoint()->X(), curve->LastPoint()->Y()});
+  }
+  return points;
+}
+
+void CheckOutputGeometry(const TDGeometry& geometry, const TSurfacePoints& surface,
+                         const std::string& geometryMessage) {
+  if (geometry.BoundaryCount() < 2) Refuse("has no layer", geometryMessage);
+  std::vector<std::string> report;
+  if (!geometry.IsValid(&report)) Refuse("is not valid: " + FirstLine(report), geometryMessage);
+  const TDGeometryBoundary& top = *geometry.BoundaryAt(geometry.BoundaryCount() - 1);
+  if (!PolylinesCoincide(BoundaryPolyline(top), surface, GeometryTolerance))
+    Refuse("has a top boundary that does not follow the surface line", geometryMessage);
+  for (int layer = 1; layer < geometry.BoundaryCount(); ++layer)
+    if (geometry.LayerSoil(layer) == nullptr)
+      Refuse("has layer " + std::to_string(layer) + " of soil \"" +
+                 geometry.LayerMaterialName(layer) + "\", which is not in the soil list",
+             geometryMessage);
+}

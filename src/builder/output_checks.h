@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "geometry/geometry.h"
+#include "input/brevo_rolva_types.h"
+
+// Regeneration and the surface cut report trouble only as text, so the
+// geometry they leave is checked before it is written: at least one layer, a
+// valid geometry, a top boundary that follows the surface line, and a soil
+// for every layer. ECreateRolvaProject otherwise, carrying the geometry
+// message (when there is one) so that the cause can be found.
+void CheckOutputGeometry(const TDGeometry& geometry, const TSurfacePoints& surface,
+                         const std::string& geometryMessage);
+
+// True when every point of one polyline lies within the tolerance of the
+// other and the other way round. Both run from left to right (X never
+// decreasing); a vertical step is two points at one X.
+bool PolylinesCoincide(const TSurfacePoints& a, const TSurfacePoints& b, double tolerance);
+
+// The points of a boundary from its first to its last, in order.
+TSurfacePoints BoundaryPolyline(const TDGeometryBoundary& boundary);

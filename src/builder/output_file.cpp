@@ -1,0 +1,33 @@
+// Removing an earlier output file without ever touching an input.
+#include "builder/output_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "builder/builder_error.h"
+
+namespace fs = std::filesystem;
+
+bool NamesSameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code existsA, existsB, equivalence, resolveA, resolveB;
+  if (fs::exists(a, existsA) && fs::exists(b, existsB)) {
+    bool same = fs::equivalent(a, b, equivalence);
+    if (!equivalence) return same;
+  }
+  fs::path resolvedA = fs::weakly_canonical(fs::absolute(a), resolveA);
+  fs::path resolvedB = fs::weakly_canonical(fs::absolute(b), resolveB);
+  return !resolveA && !resolveB && resolvedA == resolvedB;
+}
+
+void DeleteExistingOutputFile(const std::string& outputName,
+                              const std::vector<std::string>& inputNames) {
+  for (const std::string& input : inputNames)
+    if (NamesSameFile(outputName, input))
+      throw ECreateRolvaProject("The output file \"" + outputName +
+                                "\" is an input of the conversion (\"" + input +
+                                "\"); it is left untouched");
+  // A file that cannot be deleted is left; the save reports it if it stays in the way.
+  std::error_code error;
+  if (fs::is_regular_file(outputName, error)) fs::remove(outputName, error);
+}

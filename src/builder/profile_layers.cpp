@@ -1,0 +1,68 @@
+// Layers of the stability geometry built from a 1D soil profile.
+#include "builder/profile_layers.h"
+
+#include "geometry/geometry_base.h"
+#include "geometry/geometry_point.h"
+
+namespace {
+
+const char* const NoMorePointsMessage = "Maximum toegestane aantal punten bereikt.";
+const char* const NoMoreCurvesMessage = "Maximum toegestane aantal lijnstukken bereikt.";
+
+// Adds the two end points and the curve between them; the message of the
+// capacity that refused a part, else "".
+std::string AddHorizontalLine(TDGeometry& geometry, double level) {
+  if (!geometry.AddPoint(geometry.LeftLimit(), level, 0.0)) return NoMorePointsMessage;
+  TDGeometryPoint* start = geometry.PointAtIndex(geometry.PointCount());
+  if (!geometry.AddPoint(geometry.RightLimit(), level, 0.0)) return NoMorePointsMessage;
+  TDGeometryPoint* end = geometry.PointAtIndex(geometry.PointCount());
+  TDGeometryCurve curve;
+  curve.AddPoint(start);
+  curve.AddPoint(end);
+  if (!geometry.AddCurve(&curve)) return NoMoreCurvesMessage;
+  return "";
+}
+
+double TopOfBoundary(const TDGeometry& geometry, int index) {
+  const TDGeometryPoint* highest = geometry.BoundaryAt(index)->HighestPoint();
+  return highest == nullptr ? 0.0 : highest->Y();
+}
+
+}  // namespace
+
+std::string AddProfileInterfaces(TDGeometry& geometry, const TDGeometry1DBase& profile) {
+  // A full geometry refuses every later line too; the first message tells why.
+  std::string message = AddHorizontalLine(geometry, profile.BottomLevel);
+  for (int i = 0; i < profile.LayerCount(); ++i) {
+    std::string lineMessage = AddHorizontalLine(geometry, profile.GetTopLevel(i));
+    if (message.empty()) message = lineMessage;
+  }
+  return message;
+}
+
+int ProfileLayerOfGeometryLayer(const TDGeometry& geometry, const TDGeometry1DBase& profile,
+                                int p) {
+  if (p < 1 || p >= geometry.BoundaryCount()) return -1;
+  const double top = TopOfBoundary(geometry, p);
+  const double bottom = TopOfBoundary(geometry, p - 1);
+  for (int n = profile.LayerCount() - 1; n >= 0; --n)
+    if (top <= profile.GetTopLevel(n) + GeometryTolerance &&
+        bottom >= profile.GetBottomOfLayer(n) - GeometryTolerance)
+      return n;
+  return -1;
+}
+
+void AssignProfileSoils(TDGeometry& geometry, const TDGeometry1DBase& profile) {
+  for (int p = 1; p < geometry.BoundaryCount(); ++p) {
+    int n = ProfileLayerOfGeometryLayer(geometry, profile, p);
+    if (n >= 0) geometry.SetLayerMaterialName(p, profile.GetMaterialName(n));
+  }
+}
+
+void AssignSoilBelowProfile(TDGeometry& geometry, const TDGeometry1DBase& profile) {
+  if (profile.LayerCount() == 0) return;
+  const std::string bottomSoil = profile.GetMaterialName(profile.LayerCount() - 1);
+  for (int p = 1; p < geometry.BoundaryCount(); ++p)
+    if (TopOfBoundary(geometry, p) <= profile.BottomLevel + GeometryTolerance)
+      geometry.SetLayerMaterialName(p, bottomSoil);
+}
