@@ -8,6 +8,8 @@
 #include "builder/model_settings.h"
 #include "builder/output_checks.h"
 #include "builder/output_file.h"
+#include "builder/pl_line_limits.h"
+#include "builder/pl_lines.h"
 #include "builder/profile_layers.h"
 #include "builder/regeneration.h"
 #include "builder/soil_collection.h"
@@ -194,12 +196,18 @@ void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
 // Steps that other parts of the converter fill in.
 
 void TSTDCreateRolvaProject::LoadDesignBaseGeometry() {}  // comes with the 2D geometries
-void TSTDCreateRolvaProject::SaveLayerPLCodes() {}        // comes with the PL line assignment
+void TSTDCreateRolvaProject::SaveLayerPLCodes() {
+  SaveInputPLLines(*this);
+}
 void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {}  // comes with the 2D geometries
 void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects&) {}  // comes with 2D
-void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects&) {}  // comes with the PL lines
+void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects& work) {
+  CreateAndAssignPLLines(*this, *work.OutputGeometry);
+}
 void TSTDCreateRolvaProject::CopyHorizontalBalanceArea(TWorkingObjects&) {}   // comes with loads
 void TSTDCreateRolvaProject::CreateSlipPlaneDefinitions(TWorkingObjects&) {}  // with slip planes
 void TSTDCreateRolvaProject::AddTrafficLoad(TWorkingObjects&) {}             // comes with the loads
 void TSTDCreateRolvaProject::AddZonesAndForbiddenLines(TWorkingObjects&) {}  // with the zones
-void TSTDCreateRolvaProject::SnapPLLinesToLimits(TWorkingObjects&) {}  // comes with the PL lines
+void TSTDCreateRolvaProject::SnapPLLinesToLimits(TWorkingObjects& work) {
+  if (work.Model->FGeometry != nullptr) SnapPLLineEndsToLimits(*work.Model->FGeometry);
+}

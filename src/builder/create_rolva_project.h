@@ -68,9 +68,9 @@ class TSTDCreateRolvaProject {
   double FMinimalCircleDepth = 0.0;
   std::string FDikeMaterial;
   // Layer indices of the PL lines 2, 3 and 4; -1 for none.
-  int FPL2Layer = 0;
-  int FPL3Layer = 0;
-  int FPL4Layer = 0;
+  int FPL2Layer = -1;
+  int FPL3Layer = -1;
+  int FPL4Layer = -1;
   TSheetPiling FSheetPiling;
   std::vector<bool> FPLLineHasPoints;
   TZonesType FZonesType = TZonesType::NoZones;
@@ -82,6 +82,10 @@ class TSTDCreateRolvaProject {
   std::unique_ptr<TSTCalculationOptions> FCalculationOptions;
   // PL line at top and bottom of every boundary of the input 2D geometry.
   std::vector<std::pair<int, int>> FSavedLayerPLCodes;
+  // The PL lines of the input 2D geometry (points from left to right) and the
+  // number of its phreatic line, carried over for OriginalPLLines.
+  std::vector<TSurfacePoints> FSavedPLLines;
+  int FSavedPhreaticLine = 0;
   TPLLineAssignment FPLLineAssignment = TPLLineAssignment::ExpertKnowledge;
   bool FIsDesign = false;
   TDesign FDesign;
