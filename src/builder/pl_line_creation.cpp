@@ -46,8 +46,8 @@ std::vector<bool> AddExternalPLLines(TDGeometry& geometry, const TExternalPLLine
   std::vector<bool> hasPoints;
   for (const TExternalPLLine& line : lines.PLLines) {
     const bool withPoints = line.Points.size() >= 2;
-    AddPLLineThrough(geometry, withPoints ? line.Points
-                                          : TSurfacePoints{{left, level}, {right, level}});
+    AddPLLineThrough(geometry,
+                     withPoints ? line.Points : TSurfacePoints{{left, level}, {right, level}});
     hasPoints.push_back(withPoints);
   }
   return hasPoints;
@@ -68,7 +68,8 @@ std::vector<TSurfacePoints> PLLinePoints(const TDGeometry& geometry) {
     TDPolyLine polyLine;
     ToPolyLine(*geometry.PLLineAt(n), polyLine);
     TSurfacePoints points;
-    for (int i = 0; i < polyLine.Count(); ++i) points.push_back({polyLine.Get(i).X, polyLine.Get(i).Y});
+    for (int i = 0; i < polyLine.Count(); ++i)
+      points.push_back({polyLine.Get(i).X, polyLine.Get(i).Y});
     lines.push_back(std::move(points));
   }
   return lines;

@@ -40,7 +40,8 @@ void SnapPLLineEndsToLimits(TDGeometry& geometry) {
     TDGeometryPoint* last = line->LastPoint();
     if (first == nullptr || last == nullptr) continue;
     if (FarFrom(first->X(), limits.Left))
-      throw ECreateRolvaProject("One or more PL-Lines do not co-inside with left geometry boundary");
+      throw ECreateRolvaProject(
+          "One or more PL-Lines do not co-inside with left geometry boundary");
     first->SetX(limits.Left);
     if (FarFrom(last->X(), limits.Right))
       throw ECreateRolvaProject(

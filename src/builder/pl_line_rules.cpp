@@ -20,8 +20,12 @@ constexpr int InBetweenSandLine = 4;
 
 using TIntrusion = TIntrusionVerticalWaterPressure;
 
-void SetTop(TDGeometry& g, int layer, int code) { g.BoundaryAt(layer)->PLLineAtTop = code; }
-void SetBottom(TDGeometry& g, int layer, int code) { g.BoundaryAt(layer)->PLLineAtBottom = code; }
+void SetTop(TDGeometry& g, int layer, int code) {
+  g.BoundaryAt(layer)->PLLineAtTop = code;
+}
+void SetBottom(TDGeometry& g, int layer, int code) {
+  g.BoundaryAt(layer)->PLLineAtBottom = code;
+}
 void SetCodes(TDGeometry& g, int layer, int top, int bottom) {
   SetTop(g, layer, top);
   SetBottom(g, layer, bottom);
@@ -140,10 +144,11 @@ void ApplyWorkCodes(const TPLLineRuleContext& context) {
 void AssignDikeFlowCodes(TDGeometry& geometry) {
   const int count = geometry.LayerCount();
   if (geometry.PLLineCount() != count)
-    throw ECreateRolvaProject("PL line assignment DikeFlow needs one PL line per layer, but the "
-                              "geometry has " +
-                              std::to_string(count) + " layers and " +
-                              std::to_string(geometry.PLLineCount()) + " PL lines");
+    throw ECreateRolvaProject(
+        "PL line assignment DikeFlow needs one PL line per layer, but the "
+        "geometry has " +
+        std::to_string(count) + " layers and " + std::to_string(geometry.PLLineCount()) +
+        " PL lines");
   for (int layer = count; layer >= 1; --layer) SetCodes(geometry, layer, layer + 1, layer);
   geometry.SetPhreaticLine(count);
   if (count >= 1) SetTop(geometry, count, count);

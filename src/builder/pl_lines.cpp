@@ -40,8 +40,8 @@ void TakePLLayersFromProfile(TBuilder& builder) {
 }
 
 TLayerWorkTables AnalyseAndKeep(TBuilder& builder, TDGeometry& geometry) {
-  TLayerWorkTables tables = AnalyseLayers(geometry, builder.FIntrusionVerticalWaterPressure,
-                                          builder.FPenetrationLength);
+  TLayerWorkTables tables =
+      AnalyseLayers(geometry, builder.FIntrusionVerticalWaterPressure, builder.FPenetrationLength);
   builder.FLayerTopWorkCodes = tables.TopCodes;
   builder.FLayerBottomWorkCodes = tables.BottomCodes;
   builder.FFirstPenetrationLayer = tables.FirstPenetration;
@@ -56,19 +56,18 @@ void AssignByExpertKnowledge(TBuilder& builder, TDGeometry& geometry, double bot
   geometry.SetPhreaticLine(0);
   TLayerWorkTables tables;
   if (!Is1D(builder)) tables = AnalyseAndKeep(builder, geometry);
-  builder.FPLLineHasPoints = AddExternalPLLines(geometry, builder.FExternalPLLines,
-                                                builder.FSurfaceLine, bottomLevel);
+  builder.FPLLineHasPoints =
+      AddExternalPLLines(geometry, builder.FExternalPLLines, builder.FSurfaceLine, bottomLevel);
   geometry.SetPhreaticLine(1);
 
   ClearLayerPLCodes(geometry);
-  const TPLLineRuleContext context{
-      geometry,
-      {geometry, Is1D(builder) ? builder.FProfile.get() : nullptr},
-      builder.FIntrusionVerticalWaterPressure,
-      builder.FPL2Layer,
-      builder.FPL3Layer,
-      builder.FPL4Layer,
-      Is1D(builder) ? nullptr : &tables};
+  const TPLLineRuleContext context{geometry,
+                                   {geometry, Is1D(builder) ? builder.FProfile.get() : nullptr},
+                                   builder.FIntrusionVerticalWaterPressure,
+                                   builder.FPL2Layer,
+                                   builder.FPL3Layer,
+                                   builder.FPL4Layer,
+                                   Is1D(builder) ? nullptr : &tables};
   if (Is1D(builder)) {
     const auto& hasPoints = builder.FPLLineHasPoints;
     for (std::size_t n = 1; n <= hasPoints.size(); ++n)
@@ -81,8 +80,8 @@ void AssignByExpertKnowledge(TBuilder& builder, TDGeometry& geometry, double bot
 
 // The document's PL lines, one per layer from the bottom up.
 void AssignByDikeFlow(TBuilder& builder, TDGeometry& geometry, double bottomLevel) {
-  builder.FPLLineHasPoints = AddExternalPLLines(geometry, builder.FExternalPLLines,
-                                                builder.FSurfaceLine, bottomLevel);
+  builder.FPLLineHasPoints =
+      AddExternalPLLines(geometry, builder.FExternalPLLines, builder.FSurfaceLine, bottomLevel);
   AssignDikeFlowCodes(geometry);
 }
 

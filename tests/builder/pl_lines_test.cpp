@@ -18,7 +18,9 @@ TExternalPLLine Line(TSurfacePoints points) {
   line.Points = std::move(points);
   return line;
 }
-TExternalPLLine Level(double y) { return Line({{0, y}, {50, y}}); }
+TExternalPLLine Level(double y) {
+  return Line({{0, y}, {50, y}});
+}
 
 class PLLinesTest : public testing::Test {
  protected:
@@ -153,8 +155,7 @@ TEST_F(PLLinesTest, AquiferLineGoesDownThroughAquifersAndStopsAtALayerWithoutSoi
                  {"Sand", "Unknown", "Sand", "Sand", "Clay"});
   SetLines({Level(-1), Line({}), Level(-3)});
   Create();
-  EXPECT_EQ(LayerCodes(geometry_),
-            (TCodes{{None, None}, {None, None}, {3, 3}, {3, 3}, {1, 1}}));
+  EXPECT_EQ(LayerCodes(geometry_), (TCodes{{None, None}, {None, None}, {3, 3}, {3, 3}, {1, 1}}));
 }
 
 TEST_F(PLLinesTest, RulesForLayersThatNoGeometryLayerStandsForDoNothing) {
