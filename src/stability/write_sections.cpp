@@ -28,7 +28,7 @@ void WriteGeneticAlgorithmOptions(TTextFile& f, TDGeneticAlgorithmOptions& optio
 
 }  // namespace
 
-bool TSTGlobals::WriteSections(TTextFile& f) {
+bool TSTGlobals::WriteSections(TTextFile& f) const {
   const TSTSectionKeywords& k = SectionKeywords();
 
   // Always written; the chain starts with the titles.
