@@ -21,7 +21,7 @@
 #include "soil/soil_provider.h"
 #include "soil/stress_curve.h"
 #include "stability/calculation_options.h"
-#include "stability/file_version.h"
+#include "core/file_version.h"
 #include "stability/globals.h"
 #include "stability/project_settings.h"
 
@@ -171,8 +171,10 @@ void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
 void TSTDCreateRolvaProject::AttachToModel(TWorkingObjects& work) {
   TSTGlobals& model = *work.Model;
   model.FStressCurves->AppendCopies(*work.StressCurves);
-  model.TakeOverReferences(std::move(work.OutputGeometry), std::move(FSoilList),
-                           std::move(work.ProjectSettings), std::move(work.KerrowGlobals));
+  model.SetGeometry(std::move(work.OutputGeometry));
+  model.SetSoilList(std::move(FSoilList));
+  model.SetProjectSettings(std::move(work.ProjectSettings));
+  model.SetKerrowGlobals(std::move(work.KerrowGlobals));
 }
 
 void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {
