@@ -43,8 +43,8 @@ TEST(ModelSettingsTest, MapsTheDocumentsModelAndStrength) {
   }
   TSTModel model;
   try {
-    ApplyModelSettings(model, {TCalculationModel::None, TShearStrength::CPhi, false,
-                               TZonesType::ForbiddenZone});
+    ApplyModelSettings(
+        model, {TCalculationModel::None, TShearStrength::CPhi, false, TZonesType::ForbiddenZone});
     ADD_FAILURE() << "an unknown model should be refused";
   } catch (const ECreateRolvaProject& e) {
     EXPECT_EQ(e.Message(), "CalculationModel not implemented");

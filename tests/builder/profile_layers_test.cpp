@@ -54,8 +54,7 @@ TEST(ProfileLayersTest, AFullGeometryReportsAndKeepsGoing) {
   for (int i = 0; i < TDGeometry::MaxPoints - 3; ++i) g.AddPoint(i * 0.01, 50, 0);
   TDGeometry1DBase profile;
   FillThreeLayers(profile);
-  EXPECT_EQ(AddProfileInterfaces(g, profile),
-            "Maximum toegestane aantal punten bereikt.");
+  EXPECT_EQ(AddProfileInterfaces(g, profile), "Maximum toegestane aantal punten bereikt.");
   EXPECT_EQ(g.PointCount(), TDGeometry::MaxPoints);
   EXPECT_EQ(g.CurveCount(), 1);
 }

@@ -97,8 +97,7 @@ TEST(SoilNamesTest, ProfileTopDownOrGeometryBottomUpThenTheDikeMaterial) {
   profile.SetLayerCount(2);
   profile.SetMaterialName(0, "Top");
   profile.SetMaterialName(1, "Bottom");
-  EXPECT_EQ(ProfileSoilNames(profile, "Dike"),
-            (std::vector<std::string>{"Top", "Bottom", "Dike"}));
+  EXPECT_EQ(ProfileSoilNames(profile, "Dike"), (std::vector<std::string>{"Top", "Bottom", "Dike"}));
   TDGeometry1DBase empty;
   empty.SetLayerCount(0);
   EXPECT_EQ(ProfileSoilNames(empty, ""), (std::vector<std::string>{""}));
