@@ -114,16 +114,17 @@ class TSTDCreateRolvaProject {
   void ApplySettings(TWorkingObjects& work) const;
   void Save(TWorkingObjects& work) const;
 
-  // Steps that other parts of the converter fill in; each does nothing yet.
+  // Steps that other parts of the converter fill in; those marked "later" do
+  // nothing yet.
   // Loads the design base geometry in place of the input geometry (design, later).
   void LoadDesignBaseGeometry();
-  // Keeps the PL codes of the input geometry's layers (PL line assignment, later).
+  // Keeps the PL codes and PL lines of the input geometry (builder/pl_lines).
   void SaveLayerPLCodes();
   // Cuts or extends the input 2D geometry to the surface line (2D fitting, later).
   void FitInputGeometry(TWorkingObjects& work);
   // Copies, regenerates and names the layers of a 2D geometry (2D fitting, later).
   void BuildLayersFrom2DGeometry(TWorkingObjects& work);
-  // Creates the PL lines and assigns them to the layers (PL line assignment, later).
+  // Creates the PL lines and assigns them to the layers (builder/pl_lines).
   void CreatePLLines(TWorkingObjects& work);
   // Copies the horizontal balance area into the model (horizontal balance, later).
   void CopyHorizontalBalanceArea(TWorkingObjects& work);
@@ -133,6 +134,6 @@ class TSTDCreateRolvaProject {
   void AddTrafficLoad(TWorkingObjects& work);
   // Zone areas, forbidden zone and sheet piling (zones and loads, later).
   void AddZonesAndForbiddenLines(TWorkingObjects& work);
-  // Snaps the PL lines to the geometry's limits (PL line assignment, later).
+  // Snaps the PL lines to the geometry's limits (builder/pl_line_limits).
   void SnapPLLinesToLimits(TWorkingObjects& work);
 };
