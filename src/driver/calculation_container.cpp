@@ -3,9 +3,9 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/file_version.h"
 #include "geometry/geometry_1d.h"
 #include "input/brevo_rolva_doc.h"
-#include "stability/file_version.h"
 
 namespace {
 

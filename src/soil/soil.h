@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 class TDSoilDefinition;
 class TTextFile;

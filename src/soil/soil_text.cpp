@@ -1,7 +1,7 @@
 // The soil block of a stability input file: writing and tolerant reading.
+#include "core/number_text.h"
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "soil/number_text.h"
 #include "soil/point_lines.h"
 #include "soil/soil.h"
 #include "soil/soil_definition.h"

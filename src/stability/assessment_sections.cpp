@@ -1,9 +1,9 @@
 // The assessment and project sections of the stability input file.
 #include <cmath>
 
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 #include "stability/section_guard.h"
 
 bool TSTGlobals::WriteRunIdentificationTitles(TTextFile& f) {

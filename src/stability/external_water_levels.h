@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 class TDGeometry;
 

@@ -1,10 +1,10 @@
 #include "stability/globals.h"
 
+#include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "soil/yield_stress.h"
-#include "stability/keywords.h"
 
 namespace {
 

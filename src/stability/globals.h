@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/file_version.h"
 #include "platform/text_file.h"
 #include "stability/assessment.h"
 #include "stability/assessment_parameters.h"
 #include "stability/calculation_options.h"
 #include "stability/external_water_levels.h"
-#include "stability/file_version.h"
 #include "stability/loads.h"
 #include "stability/model.h"
 #include "stability/nails.h"

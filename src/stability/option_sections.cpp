@@ -1,9 +1,9 @@
 // The calculation option sections of the stability input file that the
 // model writes itself.
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "soil/stability_parameters.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 
 bool TSTGlobals::WriteMinimalRequiredCircleDepth(TTextFile& f) {
   const std::string& keyword = SectionKeywords().MinimalRequiredCircleDepth;

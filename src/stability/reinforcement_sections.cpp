@@ -1,7 +1,7 @@
 // The forbidden line and geotextile sections of the stability input file.
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 
 bool TSTGlobals::WriteForbiddenLines(TTextFile& f) {
   const std::string& keyword = SectionKeywords().ForbiddenLines;

@@ -1,7 +1,7 @@
 // The slip plane sections of the stability input file.
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 #include "stability/section_guard.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The sections of the stability input file in their fixed order.
 #include <cmath>
 
+#include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "soil/yield_stress.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <limits>
 #include <sstream>
 
+#include "core/keywords.h"
 #include "platform/program_info.h"
 #include "platform/temp_folder.h"
 #include "soil/soil_list.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 #include "stability/stability_test_support.h"
 #include "support/test_paths.h"
 

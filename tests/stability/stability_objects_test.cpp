@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/keywords.h"
 #include "platform/errors.h"
 #include "stability/assessment.h"
 #include "stability/assessment_parameters.h"
 #include "stability/calculation_options.h"
-#include "stability/keywords.h"
 #include "stability/loads.h"
 #include "stability/model.h"
 #include "stability/nails.h"
