@@ -26,7 +26,9 @@ TSurfaceProfile::TSurfaceProfile(const std::vector<TSurfacePoint>& surface) {
 
 std::size_t TSurfaceProfile::FirstSegmentNear(double x) const {
   if (!ascending_) return 0;
-  auto it = std::lower_bound(points_.begin(), points_.end(), x - GeometryTolerance,
+  // Twice the tolerance, so that rounding in x - tolerance cannot leave out a
+  // segment that the tests of the callers take.
+  auto it = std::lower_bound(points_.begin(), points_.end(), x - 2 * GeometryTolerance,
                              [](const TSurfacePoint& p, double v) { return p.X < v; });
   return static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - points_.begin() - 1, 0));
 }
@@ -35,7 +37,7 @@ bool TSurfaceProfile::Touches(double x, double y) const {
   for (std::size_t i = FirstSegmentNear(x); i + 1 < points_.size(); ++i) {
     const TSurfacePoint& a = points_[i];
     const TSurfacePoint& b = points_[i + 1];
-    if (ascending_ && a.X > x + GeometryTolerance) break;
+    if (ascending_ && a.X > x + 2 * GeometryTolerance) break;
     double dx = b.X - a.X;
     double dy = b.Y - a.Y;
     double square = dx * dx + dy * dy;
@@ -51,7 +53,7 @@ double TSurfaceProfile::TopAt(double x) const {
   for (std::size_t i = FirstSegmentNear(x); i + 1 < points_.size(); ++i) {
     const TSurfacePoint& a = points_[i];
     const TSurfacePoint& b = points_[i + 1];
-    if (ascending_ && a.X > x + GeometryTolerance) break;
+    if (ascending_ && a.X > x + 2 * GeometryTolerance) break;
     double low = std::min(a.X, b.X);
     double high = std::max(a.X, b.X);
     if (x < low - GeometryTolerance || x > high + GeometryTolerance) continue;
