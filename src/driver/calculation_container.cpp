@@ -3,9 +3,9 @@
 #include <atomic>
 #include <mutex>
 
-#include "core/file_version.h"
 #include "geometry/geometry_1d.h"
 #include "input/brevo_rolva_doc.h"
+#include "stability/version_registration.h"
 
 namespace {
 
@@ -15,16 +15,6 @@ std::once_flag fileVersionsRegistered;
 std::mutex busy;
 std::atomic<bool> busyFlag{false};
 std::atomic<int> activeRuns{0};
-
-void RegisterFileVersions() {
-  TDFileVersion& table = FileVersionTable();
-  table.Clear();
-  table.SetVersion("Soil", 1008);
-  table.SetVersion("Geometry", 1001);
-  table.SetVersion("StressCurve", 1000);
-  table.SetVersion("BondStressDiagram", 1000);
-  table.SetVersion("Pendra", 1009);
-}
 
 // Holds the busy lock and the run count for the length of one run, and gives
 // both back however the run ends.

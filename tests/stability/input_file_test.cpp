@@ -15,6 +15,7 @@
 #include "soil/soil_list.h"
 #include "stability/globals.h"
 #include "stability/stability_test_support.h"
+#include "stability/version_registration.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -37,32 +38,32 @@ void WriteBytes(const std::string& fileName, const std::string& bytes) {
 class InputFileTest : public ::testing::Test {
  protected:
   TTempFolder folder;
-  std::unique_ptr<TDGeometry> geometry = LayeredGeometry(2);
-  TDSoilList soils;
-  TDProjectSettings settings;
-  TDGlobals globals;
   TSTGlobals model;
 
   void SetUp() override {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-    TDFileVersion& versions = FileVersionTable();
-    versions.Clear();
-    versions.SetVersion("Soil", 1008);
-    versions.SetVersion("Geometry", 1001);
-    versions.SetVersion("StressCurve", 1000);
-    versions.SetVersion("BondStressDiagram", 1000);
-    versions.SetVersion("Pendra", 1009);
+    RegisterFileVersions();
+    Attach(model);
+  }
+
+  // Attaches what the builder hands a model; the model owns it from then on.
+  void Attach(TSTGlobals& m) {
+    auto geometry = LayeredGeometry(2);
     geometry->SetLayerMaterialName(1, "Sand");
     geometry->SetLayerMaterialName(2, "Clay");
-    settings.Texts[0] = "Dike section 12";
-    settings.Texts[1] = "Design";
-    settings.Texts[2] = "";
-    globals.FileName = folder.File("out.sti");
-    model.SetGeometry(geometry.get());
-    model.FSoilList = &soils;
-    model.FProjectSettings = &settings;
-    model.FKerrowGlobals = &globals;
+    auto settings = std::make_unique<TDProjectSettings>();
+    settings->Texts[0] = "Dike section 12";
+    settings->Texts[1] = "Design";
+    settings->Texts[2] = "";
+    auto globals = std::make_unique<TDGlobals>();
+    globals->FileName = folder.File("out.sti");
+    m.SetSoilList(std::make_unique<TDSoilList>());
+    m.SetGeometry(std::move(geometry));
+    m.SetProjectSettings(std::move(settings));
+    m.SetKerrowGlobals(std::move(globals));
   }
+
+  std::string& FileName() { return model.FKerrowGlobals->FileName; }
 
   // The sections between the header and the end marker.
   TLines Sections() {
@@ -93,7 +94,7 @@ TEST_F(InputFileTest, FreshModelMatchesTheReviewedFile) {
   // A relative name keeps the FILENAME line independent of the machine.
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
-  globals.FileName = "fresh_model.sti";
+  FileName() = "fresh_model.sti";
   bool saved = model.SaveInputFile("Pendra", "18.2.2.1", "");
   std::filesystem::current_path(previous);
   ASSERT_TRUE(saved);
@@ -106,9 +107,26 @@ TEST_F(InputFileTest, FreshModelMatchesTheReviewedFile) {
   }
 }
 
+// Writing leaves the model as it is: absent objects are written as defaults
+// and stay absent, a phreatic line beyond the PL lines stays, the water levels
+// keep their own entries, and writing again gives the same text.
+TEST_F(InputFileTest, WritingLeavesTheModelAsItIs) {
+  model.FSlipCircle.reset();
+  model.FModelFactor.reset();
+  model.FGeometry->PhreaticLine = 7;
+  const TLines first = Sections();
+  EXPECT_EQ(model.FSlipCircle, nullptr);
+  EXPECT_EQ(model.FModelFactor, nullptr);
+  EXPECT_EQ(model.FConsolidationDegrees, nullptr);
+  EXPECT_EQ(model.FGeometry->PhreaticLine, 7);
+  EXPECT_TRUE(model.FExternalWaterLevels->Items(0)->PLLines.empty());
+  EXPECT_TRUE(HasLine(first, "       0         0 = Pl-top and pl-bottom "));
+  EXPECT_EQ(Sections(), first);
+}
+
 TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
   ASSERT_TRUE(model.SaveInputFile("", "", "Acme"));
-  TLines lines = SplitLines(ReadBytes(globals.FileName));
+  TLines lines = SplitLines(ReadBytes(FileName()));
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines[0], "Input file for " + ProgramName() + " : Stability of earth slopes.");
   EXPECT_EQ(lines[1], std::string(78, '='));
@@ -116,7 +134,7 @@ TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "DATE       : 14-11-2023");
   EXPECT_EQ(lines[5], "TIME       : 22:13:20");
-  EXPECT_EQ(lines[6], "FILENAME   : " + globals.FileName);
+  EXPECT_EQ(lines[6], "FILENAME   : " + FileName());
   EXPECT_EQ(lines[7], "CREATED BY : " + ProgramName() + " version " + ProgramVersion());
   EXPECT_EQ(lines[8], std::string(26, '=') + "    BEGINNING OF DATA     " + std::string(26, '='));
   EXPECT_EQ(lines[8].size(), 78u);
@@ -125,7 +143,7 @@ TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
   EXPECT_EQ(FolderEntries(), TLines{"out.sti"});
 
   ASSERT_TRUE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
-  lines = SplitLines(ReadBytes(globals.FileName));
+  lines = SplitLines(ReadBytes(FileName()));
   EXPECT_EQ(lines[2], "COMPANY    : ");
   EXPECT_EQ(lines[7], "CREATED BY : Pendra version 18.2.2.1");
 }
@@ -167,9 +185,7 @@ TEST_F(InputFileTest, ConditionalSectionsFollowTheirThresholds) {
   };
   for (const Case& c : cases) {
     TSTGlobals fresh;
-    fresh.SetGeometry(geometry.get());
-    fresh.FSoilList = &soils;
-    fresh.FProjectSettings = &settings;
+    Attach(fresh);
     c.set(fresh);
     TTextFile f = TTextFile::ToMemory();
     EXPECT_TRUE(fresh.WriteSections(f)) << c.name;
@@ -244,10 +260,10 @@ TEST_F(InputFileTest, SectionsStandInTheirFixedOrder) {
 }
 
 TEST_F(InputFileTest, ModelWithoutGeometryWritesNothing) {
-  WriteBytes(globals.FileName, "previous");
+  WriteBytes(FileName(), "previous");
   model.SetGeometry(nullptr);
   EXPECT_FALSE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
-  EXPECT_EQ(ReadBytes(globals.FileName), "previous");
+  EXPECT_EQ(ReadBytes(FileName()), "previous");
   EXPECT_EQ(FolderEntries(), TLines{"out.sti"});
 }
 
@@ -264,7 +280,7 @@ TEST_F(InputFileTest, MissingLibraryGlobalsIsAFatalCheck) {
 TEST_F(InputFileTest, ChainFailureReturnsFalseAndLeavesNoFile) {
   // The external water levels lose their geometry: that section fails, the
   // chain stops, and no part of the file stays on disk, nor an older one.
-  WriteBytes(globals.FileName, "previous");
+  WriteBytes(FileName(), "previous");
   model.FExternalWaterLevels->SetGeometry(nullptr);
   EXPECT_FALSE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
   EXPECT_TRUE(FolderEntries().empty());
@@ -307,9 +323,7 @@ TEST_F(InputFileTest, CatchingSectionsStopTheChainOthersRaise) {
   };
   for (const Case& c : cases) {
     TSTGlobals fresh;
-    fresh.SetGeometry(geometry.get());
-    fresh.FSoilList = &soils;
-    fresh.FProjectSettings = &settings;
+    Attach(fresh);
     c.set(fresh);
     TTextFile f = TTextFile::ToMemory();
     EXPECT_FALSE(fresh.WriteSections(f)) << c.name;
@@ -331,12 +345,12 @@ TEST_F(InputFileTest, ErrorsWhileWritingPropagateAndLeaveNoFile) {
 }
 
 TEST_F(InputFileTest, UncreatableFileRaisesAnInputOutputError) {
-  globals.FileName = folder.File("missing/out.sti");
+  FileName() = folder.File("missing/out.sti");
   try {
     model.SaveInputFile("Pendra", "18.2.2.1", "");
     ADD_FAILURE() << "no error";
   } catch (const EInOutError& e) {
-    EXPECT_NE(e.Message().find(globals.FileName), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find(FileName()), std::string::npos) << e.Message();
   }
   EXPECT_TRUE(FolderEntries().empty());
 }
