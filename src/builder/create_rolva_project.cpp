@@ -13,7 +13,6 @@
 #include "builder/regeneration.h"
 #include "builder/soil_collection.h"
 #include "builder/surface_cut.h"
-#include "core/file_version.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
 #include "soil/soil_definition.h"
@@ -23,6 +22,7 @@
 #include "stability/calculation_options.h"
 #include "stability/globals.h"
 #include "stability/project_settings.h"
+#include "stability/version_registration.h"
 
 // The objects that live only inside CreateProject, until step 18 hands the
 // geometry and the settings to the model. The model comes last, so that it is
