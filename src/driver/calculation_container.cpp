@@ -7,6 +7,7 @@
 #include "core/file_version.h"
 #include "driver/document_values.h"
 #include "input/brevo_rolva_doc.h"
+#include "stability/version_registration.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
-// Times one whole conversion of a generated 1D document: a profile of 100
-// layers under a surface line of the given number of points.
-//   bench_conversion [points [noisy]]     (default 2000 points, even ground)
-// Prints the points, the seconds of the conversion and the peak memory.
-#include <sys/resource.h>
+// A whole conversion of a generated 1D document: a profile of 100 layers
+// under a surface line of a given number of points.
+#include "conversion_bench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +13,6 @@
 
 #include "driver/calculation_container.h"
 #include "driver/process_objects.h"
-#include "platform/errors.h"
 #include "platform/temp_folder.h"
 #include "support/example_soils.h"
 
@@ -90,12 +87,6 @@ std::string Document(int points, bool noisy, const std::string& folder) {
          ProfileLayers() + "</tns3:Layers></tns:Profile></tns:BrevoRolvaDoc>";
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 // Converts the document; returns the outcome: the output's size, or the error.
 std::string Convert(const std::string& document, const TTempFolder& folder) {
   try {
@@ -104,30 +95,22 @@ std::string Convert(const std::string& document, const TTempFolder& folder) {
     return "output " + std::to_string(std::filesystem::file_size(folder.File("bench.sti"))) +
            " bytes";
   } catch (const std::exception& e) {
-    return std::string("Error: ") + e.what();
+    return std::string("refused: ") + e.what();
   }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int points = argc > 1 ? std::stoi(argv[1]) : 2000;
-  const bool noisy = argc > 2 && std::string(argv[2]) == "noisy";
-  try {
-    BuildProcessObjects();
-    TTempFolder folder;
-    TSoilDatabaseWriter db;
-    FillExampleSoils(db);
-    db.Write(folder.File("soils.mdb"));
-    const std::string document = Document(points, noisy, folder.Path());
-    const auto start = std::chrono::steady_clock::now();
-    const std::string outcome = Convert(document, folder);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    std::printf("%6d surface points, %d layers: %8.3f s, peak %7.1f MB, %s\n", points, LayerCount,
-                seconds.count(), PeakMegabytes(), outcome.c_str());
-    return outcome.rfind("Error", 0) == 0 ? 3 : 0;
-  } catch (const std::exception& e) {
-    std::printf("%6d surface points: Error: %s\n", points, e.what());
-    return 3;
-  }
+void ConvertGeneratedProfile(int points, bool noisy) {
+  BuildProcessObjects();
+  TTempFolder folder;
+  TSoilDatabaseWriter db;
+  FillExampleSoils(db);
+  db.Write(folder.File("soils.mdb"));
+  const std::string document = Document(points, noisy, folder.Path());
+  const auto start = std::chrono::steady_clock::now();
+  const std::string outcome = Convert(document, folder);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  std::printf("convert %d layers under %d surface points: %.3f s, %s\n", LayerCount, points,
+              seconds.count(), outcome.c_str());
 }
