@@ -1,8 +1,11 @@
 // Shared helpers of the fuzz targets: input text, the per-process input file, guarded reads.
 #include "fuzz_support.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
@@ -34,7 +37,14 @@ void RunReader(const std::function<void()>& read) {
   try {
     read();
   } catch (const EError&) {
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The suite's damaged-input tests count an error from outside our family
+    // as a fault; XML2STI_FUZZ_STRICT=1 makes it a finding here too.
+    static const bool strict = std::getenv("XML2STI_FUZZ_STRICT") != nullptr;
+    if (strict) {
+      std::fprintf(stderr, "foreign exception %s: %s\n", typeid(e).name(), e.what());
+      std::abort();
+    }
   }
 }
 

@@ -18,7 +18,8 @@ std::string FuzzFile(const std::string& name, const std::uint8_t* data, std::siz
 // Runs one read. An error of the converter's own family or of the standard
 // library is the clean end a damaged input may have and is dropped here; the
 // converter reports both as a message. Anything else (a crash, a hang, a
-// sanitizer report, a runaway allocation) reaches libFuzzer as a finding.
+// sanitizer report, a runaway allocation) reaches libFuzzer as a finding. With
+// XML2STI_FUZZ_STRICT set, an error from outside our family is a finding too.
 void RunReader(const std::function<void()>& read);
 
 // Binds the process-wide soil definition to the stability parameter set, as
