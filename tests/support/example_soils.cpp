@@ -11,14 +11,15 @@ struct TExampleSoil {
   double GamWet;
   double Cohesion;
   double Phi;
+  bool IsAquifer;  // water-bearing: the PL line of the deep sand applies to it
 };
 
 const TExampleSoil ExampleSoils[] = {
-    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0},
-    {"Clay", "Grey clay", 4, 15.5, 15.5, 4.0, 25.0},
-    {"Peat", "Peat", 5, 10.5, 10.5, 2.0, 20.0},
-    {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 0.0, 32.5},
-    {"Loam", "Loam", 3, 18.5, 19.5, 1.0, 30.0},
+    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0, false},
+    {"Clay", "Grey clay", 4, 15.5, 15.5, 4.0, 25.0, false},
+    {"Peat", "Peat", 5, 10.5, 10.5, 2.0, 20.0, false},
+    {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 0.0, 32.5, true},
+    {"Loam", "Loam", 3, 18.5, 19.5, 1.0, 30.0, false},
 };
 
 }  // namespace
@@ -32,6 +33,7 @@ void FillExampleSoils(TSoilDatabaseWriter& db) {
     db.SetValue(nr, "SoilCohesion", s.Cohesion);
     db.SetValue(nr, "SoilPhi", s.Phi);
     db.SetValue(nr, "SoilMatStrengthType", 2);  // c-phi
+    if (s.IsAquifer) db.SetValue(nr, "SoilIsAquifer", 1);
   }
   // A clay whose strength is given by a stress table.
   int table = db.AddStressTable("Clay curve");
