@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "builder/search_counts.h"
-#include "builder/surface_profile.h"
+#include "builder/top_surface.h"
 #include "geometry/geometry.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
@@ -155,7 +155,7 @@ bool TSTDGlobals::CreateAutomaticGrid(bool isTangentLines, bool isFixedPoint,
   std::optional<double> reference;
   if (FIsLastUpliftPointUsed) reference = FLastUpliftPointX;
   const std::optional<TSlopePart> slope =
-      FindSlopePart(CollapsedSurfaceProfile(geometry), reference, FIsGridPositionRight);
+      FindSlopePart(CollapsedTopSurface(geometry), reference, FIsGridPositionRight);
   if (!slope) return false;
   const TSTModelType type = FModel->CalculationModel;
   if (type == TSTModelType::mtUpliftVan || type == TSTModelType::mtUpliftSpencer) {

@@ -6,6 +6,7 @@
 #include "builder/builder_error.h"
 #include "builder/geometry_limits.h"
 #include "builder/input_checks.h"
+#include "builder/model_save.h"
 #include "builder/model_settings.h"
 #include "builder/output_checks.h"
 #include "builder/output_file.h"
@@ -186,11 +187,7 @@ void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {
 }
 
 void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
-  TSTGlobals& model = *work.Model;
-  model.FKerrowGlobals->FileName = FRolvaFileName;
-  if (!model.SaveInputFile(ProgramName, ProgramVersion, ""))
-    throw ECreateRolvaProject("Could not write the stability input file \"" + FRolvaFileName +
-                              "\"");
+  SaveModel(*work.Model, FRolvaFileName);
 }
 
 // ---------------------------------------------------------------------------

@@ -25,9 +25,6 @@ class TSTDCreateRolvaProject {
  public:
   // The document gives PL line numbers per layer with this value for "none".
   static constexpr int NoPLLine = 99;
-  // The program the written file is meant for.
-  static constexpr const char* ProgramName = "Pendra";
-  static constexpr const char* ProgramVersion = "18.2.2.1";
 
   TSTDCreateRolvaProject();
   ~TSTDCreateRolvaProject();

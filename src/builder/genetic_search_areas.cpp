@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "builder/automatic_grid.h"
-#include "builder/surface_profile.h"
+#include "builder/top_surface.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
 

@@ -1,4 +1,137 @@
 // Carrying layer names and attributes from one geometry onto another.
 #include "builder/layer_attributes.h"
 
-void TransferLayerAttributes(TDGeometry&, const TDGeometry&) {}
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "geometry/geometry_base.h"
+
+namespace {
+
+// A probe keeps this far from the boundary it starts from.
+constexpr double ProbeOffset = 2 * GeometryTolerance;
+
+// The lowest boundary each point lies on.
+std::unordered_map<const TDGeometryPoint*, int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
+  std::unordered_map<const TDGeometryPoint*, int> owner;
+  for (int i = geometry.BoundaryCount() - 1; i >= 0; --i)
+    for (const TDGeometryCurve* c : geometry.BoundaryAt(i)->Curves())
+      for (int k = 1; k <= c->PointCount(); ++k) owner[c->PointAt(k)] = i;
+  return owner;
+}
+
+std::vector<const TDGeometryPoint*> LinePoints(const TDGeometryBoundary& line) {
+  std::vector<const TDGeometryPoint*> points;
+  if (line.FirstPoint() != nullptr) points.push_back(line.FirstPoint());
+  for (const TDGeometryCurve* c : line.Curves())
+    if (c->LastPoint() != nullptr) points.push_back(c->LastPoint());
+  return points;
+}
+
+struct TProbe {
+  double X;
+  double Y;
+};
+
+// Whether the probe lies inside layer p, more than the tolerance from both
+// its boundaries: nearer than that, looking the probe up in another geometry
+// could find the neighbouring layer.
+bool ClearlyInside(const TDGeometry& geometry, int p, const TProbe& probe) {
+  double upper = geometry.BoundaryAt(p)->BottomAt(probe.X);
+  double lower = geometry.BoundaryAt(p - 1)->TopAt(probe.X);
+  return upper - probe.Y > GeometryTolerance && probe.Y - lower > GeometryTolerance;
+}
+
+// A point just inside layer p: below a point of its top boundary that belongs
+// to no lower boundary and lies clear of the boundary below, halfway down to
+// that boundary. Of such points the first whose probe lies clearly inside the
+// layer is taken; a probe that only just clears the boundary below is no good.
+std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p,
+                                   const std::unordered_map<const TDGeometryPoint*, int>& owner) {
+  const TDGeometryBoundary* top = geometry.BoundaryAt(p);
+  const TDGeometryBoundary* below = geometry.BoundaryAt(p - 1);
+  const std::vector<const TDGeometryPoint*> points = LinePoints(*top);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const TDGeometryPoint* point = points[i];
+    auto found = owner.find(point);
+    if (found == owner.end() || found->second != p) continue;
+    double d = ProbeOffset;
+    if (i + 1 < points.size()) {
+      if (points[i + 1]->X() == point->X()) continue;
+      d = point->Y() - below->TopAt(point->X());
+      if (std::fabs(d) < ProbeOffset) continue;
+    }
+    TProbe probe{point->X(), point->Y() - d / 2};
+    if (i > 0) {
+      const TDGeometryPoint* before = points[i - 1];
+      if (point->X() <= before->X())
+        probe.X = point->X() + ProbeOffset;
+      else if (before->X() + GeometryTolerance + 0.0001 < point->X())
+        probe.X = point->X() - GeometryTolerance;
+    }
+    if (ClearlyInside(geometry, p, probe)) return probe;
+  }
+  return std::nullopt;
+}
+
+// The middle of the layer where it is thickest, looked for between the
+// points of its two boundaries. This finds a place inside a layer whose top
+// leaves the boundary below only at a vertical step or only just, where the
+// probe above finds no spot and the label point may lie on a boundary.
+std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p) {
+  const TDGeometryBoundary* top = geometry.BoundaryAt(p);
+  const TDGeometryBoundary* below = geometry.BoundaryAt(p - 1);
+  std::vector<double> xs;
+  for (const TDGeometryBoundary* line : {top, below})
+    for (const TDGeometryPoint* point : LinePoints(*line)) xs.push_back(point->X());
+  std::sort(xs.begin(), xs.end());
+  double bestThickness = ProbeOffset;
+  std::optional<TProbe> best;
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    if (xs[i + 1] - xs[i] < ProbeOffset) continue;
+    double x = (xs[i] + xs[i + 1]) / 2;
+    double upper = top->BottomAt(x);
+    double lower = below->TopAt(x);
+    if (upper - lower > bestThickness) {
+      bestThickness = upper - lower;
+      best = TProbe{x, (upper + lower) / 2};
+    }
+  }
+  return best;
+}
+
+std::optional<TProbe> LabelPoint(const TDGeometry& geometry, int p) {
+  std::unique_ptr<TDGeometryPoint> label = geometry.LayerLabelPoint(p);
+  if (!label) return std::nullopt;
+  return TProbe{label->X(), label->Y()};
+}
+
+void CopyLayerProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to) {
+  to.Selected = from.Selected;
+  to.PLLineAtTop = from.PLLineAtTop;
+  to.PLLineAtBottom = from.PLLineAtBottom;
+}
+
+}  // namespace
+
+void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source) {
+  const auto owner = LowestBoundaryOfPoints(target);
+  for (int p = 1; p < target.BoundaryCount(); ++p) {
+    std::optional<TProbe> probe = ProbeInLayer(target, p, owner);
+    if (!probe) probe = ThickestPlaceInLayer(target, p);
+    if (!probe) probe = LabelPoint(target, p);
+    if (!probe) continue;
+    double x = probe->X;
+    if (source.LeftLimit() >= x) x = source.LeftLimit() + GeometryTolerance;
+    if (!(source.RightLimit() > x)) x = source.RightLimit() - GeometryTolerance;
+    int layer = source.LayerAt(x, probe->Y);
+    if (layer <= 0) continue;
+    target.SetLayerMaterialName(p, source.LayerMaterialName(layer));
+    CopyLayerProperties(*source.BoundaryAt(layer), *target.BoundaryAt(p));
+  }
+  if (target.BoundaryCount() > 0 && source.BoundaryCount() > 0)
+    CopyLayerProperties(*source.BoundaryAt(0), *target.BoundaryAt(0));
+}

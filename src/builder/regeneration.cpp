@@ -1,10 +1,160 @@
-// Regeneration of a geometry's boundaries from its curves.
+// Regeneration of a geometry's boundaries from its curves: the plain and
+// bottom-layer variants, and the variant that keeps untouched boundaries.
 #include "builder/regeneration.h"
 
-std::string RegenerateGeometry(TDGeometry&, bool) {
-  return "Regeneration is not built yet";
+#include <cmath>
+
+#include "builder/boundary_tracing.h"
+#include "builder/candidates.h"
+#include "builder/curve_preparation.h"
+#include "builder/layer_attributes.h"
+#include "builder/regeneration_finishing.h"
+#include "builder/regeneration_internal.h"
+#include "builder/regeneration_messages.h"
+
+namespace {
+
+// Prepares the model's curves, collects the candidates and traces the
+// boundaries between the limits.
+std::string TraceModel(TRegenerationModel& model, double left, double right,
+                       const std::string& layerName, bool bottomLayerVariant) {
+  std::string message = PrepareCurves(model);
+  if (!message.empty()) return message;
+  TCandidates candidates(model, left, right);
+  PruneCandidates(candidates);
+  return TraceBoundaries(candidates, layerName, bottomLayerVariant);
 }
 
-std::string RegenerateKeepingUntouched(TDGeometry&, const TDGeometry&, const std::string&) {
-  return "Regeneration is not built yet";
+bool HasAlivePoints(const TRegenerationModel& model) {
+  for (const TWorkPoint& p : model.Points)
+    if (p.Alive) return true;
+  return false;
+}
+
+// A boundary is kept as it is when it is a valid chain from the left to the
+// right limit that touches none of the loose curves (curves on no boundary):
+// new curves can then not change it.
+bool IsUntouched(const TRegenerationModel& model, const TWorkLine& line,
+                 const std::vector<char>& loosePoint, double left, double right) {
+  if (line.Curves.empty()) return false;
+  for (std::size_t i = 0; i < line.Curves.size(); ++i) {
+    const TWorkCurve& c = model.Curve(line.Curves[i]);
+    if (!c.Alive || c.First == c.Last) return false;
+    if (loosePoint[static_cast<std::size_t>(c.First)] ||
+        loosePoint[static_cast<std::size_t>(c.Last)])
+      return false;
+    if (model.X(c.Last) < model.X(c.First) - GeometryTolerance) return false;
+    if (i > 0 && model.Curve(line.Curves[i - 1]).Last != c.First) return false;
+  }
+  const int first = model.Curve(line.Curves.front()).First;
+  const int last = model.Curve(line.Curves.back()).Last;
+  return std::fabs(model.X(first) - left) < GeometryTolerance &&
+         std::fabs(model.X(last) - right) < GeometryTolerance;
+}
+
+// Takes the untouched boundaries out of the model (their curves are then left
+// alone by the regeneration) and returns them.
+std::vector<TWorkLine> SeparateUntouched(TRegenerationModel& model, double left, double right) {
+  std::vector<char> onBoundary(model.Curves.size(), 0);
+  for (const TWorkLine& line : model.Boundaries)
+    for (int c : line.Curves) onBoundary[static_cast<std::size_t>(c)] = 1;
+  std::vector<char> loosePoint(model.Points.size(), 0);
+  for (int c = 0; c < model.CurveCount(); ++c)
+    if (model.IsWorkCurve(c) && !onBoundary[static_cast<std::size_t>(c)]) {
+      loosePoint[static_cast<std::size_t>(model.Curve(c).First)] = 1;
+      loosePoint[static_cast<std::size_t>(model.Curve(c).Last)] = 1;
+    }
+  std::vector<TWorkLine> untouched;
+  std::vector<TWorkLine> rest;
+  for (TWorkLine& line : model.Boundaries) {
+    if (IsUntouched(model, line, loosePoint, left, right)) {
+      for (int c : line.Curves) model.Curve(c).Preserved = true;
+      untouched.push_back(std::move(line));
+    } else {
+      rest.push_back(std::move(line));
+    }
+  }
+  model.Boundaries = std::move(rest);
+  return untouched;
+}
+
+// Puts the untouched boundaries back below the regenerated ones and drops
+// boundaries that repeat an earlier one.
+void AddUntouchedBack(TRegenerationModel& model, std::vector<TWorkLine> untouched) {
+  const std::size_t regenerated = model.Boundaries.size();
+  if (untouched.empty()) return;
+  bool repeatsAtJoin =
+      regenerated > 0 && untouched.back().Curves == model.Boundaries.front().Curves;
+  for (TWorkLine& line : model.Boundaries) {
+    if (line.LayerName.empty()) line.LayerName = DefaultLayerName;
+    untouched.push_back(std::move(line));
+  }
+  if (regenerated > 0 && untouched.size() > regenerated)
+    untouched[untouched.size() - regenerated].LayerName = DefaultLayerName;
+  model.Boundaries.clear();
+  for (TWorkLine& line : untouched) {
+    bool repeat = false;
+    if (repeatsAtJoin || regenerated > 1)
+      for (const TWorkLine& kept : model.Boundaries) repeat = repeat || kept.Curves == line.Curves;
+    if (!repeat) model.Boundaries.push_back(std::move(line));
+  }
+  for (int c = 0; c < model.CurveCount(); ++c) model.Curve(c).Preserved = false;
+}
+
+}  // namespace
+
+std::string RegenerateGeometry(TDGeometry& geometry, bool bottomLayerVariant) {
+  const double left = geometry.LeftLimit();
+  const double right = geometry.RightLimit();
+  TRegenerationModel model = LoadModel(geometry);
+  std::string message = TraceModel(model, left, right, DefaultLayerName, bottomLayerVariant);
+  if (!message.empty()) return message;
+  message = StoreModel(model, geometry);
+  if (!message.empty()) return message;
+  TidyBoundaries(geometry);
+  return FinishRegeneration(geometry, DefaultLayerName, bottomLayerVariant);
+}
+
+std::string RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
+                                            const TDGeometry& before, const std::string& layerName,
+                                            double left, double right, bool dropUnusedPoints) {
+  std::vector<TWorkLine> untouched = SeparateUntouched(model, left, right);
+  if (HasAlivePoints(model)) {
+    std::string message = TraceModel(model, left, right, layerName, false);
+    if (!message.empty()) return message;
+  }
+  AddUntouchedBack(model, std::move(untouched));
+  if (dropUnusedPoints) DropUnusedPoints(model);
+  std::string message = StoreModel(model, geometry);
+  if (!message.empty()) return message;
+  TidyBoundaries(geometry);
+  if (before.BoundaryCount() > 0) {
+    // Names from the earlier geometry are a refinement; a failure to carry
+    // them over leaves the new names in place.
+    try {
+      TransferLayerAttributes(geometry, before);
+    } catch (const std::exception&) {
+    }
+  }
+  return FinishRegeneration(geometry, layerName, false);
+}
+
+std::string RegenerateKeepingUntouched(TDGeometry& geometry, const TDGeometry& before,
+                                       const std::string& layerName) {
+  const double left = geometry.LeftLimit();
+  const double right = geometry.RightLimit();
+  TRegenerationModel model = LoadModel(geometry);
+  return RegenerateModelKeepingUntouched(model, geometry, before, layerName, left, right, false);
+}
+
+void DropUnusedPoints(TRegenerationModel& model) {
+  std::vector<char> used(model.Points.size(), 0);
+  for (const TWorkCurve& c : model.Curves)
+    if (c.Alive) {
+      used[static_cast<std::size_t>(c.First)] = 1;
+      used[static_cast<std::size_t>(c.Last)] = 1;
+    }
+  for (std::size_t p = 0; p < model.Points.size(); ++p)
+    if (!used[p]) model.Points[p].Alive = false;
+  model.IndexPoints();
 }

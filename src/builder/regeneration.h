@@ -3,15 +3,14 @@
 #include <string>
 
 #include "geometry/geometry.h"
+#include "geometry/geometry_base.h"
 
 // Regeneration turns a loose set of curves into a layered geometry: curves are
 // split where they cross, overlapping stretches merged, dangling pieces dropped
 // and the layer boundaries traced from the bottom up, each from the left limit
-// to the right limit. Each function returns "" on success, or the message text
+// to the right limit. Layers it cannot name otherwise get DefaultLayerName.
+// Each function returns "" on success, or the message text
 // that stopped it (the geometry is then left as it was at that moment).
-
-// The layer name regeneration gives to layers it cannot name otherwise.
-inline constexpr const char* DefaultLayerName = "Onbepaald";
 
 // Rebuilds every boundary of geometry from its curves. The bottom-layer
 // variant keeps the lowest level stretches as the bottom and, when the bottom

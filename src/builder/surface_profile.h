@@ -1,57 +1,27 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-class TDGeometry;
-class TDGeometryBoundary;
-class TSTGlobals;
+#include "input/brevo_rolva_types.h"
 
-// The surface of a model geometry as the slip plane search areas see it: the
-// points of its top boundary, levels read along it, and the slope part that
-// an automatic search grid is fitted to.
+// The surface line as a lookup of its level: distinct points in their order,
+// with the highest level at any X (at a vertical step the upper end).
+class TSurfaceProfile {
+ public:
+  // Points rounded to the coordinate grid; a point repeating the one before
+  // it is left out.
+  explicit TSurfaceProfile(const std::vector<TSurfacePoint>& surface);
 
-struct TSurfaceProfilePoint {
-  double X = 0.0;
-  double Z = 0.0;
+  const std::vector<TSurfacePoint>& Points() const { return points_; }
+  // The highest level of the surface at x; -GeometryLimit outside it.
+  double TopAt(double x) const;
+  // Whether (x, y) lies less than the tolerance from the surface.
+  bool Touches(double x, double y) const;
+
+ private:
+  // The first segment that may reach x (all of them unless ascending).
+  std::size_t FirstSegmentNear(double x) const;
+
+  std::vector<TSurfacePoint> points_;
+  bool ascending_ = true;  // X never decreases: levels are found by bisection
 };
-using TSurfaceProfile = std::vector<TSurfaceProfilePoint>;
-
-// The geometry the model refers to; ECreateRolvaProject when it has none.
-const TDGeometry& ModelGeometry(const TSTGlobals& model);
-// The top boundary of the geometry; ECreateRolvaProject when it has none.
-const TDGeometryBoundary& TopBoundary(const TDGeometry& geometry);
-
-// The top boundary's first point and the end point of each of its curves, in order.
-TSurfaceProfile SurfacePoints(const TDGeometry& geometry);
-// The highest and the lowest of the surface points, ties broken towards the
-// larger X; ECreateRolvaProject when the top boundary has no points.
-TSurfaceProfilePoint HighestSurfacePoint(const TDGeometry& geometry);
-TSurfaceProfilePoint LowestSurfacePoint(const TDGeometry& geometry);
-
-// The (highest) level of the line at x. X is first brought within the line's
-// horizontal extent: outside it a line has no level and the search's open
-// limit would end up as a grid coordinate.
-double LineLevelAt(const TDGeometryBoundary& line, double x);
-// LineLevelAt on the top boundary.
-double SurfaceLevelAt(const TDGeometry& geometry, double x);
-
-// The surface points with vertical steps collapsed: of two points within
-// 0.001 in X only the second stays, with the higher of the two levels.
-TSurfaceProfile CollapsedSurfaceProfile(const TDGeometry& geometry);
-
-// Where an automatic grid goes, read from a collapsed surface profile.
-struct TSlopePart {
-  TSurfaceProfile Profile;  // possibly with the reference X inserted
-  int TopIndex = 0;         // e: the crest side of the search
-  int LowIndex = 0;         // g: the first lowest point on the search side
-  double XA = 0.0;          // start of the steep part
-  double XB = 0.0;          // end of the steep part
-};
-
-// The slope on the search side (right of the top index, or left of it) of a
-// non-empty profile. With a reference X the top index is that X, inserted in
-// the profile when no point lies within 0.001 of it; without one it is the
-// first highest point. None for an empty profile.
-std::optional<TSlopePart> FindSlopePart(TSurfaceProfile profile, std::optional<double> referenceX,
-                                        bool searchRight);

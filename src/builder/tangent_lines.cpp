@@ -8,7 +8,7 @@
 #include "builder/create_rolva_project.h"
 #include "builder/profile_layers.h"
 #include "builder/search_counts.h"
-#include "builder/surface_profile.h"
+#include "builder/top_surface.h"
 #include "geometry/geometry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "builder/builder_error.h"
 #include "builder/create_rolva_project.h"
 #include "builder/search_counts.h"
-#include "builder/surface_profile.h"
+#include "builder/top_surface.h"
 #include "geometry/geometry.h"
 #include "soil/soil.h"
 #include "stability/globals.h"

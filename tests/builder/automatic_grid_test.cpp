@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "builder/surface_profile.h"
+#include "builder/top_surface.h"
 #include "slip_plane_fixture.h"
 #include "soil/soil_list.h"
 
@@ -111,10 +111,10 @@ TEST(AutomaticGridTest, ModelWithOwnObjects) {
   EXPECT_FALSE(model->FIsLastUpliftPointUsed);
 }
 
-TEST(SurfaceProfileTest, VerticalStepsCollapseToTheirHigherLevel) {
+TEST(TopSurfaceTest, VerticalStepsCollapseToTheirHigherLevel) {
   TSlipPlaneFixture f(
       {{{0, -10}, {30, -10}}, {{0, 2}, {10, 2}, {10, 6}, {20, 6}, {20, 1}, {30, 1}}});
-  const TSurfaceProfile profile = CollapsedSurfaceProfile(f.geometry);
+  const TTopSurface profile = CollapsedTopSurface(f.geometry);
   ASSERT_EQ(profile.size(), 4u);
   EXPECT_DOUBLE_EQ(profile[1].X, 10);
   EXPECT_DOUBLE_EQ(profile[1].Z, 6);

@@ -27,13 +27,37 @@ TEST(CalculationContainerInputTest, UnreadableDocumentGivesTheFixedMessage) {
   EXPECT_EQ(RunFailure("<r><tns:BrevoRolvaInput RolvaFileName='x.sti'/></r>"), expected);
 }
 
-TEST(CalculationContainerInputTest, ReadableDocumentReachesTheBuilderStep) {
+std::string InputDocument() {
   std::ifstream in(TestDataDir() + "/input_1d.xml", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(RunFailure(text.str()),
-            "Could not deserialize XML Input file: The project builder is not available in this "
-            "version");
+  return text.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The document's second PL line has one point only, so it does not span the
+// surface line: the builder's checks, which read both, refuse it.
+TEST(CalculationContainerInputTest, TheDocumentsValuesReachTheBuilder) {
+  EXPECT_EQ(RunFailure(InputDocument()),
+            "Could not deserialize XML Input file: One or more PL-Lines not inside geometry "
+            "boundaries");
   EXPECT_EQ(TSTDCalculationContainer::ActiveRunCount(), 0);
   EXPECT_FALSE(TSTDCalculationContainer::IsBusy());
+}
+
+TEST(CalculationContainerInputTest, TwoDimensionalGeometriesAndDesignsAreRefusedForNow) {
+  const std::string expected =
+      "Could not deserialize XML Input file: 2D soil geometries and designs are not available "
+      "in this version";
+  const std::string document = InputDocument();
+  EXPECT_EQ(RunFailure(Replaced(document, "SoilGeometryType=\"SoilGeometry1D\"",
+                                "SoilGeometryType=\"SoilGeometry2D\"")),
+            expected);
+  EXPECT_EQ(RunFailure(Replaced(document, "IsDesign=\"false\"", "IsDesign=\"true\"")), expected);
 }

@@ -1,0 +1,118 @@
+// Times one whole conversion of a generated 1D document: a profile of 100
+// layers under a surface line of the given number of points.
+//   bench_conversion [points]     (default 2000)
+// Prints the points, the seconds of the conversion and the peak memory.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "driver/calculation_container.h"
+#include "driver/process_objects.h"
+#include "platform/errors.h"
+#include "platform/temp_folder.h"
+#include "support/example_soils.h"
+
+namespace {
+
+constexpr int LayerCount = 100;
+constexpr double Width = 400.0;
+
+// Deterministic pseudo-random numbers, so that every run converts the same document.
+class TSequence {
+ public:
+  double Next() {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+  }
+
+ private:
+  std::uint64_t state_ = 42;
+};
+
+// A dike of 8 m on ground that wanders between -1 and 1, with a ditch; the
+// surface crosses the upper profile layers many times.
+std::string SurfaceLine(int points) {
+  TSequence random;
+  std::ostringstream xml;
+  for (int i = 0; i < points; ++i) {
+    double x = Width * i / (points - 1);
+    double y = random.Next() * 2 - 1;
+    if (x > 150 && x < 250) y += 8 - std::abs(x - 200) * 0.16;
+    char line[160];
+    std::snprintf(line, sizeof line, "<tns2:SurfacePoint XCoord=\"%.3f\" YCoord=\"%.3f\"/>", x, y);
+    xml << line;
+  }
+  return xml.str();
+}
+
+// Layers of 0.25 m from 0.5 down, in turn of the example's soils.
+std::string ProfileLayers() {
+  const char* soils[] = {"Clay", "Peat", "Sand", "Loam"};
+  std::ostringstream xml;
+  for (int i = 0; i < LayerCount; ++i) {
+    char line[160];
+    std::snprintf(line, sizeof line, "<tns3:Layer ID=\"L%d\" SoilID=\"%s\" TopLevel=\"%.3f\"/>", i,
+                  soils[i % 4], 0.5 - 0.25 * i);
+    xml << line;
+  }
+  return xml.str();
+}
+
+std::string Document(int points, const std::string& folder) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<tns:BrevoRolvaDoc xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xmlns:tns=\"http://www.calvorn.example/2008/BrevoRolvaDocDefinition\" "
+         "xmlns:tns1=\"http://www.calvorn.example/2008/FileIdentificationDefinition\" "
+         "xmlns:tns2=\"http://www.calvorn.example/2008/BrevoRolvaInputDefinition\" "
+         "xmlns:tns3=\"http://www.calvorn.example/2008/ProfileDefinition\">"
+         "<tns:FileIdentification Application=\"Brevo\" Version=\"3.2.1\" Company=\"Calvorn\" "
+         "Created=\"2009-06-02T09:15:00.000Z\" Description=\"bench\"/>"
+         "<tns:BrevoRolvaInput SoilDBName=\"" +
+         folder + "/soils.mdb\" RolvaFileName=\"" + folder + "/bench.sti\"><tns2:SurfaceLine>" +
+         SurfaceLine(points) +
+         "</tns2:SurfaceLine><tns2:Model CalculationModel=\"Bishop\" ShearStrength=\"CPhi\" "
+         "Probabilistic=\"false\" SearchMethod=\"Grid\" GridPosition=\"Right\"/>"
+         "<tns2:CalculationOptions MinimalCircleDepth=\"0\" ZonesType=\"NoZones\"/>"
+         "<tns2:GeometryCreationOptions SoilGeometryType=\"SoilGeometry1D\" "
+         "MaterialForDike=\"Dike clay\" PLLineAssignment=\"NoPLLines\" IsDesign=\"false\" "
+         "IntrusionVerticalWaterPressure=\"Standard\" PenetrationLength=\"0\"/>"
+         "</tns:BrevoRolvaInput><tns:Profile Name=\"bench\" BottomLevel=\"-30\"><tns3:Layers>" +
+         ProfileLayers() + "</tns3:Layers></tns:Profile></tns:BrevoRolvaDoc>";
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int points = argc > 1 ? std::stoi(argv[1]) : 2000;
+  try {
+    BuildProcessObjects();
+    TTempFolder folder;
+    TSoilDatabaseWriter db;
+    FillExampleSoils(db);
+    db.Write(folder.File("soils.mdb"));
+    const std::string document = Document(points, folder.Path());
+    TSTDCalculationContainer container;
+    const auto start = std::chrono::steady_clock::now();
+    container.Run(document);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    std::printf("%6d surface points, %d layers: %8.3f s, peak %7.1f MB, output %ju bytes\n", points,
+                LayerCount, seconds.count(), PeakMegabytes(),
+                static_cast<std::uintmax_t>(std::filesystem::file_size(folder.File("bench.sti"))));
+  } catch (const std::exception& e) {
+    std::printf("%6d surface points: Error: %s\n", points, e.what());
+    return 3;
+  }
+  return 0;
+}

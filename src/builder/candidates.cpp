@@ -1,0 +1,152 @@
+// The candidate curves of a regeneration and the pruning of dead ends.
+#include "builder/candidates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "geometry/geometry_base.h"
+
+TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rightLimit)
+    : Model(model), XL(leftLimit), XR(rightLimit) {
+  is_.assign(static_cast<std::size_t>(model.CurveCount()), 0);
+  starting_.resize(static_cast<std::size_t>(model.PointCount()));
+  ending_.resize(static_cast<std::size_t>(model.PointCount()));
+  for (int c = 0; c < model.CurveCount(); ++c) {
+    if (!model.IsWorkCurve(c)) continue;
+    is_[static_cast<std::size_t>(c)] = 1;
+    ++count_;
+    Connect(c);
+    const TWorkCurve& curve = model.Curve(c);
+    if (AtLeft(curve.First)) startingAtLeft_.push_back(c);
+    if (!model.IsVertical(c)) byStartX_.emplace_back(model.X(curve.First), c);
+  }
+  std::sort(byStartX_.begin(), byStartX_.end());
+}
+
+void TCandidates::Connect(int curve) {
+  const TWorkCurve& c = Model.Curve(curve);
+  starting_[static_cast<std::size_t>(c.First)].push_back(curve);
+  ending_[static_cast<std::size_t>(c.Last)].push_back(curve);
+}
+
+void TCandidates::Disconnect(int curve) {
+  const TWorkCurve& c = Model.Curve(curve);
+  auto drop = [curve](std::vector<int>& list) {
+    list.erase(std::remove(list.begin(), list.end(), curve), list.end());
+  };
+  drop(starting_[static_cast<std::size_t>(c.First)]);
+  drop(ending_[static_cast<std::size_t>(c.Last)]);
+}
+
+void TCandidates::Remove(int curve) {
+  if (!Contains(curve)) return;
+  is_[static_cast<std::size_t>(curve)] = 0;
+  --count_;
+}
+
+void TCandidates::Reverse(int curve) {
+  Disconnect(curve);
+  TWorkCurve& c = Model.Curve(curve);
+  std::swap(c.First, c.Last);
+  Connect(curve);
+}
+
+bool TCandidates::AtLeft(int point) const {
+  return std::fabs(Model.X(point) - XL) <= GeometryTolerance;
+}
+
+bool TCandidates::AtRight(int point) const {
+  return std::fabs(Model.X(point) - XR) <= GeometryTolerance;
+}
+
+std::vector<int> TCandidates::StartingAt(int point) const {
+  std::vector<int> result;
+  for (int c : starting_[static_cast<std::size_t>(point)])
+    if (Contains(c)) result.push_back(c);
+  return result;
+}
+
+std::vector<int> TCandidates::EndingAt(int point) const {
+  std::vector<int> result;
+  for (int c : ending_[static_cast<std::size_t>(point)])
+    if (Contains(c)) result.push_back(c);
+  return result;
+}
+
+std::vector<int> TCandidates::ContinuationsAt(int point) const {
+  std::vector<int> result = StartingAt(point);
+  for (int c : EndingAt(point))
+    if (Model.IsVertical(c)) result.push_back(c);
+  return result;
+}
+
+std::vector<int> TCandidates::StartingAtLeft() const {
+  std::vector<int> result;
+  for (int c : startingAtLeft_)
+    if (Contains(c) && AtLeft(Model.Curve(c).First)) result.push_back(c);
+  return result;
+}
+
+std::vector<int> TCandidates::RightwardStartingNear(double x) const {
+  std::vector<int> result;
+  auto it = std::lower_bound(byStartX_.begin(), byStartX_.end(),
+                             std::make_pair(x - GeometryTolerance, -1));
+  for (; it != byStartX_.end() && it->first <= x + GeometryTolerance; ++it) {
+    int c = it->second;
+    const TWorkCurve& curve = Model.Curve(c);
+    // Only curves still running the way they were indexed.
+    if (Contains(c) && Model.X(curve.Last) > Model.X(curve.First) &&
+        std::fabs(Model.X(curve.First) - x) <= GeometryTolerance)
+      result.push_back(c);
+  }
+  return result;
+}
+
+namespace {
+
+// A non-vertical candidate is a dead end when nothing continues from its end
+// (short of the right limit) or nothing leads to its start (short of the left
+// limit). A vertical one is dropped on either limit, or when one of its ends
+// touches no other candidate.
+bool IsDeadEnd(const TCandidates& candidates, int curve) {
+  const TRegenerationModel& model = candidates.Model;
+  const TWorkCurve& c = model.Curve(curve);
+  auto othersAt = [&](int point) {
+    int n = 0;
+    for (int o : candidates.StartingAt(point)) n += o != curve ? 1 : 0;
+    for (int o : candidates.EndingAt(point)) n += o != curve ? 1 : 0;
+    return n;
+  };
+  if (model.IsVertical(curve)) {
+    if (candidates.AtLeft(c.First) || candidates.AtRight(c.First)) return true;
+    return othersAt(c.First) == 0 || othersAt(c.Last) == 0;
+  }
+  bool continues = !candidates.ContinuationsAt(c.Last).empty();
+  bool reached = !candidates.EndingAt(c.First).empty();
+  for (int o : candidates.StartingAt(c.First))
+    if (o != curve && model.IsVertical(o)) reached = true;
+  return (!continues && !candidates.AtRight(c.Last)) || (!reached && !candidates.AtLeft(c.First));
+}
+
+}  // namespace
+
+void PruneCandidates(TCandidates& candidates) {
+  // A worklist instead of repeated passes: removing a curve can only make
+  // the curves at its two ends dead ends.
+  TRegenerationModel& model = candidates.Model;
+  std::deque<int> work;
+  for (int c = 0; c < model.CurveCount(); ++c)
+    if (candidates.Contains(c)) work.push_back(c);
+  while (!work.empty()) {
+    int curve = work.front();
+    work.pop_front();
+    if (!candidates.Contains(curve) || !IsDeadEnd(candidates, curve)) continue;
+    candidates.Remove(curve);
+    const TWorkCurve& c = model.Curve(curve);
+    for (int point : {c.First, c.Last}) {
+      for (int o : candidates.StartingAt(point)) work.push_back(o);
+      for (int o : candidates.EndingAt(point)) work.push_back(o);
+    }
+  }
+}

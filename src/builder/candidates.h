@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "builder/regeneration_model.h"
+
+// The curves that may still become part of a boundary, with their
+// connections: which candidates start and end at each point. Held per
+// regeneration.
+class TCandidates {
+ public:
+  TCandidates(TRegenerationModel& model, double leftLimit, double rightLimit);
+
+  TRegenerationModel& Model;
+  const double XL;
+  const double XR;
+
+  bool Contains(int curve) const { return is_[static_cast<std::size_t>(curve)] != 0; }
+  int Count() const { return count_; }
+  void Remove(int curve);
+  // Reverses a curve (a vertical one that a trace takes downwards from its
+  // top, or upwards from its bottom), keeping the connections right.
+  void Reverse(int curve);
+  bool AtLeft(int point) const;
+  bool AtRight(int point) const;
+
+  // Candidates whose first point is the point.
+  std::vector<int> StartingAt(int point) const;
+  // Candidates whose last point is the point.
+  std::vector<int> EndingAt(int point) const;
+  // The candidates a path arriving at the point can take: those starting
+  // there, and the vertical ones ending there (taken reversed).
+  std::vector<int> ContinuationsAt(int point) const;
+  // Candidates with their first point at the left limit.
+  std::vector<int> StartingAtLeft() const;
+  // Non-vertical candidates starting within the tolerance of x.
+  std::vector<int> RightwardStartingNear(double x) const;
+
+ private:
+  void Connect(int curve);
+  void Disconnect(int curve);
+
+  std::vector<char> is_;
+  int count_ = 0;
+  std::vector<std::vector<int>> starting_;
+  std::vector<std::vector<int>> ending_;
+  std::vector<int> startingAtLeft_;
+  std::vector<std::pair<double, int>> byStartX_;  // (first X, curve), sorted
+};
+
+// Every work curve becomes a candidate; then curves that cannot be part of a
+// line from the left to the right limit are dropped until none is left.
+void PruneCandidates(TCandidates& candidates);

@@ -1,0 +1,177 @@
+// Preparing the loose curves of a geometry for tracing its boundaries.
+#include "builder/curve_preparation.h"
+
+#include <algorithm>
+#include <map>
+
+#include "builder/crossings.h"
+#include "builder/regeneration_messages.h"
+#include "geometry/geometry_base.h"
+
+namespace {
+
+// Splitting at a crossing point moves the pieces onto the coordinate grid,
+// which now and then makes a new, tiny crossing; a few rounds settle that.
+// Curves that still cross after this many rounds are beyond repair.
+constexpr int MaxSplitRounds = 20;
+
+// Split points per curve.
+using TSplitPoints = std::map<int, std::vector<int>>;
+
+bool IsEnd(const TWorkCurve& c, int point) {
+  return c.First == point || c.Last == point;
+}
+
+// Cuts each curve at its split points, in their order along the curve: the
+// curve keeps the first piece, the others are added after all curves.
+bool SplitCurves(TRegenerationModel& model, TSplitPoints& splitPoints) {
+  bool split = false;
+  for (auto& [curve, points] : splitPoints) {
+    const TSegment s = SegmentOf(model, curve);
+    std::sort(points.begin(), points.end(), [&](int a, int b) {
+      double pa = PositionAlong(s, model.X(a), model.Y(a));
+      double pb = PositionAlong(s, model.X(b), model.Y(b));
+      return pa != pb ? pa < pb : a < b;
+    });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const int oldLast = model.Curve(curve).Last;
+    int from = curve;
+    for (int p : points) {
+      if (IsEnd(model.Curve(from), p) || p == oldLast) continue;
+      model.Curve(from).Last = p;
+      from = model.AddCurve(p, oldLast);
+      split = true;
+    }
+  }
+  return split;
+}
+
+std::string CapacityMessage(const TRegenerationModel& model) {
+  int points = 0;
+  int curves = 0;
+  for (const TWorkPoint& p : model.Points) points += p.Alive ? 1 : 0;
+  for (const TWorkCurve& c : model.Curves) curves += c.Alive ? 1 : 0;
+  if (curves > TDGeometry::MaxCurves) return RegenerationMessage::NoMoreCurves;
+  if (points > TDGeometry::MaxPoints) return RegenerationMessage::NoMorePoints;
+  return "";
+}
+
+}  // namespace
+
+void OrientCurvesLeftToRight(TRegenerationModel& model) {
+  for (int c = 0; c < model.CurveCount(); ++c) {
+    if (!model.IsWorkCurve(c)) continue;
+    TWorkCurve& curve = model.Curve(c);
+    if (model.X(curve.Last) < model.X(curve.First)) std::swap(curve.First, curve.Last);
+  }
+}
+
+void MergeCoincidentPoints(TRegenerationModel& model) {
+  // Coordinates sit on the grid, so coincident points have equal
+  // coordinates; the earliest of them stays.
+  std::vector<int> target(model.Points.size());
+  for (int p = 0; p < model.PointCount(); ++p) {
+    target[static_cast<std::size_t>(p)] = p;
+    TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
+    if (!w.Alive) continue;
+    bool plLinePoint = w.Point->LineKind == TDGeometryPoint::PLLinePoint;
+    int earliest = model.FindNearPoint(w.Point->X(), w.Point->Y(), plLinePoint);
+    if (earliest >= 0 && earliest < p) {
+      target[static_cast<std::size_t>(p)] = earliest;
+      w.Alive = false;
+    }
+  }
+  for (TWorkCurve& c : model.Curves) {
+    if (c.First >= 0) c.First = target[static_cast<std::size_t>(c.First)];
+    if (c.Last >= 0) c.Last = target[static_cast<std::size_t>(c.Last)];
+  }
+  model.IndexPoints();
+}
+
+void DeleteInvalidCurves(TRegenerationModel& model) {
+  for (int c = 0; c < model.CurveCount(); ++c) {
+    if (!model.IsWorkCurve(c)) continue;
+    TWorkCurve& curve = model.Curve(c);
+    if (curve.First == curve.Last || model.X(curve.Last) < model.X(curve.First) - GeometryTolerance)
+      curve.Alive = false;
+  }
+}
+
+void DeleteDuplicateCurves(TRegenerationModel& model) {
+  // Of two curves between the same points the earlier one stays.
+  std::map<std::pair<int, int>, int> seen;
+  for (int c = 0; c < model.CurveCount(); ++c) {
+    if (!model.IsWorkCurve(c)) continue;
+    TWorkCurve& curve = model.Curve(c);
+    std::pair<int, int> ends{std::min(curve.First, curve.Last), std::max(curve.First, curve.Last)};
+    if (!seen.emplace(ends, c).second) curve.Alive = false;
+  }
+}
+
+bool SplitOverlappingCurves(TRegenerationModel& model) {
+  // Two collinear curves overlap when an end of one lies strictly inside the
+  // other. Each is cut at the other's ends inside it, so that the common
+  // stretch ends up as two equal curves (one of which then goes as a
+  // duplicate) and the rest as separate pieces. Testing both curves the same
+  // way keeps the result independent of their order.
+  TSplitPoints splitPoints;
+  auto cutAtEndsOf = [&](int curve, int other) {
+    const TSegment s = SegmentOf(model, curve);
+    const TWorkCurve& c = model.Curve(curve);
+    const TWorkCurve& o = model.Curve(other);
+    for (int p : {o.First, o.Last}) {
+      double position = PositionAlong(s, model.X(p), model.Y(p));
+      if (!IsEnd(c, p) && position > 0 && position < 1) splitPoints[curve].push_back(p);
+    }
+  };
+  for (auto [a, b] : NearbyCurvePairs(model)) {
+    if (!Collinear(SegmentOf(model, a), SegmentOf(model, b))) continue;
+    cutAtEndsOf(a, b);
+    cutAtEndsOf(b, a);
+  }
+  return SplitCurves(model, splitPoints);
+}
+
+bool SplitCrossingCurves(TRegenerationModel& model) {
+  TSplitPoints splitPoints;
+  for (auto [a, b] : NearbyCurvePairs(model)) {
+    const TSegment sa = SegmentOf(model, a);
+    const TSegment sb = SegmentOf(model, b);
+    if (Collinear(sa, sb)) continue;
+    std::optional<TCrossing> crossing = SegmentCrossing(sa, sb);
+    if (!crossing) continue;
+    const TWorkCurve& ca = model.Curve(a);
+    const TWorkCurve& cb = model.Curve(b);
+    // An existing point at the crossing is used; curves that merely touch
+    // end to end do not cross. The crossing is compared as the point it
+    // would become, on the grid, so that it is never stored beside a point
+    // that counts as equal to it.
+    const double x = RoundCoordinate(crossing->X);
+    const double y = RoundCoordinate(crossing->Y);
+    int p = model.FindNearPoint(x, y);
+    if (p >= 0 && IsEnd(ca, p) && IsEnd(cb, p)) continue;
+    if (p < 0) p = model.AddPoint(x, y);
+    if (!IsEnd(ca, p)) splitPoints[a].push_back(p);
+    if (!IsEnd(cb, p)) splitPoints[b].push_back(p);
+  }
+  return SplitCurves(model, splitPoints);
+}
+
+std::string PrepareCurves(TRegenerationModel& model) {
+  model.Boundaries.clear();
+  OrientCurvesLeftToRight(model);
+  MergeCoincidentPoints(model);
+  DeleteInvalidCurves(model);
+  DeleteDuplicateCurves(model);
+  for (int round = 0; round < MaxSplitRounds; ++round) {
+    bool split = SplitOverlappingCurves(model);
+    split = SplitCrossingCurves(model) || split;
+    std::string message = CapacityMessage(model);
+    if (!message.empty()) return message;
+    if (!split) return "";
+    OrientCurvesLeftToRight(model);
+    DeleteInvalidCurves(model);
+    DeleteDuplicateCurves(model);
+  }
+  return RegenerationMessage::SplitError;
+}

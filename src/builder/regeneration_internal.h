@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "builder/regeneration_model.h"
+#include "geometry/geometry.h"
+
+// Shared by the regeneration and the surface cut, which works on the same
+// model before handing it over.
+
+// Regenerates the model between the limits, keeping untouched boundaries,
+// writes it into geometry and names the layers from before (layerName where
+// before has none). With dropUnusedPoints the points no curve uses go.
+std::string RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
+                                            const TDGeometry& before, const std::string& layerName,
+                                            double left, double right, bool dropUnusedPoints);
+
+// Drops every point that no curve uses.
+void DropUnusedPoints(TRegenerationModel& model);

@@ -1,0 +1,187 @@
+// The working copy of a geometry that regeneration edits, and writing it back.
+#include "builder/regeneration_model.h"
+
+#include <cmath>
+
+#include "builder/regeneration_messages.h"
+#include "geometry/geometry_base.h"
+
+bool TRegenerationModel::IsWorkCurve(int curve) const {
+  const TWorkCurve& c = Curve(curve);
+  return c.Alive && !c.OnPLLine && !c.Preserved;
+}
+
+bool TRegenerationModel::IsVertical(int curve) const {
+  const TWorkCurve& c = Curve(curve);
+  return std::fabs(X(c.First) - X(c.Last)) < GeometryTolerance;
+}
+
+double TRegenerationModel::Slope(int curve) const {
+  const TWorkCurve& c = Curve(curve);
+  if (IsVertical(curve)) return Y(c.Last) <= Y(c.First) ? -1.7e308 : 1.7e308;
+  return (Y(c.Last) - Y(c.First)) / (X(c.Last) - X(c.First));
+}
+
+std::pair<long long, long long> TRegenerationModel::Cell(double x, double y) {
+  return {std::llround(x / GeometryTolerance), std::llround(y / GeometryTolerance)};
+}
+
+void TRegenerationModel::IndexPoint(int point) {
+  const TDGeometryPoint& p = *Points[static_cast<std::size_t>(point)].Point;
+  place_.emplace(Cell(p.X(), p.Y()), point);
+}
+
+void TRegenerationModel::IndexPoints() {
+  place_.clear();
+  for (int i = 0; i < PointCount(); ++i)
+    if (Points[static_cast<std::size_t>(i)].Alive) IndexPoint(i);
+}
+
+int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
+  // Points sit on the 0.001 grid, so a point nearer than the tolerance lies
+  // in the cell of (x, y) or in one next to it.
+  auto [cx, cy] = Cell(x, y);
+  int best = -1;
+  double bestDistance = GeometryTolerance;
+  for (long long dx = -1; dx <= 1; ++dx)
+    for (long long dy = -1; dy <= 1; ++dy) {
+      auto range = place_.equal_range({cx + dx, cy + dy});
+      for (auto it = range.first; it != range.second; ++it) {
+        const TWorkPoint& w = Points[static_cast<std::size_t>(it->second)];
+        if (!w.Alive) continue;
+        if ((w.Point->LineKind == TDGeometryPoint::PLLinePoint) != plLinePoint) continue;
+        double d = std::hypot(w.Point->X() - x, w.Point->Y() - y);
+        // The nearest wins; of equally near points the earlier one.
+        bool nearer = d < bestDistance;
+        bool asNearButEarlier = best >= 0 && d == bestDistance && it->second < best;
+        if (nearer || asNearButEarlier) {
+          best = it->second;
+          bestDistance = d;
+        }
+      }
+    }
+  return best;
+}
+
+int TRegenerationModel::AddPoint(double x, double y) {
+  TWorkPoint w;
+  w.Point = std::make_unique<TDGeometryPoint>(x, y, 0);
+  Points.push_back(std::move(w));
+  IndexPoint(PointCount() - 1);
+  return PointCount() - 1;
+}
+
+int TRegenerationModel::AddCurve(int first, int last) {
+  TWorkCurve c;
+  c.First = first;
+  c.Last = last;
+  Curves.push_back(c);
+  return CurveCount() - 1;
+}
+
+namespace {
+
+TWorkLine LoadLine(const TDGeometryBoundary& line,
+                   const std::unordered_map<const TDGeometryCurve*, int>& curveNumbers) {
+  TWorkLine w;
+  for (const TDGeometryCurve* c : line.Curves()) w.Curves.push_back(curveNumbers.at(c));
+  w.Properties = std::make_unique<TDGeometryBoundary>(&line);
+  w.Properties->ClearCurves();
+  return w;
+}
+
+}  // namespace
+
+TRegenerationModel LoadModel(const TDGeometry& geometry) {
+  TRegenerationModel model;
+  std::unordered_map<const TDGeometryPoint*, int> pointNumbers;
+  for (int i = 1; i <= geometry.PointCount(); ++i) {
+    TWorkPoint w;
+    w.Point = std::make_unique<TDGeometryPoint>(geometry.PointAtIndex(i));
+    pointNumbers[geometry.PointAtIndex(i)] = i - 1;
+    model.Points.push_back(std::move(w));
+  }
+  std::unordered_map<const TDGeometryCurve*, int> curveNumbers;
+  for (int i = 1; i <= geometry.CurveCount(); ++i) {
+    const TDGeometryCurve* curve = geometry.CurveAtIndex(i);
+    TWorkCurve w;
+    w.Selected = curve->Selected;
+    // A curve without two points is no segment: it is dropped like any
+    // invalid curve.
+    if (curve->PointCount() == 2) {
+      w.First = pointNumbers.at(curve->FirstPoint());
+      w.Last = pointNumbers.at(curve->LastPoint());
+    } else {
+      w.Alive = false;
+    }
+    curveNumbers[curve] = i - 1;
+    model.Curves.push_back(w);
+  }
+  for (int i = 0; i < geometry.BoundaryCount(); ++i) {
+    model.Boundaries.push_back(LoadLine(*geometry.BoundaryAt(i), curveNumbers));
+    model.Boundaries.back().LayerName = geometry.LayerMaterialName(i);
+  }
+  for (int i = 1; i <= geometry.PLLineCount(); ++i) {
+    model.PLLines.push_back(LoadLine(*geometry.PLLineAt(i), curveNumbers));
+    for (int c : model.PLLines.back().Curves) model.Curve(c).OnPLLine = true;
+  }
+  model.IndexPoints();
+  return model;
+}
+
+namespace {
+
+void CopyProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to) {
+  to.UseProbabilisticDefaults = from.UseProbabilisticDefaults;
+  to.StandardDeviation = from.StandardDeviation;
+  to.Distribution = from.Distribution;
+  to.Selected = from.Selected;
+  to.PLLineAtTop = from.PLLineAtTop;
+  to.PLLineAtBottom = from.PLLineAtBottom;
+}
+
+}  // namespace
+
+std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
+  const int phreaticLine = geometry.PhreaticLine;
+  geometry.ClearGeometry();
+  std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
+  for (std::size_t i = 0; i < model.Points.size(); ++i) {
+    if (!model.Points[i].Alive) continue;
+    TDGeometryPoint copy(model.Points[i].Point.get());
+    // Points of boundaries are marked again when the boundaries are added.
+    if (copy.LineKind == TDGeometryPoint::BoundaryPoint) copy.LineKind = TDGeometryPoint::FreePoint;
+    if (!geometry.AddPoint(&copy)) return RegenerationMessage::NoMorePoints;
+    masterPoints[i] = geometry.PointAtIndex(geometry.PointCount());
+  }
+  std::vector<TDGeometryCurve*> masterCurves(model.Curves.size(), nullptr);
+  for (std::size_t i = 0; i < model.Curves.size(); ++i) {
+    const TWorkCurve& c = model.Curves[i];
+    if (!c.Alive) continue;
+    TDGeometryCurve curve;
+    curve.AddPoint(masterPoints[static_cast<std::size_t>(c.First)]);
+    curve.AddPoint(masterPoints[static_cast<std::size_t>(c.Last)]);
+    curve.Selected = c.Selected;
+    if (!geometry.AddCurve(&curve)) return RegenerationMessage::NoMoreCurves;
+    masterCurves[i] = geometry.CurveAtIndex(geometry.CurveCount());
+  }
+  auto lineOf = [&masterCurves](const TWorkLine& w) {
+    auto line = std::make_unique<TDGeometryBoundary>(w.Properties.get());
+    line->ClearCurves();
+    for (int c : w.Curves) line->AddCurve(masterCurves[static_cast<std::size_t>(c)]);
+    return line;
+  };
+  // PL lines go in before the boundaries, so that adding the first one does
+  // not overwrite the PL numbers of the layers.
+  for (const TWorkLine& w : model.PLLines)
+    if (!geometry.AddPLLine(lineOf(w).get())) return RegenerationMessage::NoMoreBoundaries;
+  geometry.PhreaticLine = phreaticLine;
+  for (std::size_t i = 0; i < model.Boundaries.size(); ++i) {
+    const TWorkLine& w = model.Boundaries[i];
+    if (!geometry.AddBoundary(lineOf(w).get())) return RegenerationMessage::NoMoreBoundaries;
+    if (w.Properties) CopyProperties(*w.Properties, *geometry.BoundaryAt(static_cast<int>(i)));
+  }
+  for (std::size_t i = 1; i < model.Boundaries.size(); ++i)
+    geometry.SetLayerMaterialName(static_cast<int>(i), model.Boundaries[i].LayerName);
+  return "";
+}

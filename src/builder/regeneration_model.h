@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "geometry/geometry.h"
+
+// A working copy of a geometry for regeneration. Points and curves are held
+// by number (their position in the vectors), so that the algorithm can look
+// them up by place and by connection in constant time instead of searching
+// the geometry's lists; the result is written back in one go.
+struct TWorkPoint {
+  std::unique_ptr<TDGeometryPoint> Point;  // detached copy: coordinates and attributes
+  bool Alive = true;
+};
+
+struct TWorkCurve {
+  int First = -1;  // point numbers
+  int Last = -1;
+  bool Alive = true;
+  bool Selected = false;
+  bool OnPLLine = false;   // never split, merged or traced
+  bool Preserved = false;  // belongs to a boundary that is kept as it is
+};
+
+struct TWorkLine {
+  std::vector<int> Curves;
+  // Layer properties of the line; none for a newly traced boundary, which
+  // takes the geometry's defaults when it is added.
+  std::unique_ptr<TDGeometryBoundary> Properties;
+  // For a boundary: the name of the layer whose top it is.
+  std::string LayerName;
+};
+
+class TRegenerationModel {
+ public:
+  std::vector<TWorkPoint> Points;
+  std::vector<TWorkCurve> Curves;
+  std::vector<TWorkLine> Boundaries;
+  std::vector<TWorkLine> PLLines;
+
+  double X(int point) const { return Points[static_cast<std::size_t>(point)].Point->X(); }
+  double Y(int point) const { return Points[static_cast<std::size_t>(point)].Point->Y(); }
+  TWorkCurve& Curve(int curve) { return Curves[static_cast<std::size_t>(curve)]; }
+  const TWorkCurve& Curve(int curve) const { return Curves[static_cast<std::size_t>(curve)]; }
+  int CurveCount() const { return static_cast<int>(Curves.size()); }
+  int PointCount() const { return static_cast<int>(Points.size()); }
+
+  // A curve that regeneration works on: alive, on no PL line, not preserved.
+  bool IsWorkCurve(int curve) const;
+  bool IsVertical(int curve) const;
+  // Slope from the first to the last point; +-1.7e308 for a vertical curve
+  // running up, respectively down or level.
+  double Slope(int curve) const;
+
+  // The alive point (of the same kind: PL-line points only match PL-line
+  // points) lying less than the tolerance from (x, y); -1 when none.
+  int FindNearPoint(double x, double y, bool plLinePoint = false) const;
+  // A new free point at (x, y), rounded to the coordinate grid.
+  int AddPoint(double x, double y);
+  int AddCurve(int first, int last);
+  // Rebuilds the place index after points were moved or dropped.
+  void IndexPoints();
+
+ private:
+  struct TKeyHash {
+    std::size_t operator()(const std::pair<long long, long long>& k) const {
+      return std::hash<long long>()(k.first * 1000003LL) ^ std::hash<long long>()(k.second);
+    }
+  };
+  using TPlaceIndex = std::unordered_multimap<std::pair<long long, long long>, int, TKeyHash>;
+  static std::pair<long long, long long> Cell(double x, double y);
+  void IndexPoint(int point);
+
+  TPlaceIndex place_;
+};
+
+// A working copy of the geometry's points, curves, boundaries (with their
+// layer names) and PL lines.
+TRegenerationModel LoadModel(const TDGeometry& geometry);
+
+// Replaces the geometry's points, curves and lines by the model's, keeping
+// their order; returns "" or the capacity message that stopped it (the
+// geometry is then partly filled).
+std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry);

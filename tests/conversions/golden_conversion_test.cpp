@@ -1,0 +1,139 @@
+// Whole conversions by the converter binary, compared with reviewed output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/temp_folder.h"
+#include "support/example_soils.h"
+#include "support/run_program.h"
+#include "support/test_paths.h"
+#include "support/test_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The date and time every golden file carries: 14-11-2023 22:13:20.
+const char* const GoldenEpoch = "1700000000";
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path ConversionsDir() {
+  return fs::path(TestDataDir()) / "conversions";
+}
+
+// A folder holding the document of the case and the soil database it names.
+class TConversionFolder {
+ public:
+  explicit TConversionFolder(const std::string& caseName) {
+    fs::copy_file(ConversionsDir() / (caseName + ".xml"), Path() / (caseName + ".xml"));
+    TSoilDatabaseWriter db;
+    FillExampleSoils(db);
+    db.Write((Path() / "soils.mdb").string());
+  }
+  fs::path Path() const { return folder_.Path(); }
+
+ private:
+  TTempFolder folder_;
+};
+
+class GoldenConversionTest : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { setenv("SOURCE_DATE_EPOCH", GoldenEpoch, 1); }
+};
+
+}  // namespace
+
+// Set XML2STI_UPDATE_GOLDEN=1 to write the golden files from this build;
+// review every changed line before committing them.
+TEST_P(GoldenConversionTest, MatchesTheReviewedStabilityInputFile) {
+  const std::string name = GetParam();
+  TConversionFolder folder(name);
+  TProgramResult result = RunConverterBinary({"/f", name + ".xml"}, folder.Path().string());
+  ASSERT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_EQ(result.Output, "");
+  const std::string written = ReadAll(folder.Path() / (name + ".sti"));
+  const fs::path golden = ConversionsDir() / (name + ".sti");
+  if (std::getenv("XML2STI_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(golden, std::ios::binary) << written;
+    return;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden;
+  const std::vector<std::string> expected = SplitLines(ReadAll(golden));
+  const std::vector<std::string> actual = SplitLines(written);
+  for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+    ASSERT_EQ(actual[i], expected[i]) << name << ".sti line " << i + 1;
+  EXPECT_EQ(actual.size(), expected.size()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, GoldenConversionTest,
+                         testing::Values("crossing_top_layer", "dike_above_profile", "equal_tops",
+                                         "vertical_step"));
+
+namespace {
+
+// Runs a copy of a case whose document text is changed by `edit`.
+TProgramResult RunEdited(const TConversionFolder& folder, const std::string& caseName,
+                         const std::function<std::string(std::string)>& edit) {
+  const fs::path document = folder.Path() / (caseName + ".xml");
+  std::string text = edit(ReadAll(document));
+  std::ofstream(document, std::ios::binary) << text;
+  return RunConverterBinary({"/f", caseName + ".xml"}, folder.Path().string());
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  std::size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+const std::string Prefix = "Error: Could not deserialize XML Input file: ";
+
+}  // namespace
+
+TEST(ConversionFailureTest, AnOutputNamingAnInputIsRefusedAndTheInputKept) {
+  for (const char* input : {"vertical_step.xml", "soils.mdb", "./sub/../soils.mdb"}) {
+    TConversionFolder folder("vertical_step");
+    fs::create_directory(folder.Path() / "sub");
+    const std::string before = ReadAll(folder.Path() / "soils.mdb");
+    TProgramResult result = RunEdited(folder, "vertical_step", [&](std::string text) {
+      return Replace(text, "RolvaFileName=\"vertical_step.sti\"",
+                     std::string("RolvaFileName=\"") + input + "\"");
+    });
+    EXPECT_EQ(result.ExitCode, 3) << input;
+    EXPECT_NE(result.Output.find("is an input of the conversion"), std::string::npos)
+        << result.Output;
+    EXPECT_EQ(ReadAll(folder.Path() / "soils.mdb"), before);
+    EXPECT_TRUE(fs::exists(folder.Path() / "vertical_step.xml"));
+  }
+}
+
+TEST(ConversionFailureTest, AFileThatCannotBeWrittenIsAnError) {
+  TConversionFolder folder("vertical_step");
+  TProgramResult result = RunEdited(folder, "vertical_step", [](std::string text) {
+    return Replace(text, "RolvaFileName=\"vertical_step.sti\"",
+                   "RolvaFileName=\"missing/vertical_step.sti\"");
+  });
+  EXPECT_EQ(result.ExitCode, 3);
+  EXPECT_EQ(result.Output.rfind(Prefix, 0), 0u) << result.Output;
+  EXPECT_FALSE(fs::exists(folder.Path() / "missing"));
+}
+
+TEST(ConversionFailureTest, AnEarlierOutputIsGoneAfterAFailedConversion) {
+  TConversionFolder folder("vertical_step");
+  std::ofstream(folder.Path() / "vertical_step.sti") << "old output";
+  TProgramResult result = RunEdited(folder, "vertical_step", [](std::string text) {
+    return Replace(text, "SoilID=\"Sand\"", "SoilID=\"Gravel\"");
+  });
+  EXPECT_EQ(result.Output, Prefix + "Soil \"Gravel\" not found in soil provider\n");
+  EXPECT_EQ(result.ExitCode, 3);
+  EXPECT_FALSE(fs::exists(folder.Path() / "vertical_step.sti"));
+}
