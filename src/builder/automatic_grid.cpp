@@ -139,8 +139,10 @@ std::unique_ptr<TSTDGlobals> TSTDGlobals::CreateWithOwnObjects() {
   auto model = std::make_unique<TSTDGlobals>();
   auto soils = std::make_unique<TDSoilList>();
   soils->SetDefinition(&SoilDefinition());
-  model->TakeOverReferences(std::make_unique<TDGeometry>(), std::move(soils),
-                            std::make_unique<TDProjectSettings>(), std::make_unique<TDGlobals>());
+  model->SetSoilList(std::move(soils));
+  model->SetGeometry(std::make_unique<TDGeometry>());
+  model->SetProjectSettings(std::make_unique<TDProjectSettings>());
+  model->SetKerrowGlobals(std::make_unique<TDGlobals>());
   return model;
 }
 

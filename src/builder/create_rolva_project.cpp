@@ -23,7 +23,7 @@
 #include "soil/soil_provider.h"
 #include "soil/stress_curve.h"
 #include "stability/calculation_options.h"
-#include "stability/file_version.h"
+#include "core/file_version.h"
 #include "stability/globals.h"
 #include "stability/project_settings.h"
 
@@ -173,8 +173,11 @@ void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
 void TSTDCreateRolvaProject::AttachToModel(TWorkingObjects& work) {
   TSTGlobals& model = *work.Model;
   model.FStressCurves->AppendCopies(*work.StressCurves);
-  model.TakeOverReferences(std::move(work.OutputGeometry), std::move(FSoilList),
-                           std::move(work.ProjectSettings), std::move(work.KerrowGlobals));
+  // The geometry's soil list pointer stays valid: the list itself moves along.
+  model.SetSoilList(std::move(FSoilList));
+  model.SetGeometry(std::move(work.OutputGeometry));
+  model.SetProjectSettings(std::move(work.ProjectSettings));
+  model.SetKerrowGlobals(std::move(work.KerrowGlobals));
 }
 
 void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {

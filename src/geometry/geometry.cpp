@@ -140,8 +140,6 @@ void TDGeometry::Assign(const TDGeometry& other) {
   layerNames_ = other.layerNames_;
   rightLimit_ = other.RightLimit();
   leftLimit_ = other.LeftLimit();
-  Flag1 = other.Flag1;
-  Flag2 = other.Flag2;
   Profile1D.reset();
   if (other.Profile1D) {
     Profile1D = std::make_unique<TDGeometry1D>();
@@ -291,8 +289,6 @@ void TDGeometry::DeselectAll() {
   SelectAllCurves(false);
   SelectAllBoundaries(false);
   SelectAllPLLines(false);
-  Flag1 = false;
-  Flag2 = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -96,6 +96,10 @@ class TDGeometry {
   bool InsertLayerName(int layer, const std::string& name);
   bool InsertPoint(int index, const TDGeometryPoint* point);
   bool InsertCurve(int index, const TDGeometryCurve* curve);
+  // Mixed index bases, as the geometry numbers its lines: boundaries count
+  // from 0 (boundary 0 is the bottom of the model), PL lines from 1. So
+  // InsertBoundary(0, b) inserts before the first boundary and
+  // InsertPLLine(1, l) before the first PL line, like BoundaryAt and PLLineAt.
   bool InsertBoundary(int index, const TDGeometryBoundary* boundary);
   bool InsertPLLine(int index, const TDGeometryBoundary* line);
 
@@ -175,8 +179,10 @@ class TDGeometry {
   bool SameLimits(const TDGeometry& other) const;
   bool IsSameGeometry(const TDGeometry& other) const;
 
-  // The geometry section of the stability input file.
-  void WriteGeometrySection(TTextFile& f);
+  // The geometry section of the stability input file. Writing leaves the
+  // geometry as it is: a phreatic line beyond the PL lines is written as the
+  // last PL line.
+  void WriteGeometrySection(TTextFile& f) const;
   // Reads after the "[GEOMETRY DATA]" line up to its end keyword or the end
   // of the file; EGeometryError on damaged data.
   void ReadGeometrySection(TTextFile& f);
@@ -209,8 +215,6 @@ class TDGeometry {
   bool Is2D = true;
   std::unique_ptr<TDGeometry1D> Profile1D;
   TDSoilList* SoilList = nullptr;  // not owned
-  bool Flag1 = false;
-  bool Flag2 = false;
   std::array<double, 4> WorldCoordinates{};
 
  private:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/object_base.h"
 #include "platform/text_file.h"
-#include "soil/object_base.h"
 
 class TDSoilList;
 

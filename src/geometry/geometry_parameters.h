@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soil/parameters.h"
+#include "core/parameters.h"
 
 // The parameters of geometry objects: coordinates, indices and the layer
 // properties that boundaries carry.

@@ -1,5 +1,6 @@
 // The geometry section of the stability input file ("[GEOMETRY DATA]") and
 // reading a geometry file.
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -106,7 +107,7 @@ void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNu
   }
 }
 
-void TDGeometry::WriteGeometrySection(TTextFile& f) {
+void TDGeometry::WriteGeometrySection(TTextFile& f) const {
   f.WriteLn("[GEOMETRY DATA]");
   f.WriteLn("[ACCURACY]");
   f.WriteLn("  " + FormatFixed(GeometryTolerance, 12, 4));
@@ -171,8 +172,8 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) {
   f.WriteLn();
 
   f.WriteLn("[PHREATIC LINE]");
-  if (PhreaticLine > PLLineCount()) PhreaticLine = PLLineCount();
-  f.WriteLn(FormatInt(PhreaticLine, 4) +
+  const int phreaticLine = std::min(PhreaticLine, PLLineCount());
+  f.WriteLn(FormatInt(phreaticLine, 4) +
             " - Number of the piezometric level line acting as phreatic line -");
   f.WriteLn("[END OF PHREATIC LINE]");
   f.WriteLn();

@@ -28,7 +28,6 @@ class TDConnection {
   // The database file; only while closed.
   const std::string& Database() const { return database_; }
   void SetDatabase(const std::string& database);
-  bool LoginPrompt = false;
 
   bool Connected() const { return file_ != nullptr; }
   // Opens the database; fails with EError when it cannot be read.

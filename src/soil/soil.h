@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 class TDSoilDefinition;
 class TTextFile;
@@ -125,8 +125,8 @@ struct TDSoilValues {
   std::int8_t SoilBelgianSoilType = 0;
   std::int8_t SoilGrainType = 0;
   std::int8_t SoilDistDiameterD70 = 0;
-  // Writing a soil resets values of 2 and more to 0, even through a const soil.
-  mutable std::int8_t SoilMaxConeResistType = 0;
+  // Values of 2 and more are written as 0.
+  std::int8_t SoilMaxConeResistType = 0;
   std::int8_t SoilPreconsolidationType = 0;
   std::int8_t SoilPreconIsotacheType = 0;
   std::int8_t SoilPreconKoppejanType = 0;

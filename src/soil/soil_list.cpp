@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
+#include "core/file_version.h"
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "stability/file_version.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 #include "soil/soil.h"
 
 class TDSoilDefinition;

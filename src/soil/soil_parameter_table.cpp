@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "soil/parameter_rows.h"
+#include "core/parameter_rows.h"
 #include "soil/soil_parameters.h"
 
 namespace {

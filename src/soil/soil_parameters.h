@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soil/parameters.h"
+#include "core/parameters.h"
 
 // The soil registry: every numeric or enumerated property of a soil by name.
 // Its enumerations must carry their values.

@@ -1,7 +1,7 @@
 // The soil block of a stability input file: writing and tolerant reading.
+#include "core/number_text.h"
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "soil/number_text.h"
 #include "soil/point_lines.h"
 #include "soil/soil.h"
 #include "soil/soil_definition.h"
@@ -40,11 +40,14 @@ void TDSoil::WriteToText(TTextFile& f, int fileVersion) const {
   Check(Definition != nullptr, "Soil " + Name + " has no soil definition");
   f.WriteLn(SoilKeyword);
   TDObject::WriteToText(f, fileVersion);
-  // Values of 2 and more are not valid any more and are written as the first type.
-  if (SoilMaxConeResistType >= 2) SoilMaxConeResistType = 0;
   for (std::string_view name : WriteOrder()) {
     const TSoilField* field = FindField(name);
-    WriteParameter(f, field->Name, FieldValue(*this, *field));
+    TParameterValue value = FieldValue(*this, *field);
+    // Values of 2 and more are not valid any more and are written as the
+    // first type; the soil keeps its own value.
+    if (field->Ordinal == &TDSoilValues::SoilMaxConeResistType && SoilMaxConeResistType >= 2)
+      value = TParameterValue(std::int8_t{0});
+    WriteParameter(f, field->Name, value);
   }
   f.WriteLn(SoilEndKeyword);
 }

@@ -1,7 +1,7 @@
 #include <memory>
 
+#include "core/parameter_rows.h"
 #include "platform/numbers.h"
-#include "soil/parameter_rows.h"
 #include "soil/stability_parameters.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soil/parameters.h"
+#include "core/parameters.h"
 
 // The defaults, bounds and value formats of the stability objects (tree on
 // slope, nails, soil resistance, horizontal balance, entry limits,

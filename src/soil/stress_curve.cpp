@@ -2,11 +2,11 @@
 
 #include <typeinfo>
 
+#include "core/number_text.h"
+#include "core/parameters.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "soil/number_text.h"
-#include "soil/parameters.h"
 #include "soil/point_lines.h"
 #include "soil/soil_parameters.h"
 #include "soil/stability_parameters.h"

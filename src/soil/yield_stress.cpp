@@ -1,10 +1,10 @@
 #include "soil/yield_stress.h"
 
+#include "core/number_text.h"
+#include "core/parameters.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "soil/number_text.h"
-#include "soil/parameters.h"
 #include "soil/point_lines.h"
 #include "soil/soil_parameters.h"
 

@@ -13,10 +13,9 @@ void WriteValue(TTextFile& f, double value, const char* text) {
 
 }  // namespace
 
-void TSTZoneAreas::Write(TTextFile& f) {
-  WidthTopRestProfile = std::fabs(WidthTopRestProfile);
+void TSTZoneAreas::Write(TTextFile& f) const {
   WriteValue(f, DikeTableHeight, " = Diketable Height [m]");
-  WriteValue(f, WidthTopRestProfile, " = Width top rest profile [m]");
+  WriteValue(f, std::fabs(WidthTopRestProfile), " = Width top rest profile [m]");
   WriteValue(f, XStartZone, " = X co-ordinate indicating start of zone [m]");
   WriteValue(f, BoundaryMHWInfluenceX, " = Boundary of M.H.W influence at X [m]");
   WriteValue(f, BoundaryMHWInfluenceY, " = Boundary of M.H.W influence at Y [m]");

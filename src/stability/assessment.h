@@ -26,8 +26,8 @@ class TSTZoneAreas {
   double SchematizationReductionFactor = 0.8;
 
   // The content of the zone plot section, without its keywords. The width of
-  // the rest profile is made non-negative first; the object keeps that value.
-  void Write(TTextFile& f);
+  // the rest profile is written as its absolute value.
+  void Write(TTextFile& f) const;
 };
 
 class TSTModelFactor {

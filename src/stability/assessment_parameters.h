@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 // The default variation, design factors and distributions of the
 // probabilistic calculation, one value per key of the stability registry.

@@ -1,12 +1,12 @@
 // The assessment and project sections of the stability input file.
 #include <cmath>
 
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 #include "stability/section_guard.h"
 
-bool TSTGlobals::WriteRunIdentificationTitles(TTextFile& f) {
+bool TSTGlobals::WriteRunIdentificationTitles(TTextFile& f) const {
   Check(FProjectSettings != nullptr, "FProjectSettings has not been initialized!");
   const std::string& keyword = SectionKeywords().RunIdentificationTitles;
   f.WriteLn(keyword);
@@ -15,7 +15,7 @@ bool TSTGlobals::WriteRunIdentificationTitles(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteZonePenalty(TTextFile& f) {
+bool TSTGlobals::WriteZonePenalty(TTextFile& f) const {
   return WriteReportingFailure([&] {
     const std::string& keyword = SectionKeywords().ZonePenalty;
     f.WriteLn(keyword);
@@ -24,7 +24,7 @@ bool TSTGlobals::WriteZonePenalty(TTextFile& f) {
   });
 }
 
-bool TSTGlobals::WritePartialFactorUnitWeight(TTextFile& f) {
+bool TSTGlobals::WritePartialFactorUnitWeight(TTextFile& f) const {
   return WriteReportingFailure([&] {
     const std::string& keyword = SectionKeywords().PartialFactorUnitWeight;
     f.WriteLn(keyword);
@@ -33,17 +33,18 @@ bool TSTGlobals::WritePartialFactorUnitWeight(TTextFile& f) {
   });
 }
 
-bool TSTGlobals::WriteModelFactor(TTextFile& f) {
+bool TSTGlobals::WriteModelFactor(TTextFile& f) const {
   return WriteReportingFailure([&] {
-    if (!FModelFactor) FModelFactor = std::make_unique<TSTModelFactor>();
+    const TSTModelFactor defaults;
+    const TSTModelFactor& modelFactor = FModelFactor ? *FModelFactor : defaults;
     const std::string& keyword = SectionKeywords().ModelFactor;
     f.WriteLn(keyword);
-    FModelFactor->Write(f);
+    modelFactor.Write(f);
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteEndSection(TTextFile& f) {
+bool TSTGlobals::WriteEndSection(TTextFile& f) const {
   return WriteReportingFailure([&] {
     const std::string& keyword = SectionKeywords().EndSection;
     f.WriteLn(keyword);
@@ -54,24 +55,25 @@ bool TSTGlobals::WriteEndSection(TTextFile& f) {
   });
 }
 
-bool TSTGlobals::WriteZonePlotData(TTextFile& f) {
+bool TSTGlobals::WriteZonePlotData(TTextFile& f) const {
   return WriteReportingFailure([&] {
-    if (!FZoneAreas) FZoneAreas = std::make_unique<TSTZoneAreas>();
+    const TSTZoneAreas defaults;
+    const TSTZoneAreas& zoneAreas = FZoneAreas ? *FZoneAreas : defaults;
     const std::string& keyword = SectionKeywords().NewZonePlotData;
     f.WriteLn(keyword);
-    FZoneAreas->Write(f);
+    zoneAreas.Write(f);
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteRequestedSlices(TTextFile& f, const std::string& keyword, int slices) {
+bool TSTGlobals::WriteRequestedSlices(TTextFile& f, const std::string& keyword, int slices) const {
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(slices, 3) + "    " + " = number of slices");
   f.WriteLn(EndKeyword(keyword));
   return true;
 }
 
-bool TSTGlobals::WriteSoilGroups(TTextFile& f) {
+bool TSTGlobals::WriteSoilGroups(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().SoilGroups;
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(SoilGroupCount(), 3) + "    " + "- Number of soilgroups");

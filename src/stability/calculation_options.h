@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 // The settings of the genetic search algorithm for one slip plane model. The
 // object holds parameter lines only; the keywords of its section are set by

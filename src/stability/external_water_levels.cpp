@@ -56,7 +56,7 @@ void TSTStochasticWaterList::SetGeometry(TDGeometry* geometry) {
     if (Items(i) != nullptr) Items(i)->Geometry = geometry;
 }
 
-void TSTStochasticWaterList::WriteContent(TTextFile& f, int fileVersion) {
+void TSTStochasticWaterList::WriteContent(TTextFile& f, int fileVersion) const {
   f.WriteLn(IsWaterDataUsed ? " " + FormatInt(1, 5) + "      = Water data used "
                             : " " + FormatInt(0, 5) + "      = No water data used ");
   f.WriteLn(" " + FormatFixed(DesignLevel, 5, 2) + "      = Design level ");
@@ -77,7 +77,19 @@ void TSTStochasticWaterList::WriteContent(TTextFile& f, int fileVersion) {
     default:
       break;
   }
-  for (int i = 0; i < Count(); ++i)
-    if (Items(i) != nullptr) Items(i)->SynchroniseWithGeometry();
-  WriteToText(f, fileVersion);
+  // Every item is synchronised before the first is written, so that a failing
+  // one leaves no part of the list behind.
+  TSTStochasticWaterList synchronised;
+  synchronised.Delete(0);  // the default item
+  for (int i = 0; i < Count(); ++i) {
+    if (Items(i) == nullptr) {
+      synchronised.Add(nullptr);
+      continue;
+    }
+    auto item = std::make_unique<TSTStochasticWater>();
+    item->Assign(*Items(i));
+    item->SynchroniseWithGeometry();
+    synchronised.Add(std::move(item));
+  }
+  synchronised.WriteToText(f, fileVersion);
 }

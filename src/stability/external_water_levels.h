@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 class TDGeometry;
 
@@ -46,9 +46,9 @@ class TSTStochasticWaterList : public TDListOf<TSTStochasticWater> {
   void SetGeometry(TDGeometry* geometry);
   TSTStochasticWater* AddItem(int sourceIndex) override;
 
-  // The section content: the list's settings, then its items, each
-  // synchronised with the geometry first.
-  void WriteContent(TTextFile& f, int fileVersion);
+  // The section content: the list's settings, then its items, each written
+  // as synchronised with the geometry; the list itself stays as it is.
+  void WriteContent(TTextFile& f, int fileVersion) const;
 
  private:
   TDGeometry* geometry_ = nullptr;  // not owned

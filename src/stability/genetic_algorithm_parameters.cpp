@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "soil/parameter_rows.h"
+#include "core/parameter_rows.h"
 
 namespace {
 

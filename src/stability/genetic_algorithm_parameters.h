@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soil/parameters.h"
+#include "core/parameters.h"
 
 // The keys of the genetic algorithm option sections, in the order they are written.
 void FillGeneticAlgorithmParameters(TDParameters& parameters);

@@ -1,10 +1,10 @@
 #include "stability/globals.h"
 
+#include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "soil/yield_stress.h"
-#include "stability/keywords.h"
 
 namespace {
 
@@ -85,27 +85,25 @@ int TSTGlobals::IndexOfSoilGroup(const TSTGroup* group) const {
   return 0;
 }
 
-void TSTGlobals::SetGeometry(TDGeometry* geometry) {
-  FGeometry = geometry;
-  FExternalWaterLevels->SetGeometry(geometry);
+void TSTGlobals::SetGeometry(std::unique_ptr<TDGeometry> geometry) {
+  FGeometry = std::move(geometry);
+  FExternalWaterLevels->SetGeometry(FGeometry.get());
 }
 
-void TSTGlobals::TakeOverReferences(std::unique_ptr<TDGeometry> geometry,
-                                    std::unique_ptr<TDSoilList> soilList,
-                                    std::unique_ptr<TDProjectSettings> projectSettings,
-                                    std::unique_ptr<TDGlobals> kerrowGlobals) {
-  ownedGeometry_ = std::move(geometry);
-  ownedSoilList_ = std::move(soilList);
-  ownedProjectSettings_ = std::move(projectSettings);
-  ownedKerrowGlobals_ = std::move(kerrowGlobals);
-  SetGeometry(ownedGeometry_.get());
-  FSoilList = ownedSoilList_.get();
-  FProjectSettings = ownedProjectSettings_.get();
-  FKerrowGlobals = ownedKerrowGlobals_.get();
+void TSTGlobals::SetSoilList(std::unique_ptr<TDSoilList> soilList) {
+  // A geometry that looked its soils up in the list being freed moves along
+  // to the new one instead of keeping a dangling reference.
+  if (FGeometry != nullptr && FGeometry->SoilList == FSoilList.get() && FSoilList != nullptr)
+    FGeometry->SoilList = soilList.get();
+  FSoilList = std::move(soilList);
 }
 
-void TSTGlobals::Release(std::unique_ptr<TSTGlobals> model) {
-  model.reset();
+void TSTGlobals::SetProjectSettings(std::unique_ptr<TDProjectSettings> projectSettings) {
+  FProjectSettings = std::move(projectSettings);
+}
+
+void TSTGlobals::SetKerrowGlobals(std::unique_ptr<TDGlobals> kerrowGlobals) {
+  FKerrowGlobals = std::move(kerrowGlobals);
 }
 
 int TSTGlobals::GeometryLayerCount() const {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/file_version.h"
 #include "platform/text_file.h"
 #include "stability/assessment.h"
 #include "stability/assessment_parameters.h"
 #include "stability/calculation_options.h"
 #include "stability/external_water_levels.h"
-#include "stability/file_version.h"
 #include "stability/loads.h"
 #include "stability/model.h"
 #include "stability/nails.h"
@@ -34,10 +34,12 @@ constexpr int kStressCurveFileVersion = 1000;
 constexpr int kYieldStressFileVersion = 1001;
 constexpr int kStabilityFileVersion = 1009;
 
-// The stability model: everything a stability input file carries. It owns its
-// stability objects and keeps copies of what it is given through its setters
-// and adders; the geometry, soil list, project settings and library globals
-// are references owned elsewhere.
+// The stability model: everything a stability input file carries. The model
+// owns everything attached to it: its stability objects, copies of what its
+// setters and adders are given, and the geometry, soil list, project settings
+// and library globals handed over through SetGeometry, SetSoilList,
+// SetProjectSettings and SetKerrowGlobals. Members are declared in dependency
+// order: what others refer to comes first and is freed last.
 class TSTGlobals {
  public:
   static constexpr int MaxLoads = 10;
@@ -56,6 +58,14 @@ class TSTGlobals {
   int FBondStressVersion = 0;
   int FModelVersion = 0;
   int FStressCurveVersion = 0;
+
+  // Attached through the setters below and owned; none until attached. The
+  // geometry's SoilList, when set, points at FSoilList (not owned there), so
+  // the soil list is declared first and freed last.
+  std::unique_ptr<TDSoilList> FSoilList;
+  std::unique_ptr<TDGeometry> FGeometry;
+  std::unique_ptr<TDProjectSettings> FProjectSettings;
+  std::unique_ptr<TDGlobals> FKerrowGlobals;
 
   bool FIsUseWaterNet = false;
   bool FIsNegativePressuresZero = false;
@@ -84,12 +94,6 @@ class TSTGlobals {
   std::unique_ptr<TSTZoneAreas> FZoneAreas;
   std::unique_ptr<TSTSliceData> FSliceData;
 
-  // References, not owned.
-  TDGeometry* FGeometry = nullptr;
-  TDSoilList* FSoilList = nullptr;
-  TDProjectSettings* FProjectSettings = nullptr;
-  TDGlobals* FKerrowGlobals = nullptr;
-
   // Side of the slip plane search grid (true = right); used by the builder only.
   bool FIsGridPositionRight = true;
   bool FIsMaxXEntryUsed = false;
@@ -104,6 +108,8 @@ class TSTGlobals {
   std::unique_ptr<TSTCalculationOptions> FCalculationOptions;
   std::unique_ptr<TSTProbabilisticDefaults> FProbabilisticDefaults;
   std::unique_ptr<TDBondStressDiagramList> FBondStressDiagrams;
+  // Owns its curves: callers add copies (AppendCopies, or AddOrCreate with a
+  // curve of their own making).
   std::unique_ptr<TDStressCurveList> FStressCurves;
   std::unique_ptr<TDYieldStress> FMeasuredYieldStress;
   std::unique_ptr<TSTHorizontalBalance> FHorizontalBalance;
@@ -144,74 +150,64 @@ class TSTGlobals {
   void SetEarthquakeDegrees(const TSTDocLayer& source);
   void SetZoneAreas(const TSTZoneAreas& source);
 
-  // Stores the reference; the external water levels follow its layers.
-  void SetGeometry(TDGeometry* geometry);
-
-  // For a model that frees what it refers to (a reading model): the model
-  // takes the objects over and refers to them.
-  void TakeOverReferences(std::unique_ptr<TDGeometry> geometry,
-                          std::unique_ptr<TDSoilList> soilList,
-                          std::unique_ptr<TDProjectSettings> projectSettings,
-                          std::unique_ptr<TDGlobals> kerrowGlobals);
-  // Frees the model together with the objects it took over.
-  static void Release(std::unique_ptr<TSTGlobals> model);
+  // Each takes the object over, freeing the one attached before; none
+  // detaches. The external water levels follow the layers of the geometry.
+  void SetGeometry(std::unique_ptr<TDGeometry> geometry);
+  void SetSoilList(std::unique_ptr<TDSoilList> soilList);
+  void SetProjectSettings(std::unique_ptr<TDProjectSettings> projectSettings);
+  void SetKerrowGlobals(std::unique_ptr<TDGlobals> kerrowGlobals);
 
   // Writes the whole stability input file to FKerrowGlobals->FileName. False
   // when the model has no geometry or a section failed; no file is left
   // behind then.
   bool SaveInputFile(const std::string& programName, const std::string& programVersion,
-                     const std::string& company);
+                     const std::string& company) const;
   // Everything between the header block and the end marker; the chained result.
-  bool WriteSections(TTextFile& f);
+  bool WriteSections(TTextFile& f) const;
 
   // Section writers; each returns its success.
-  bool WriteRunIdentificationTitles(TTextFile& f);
-  bool WriteFluxaNet(TTextFile& f);
-  bool WriteForbiddenLines(TTextFile& f);
-  bool WriteUnitWeightWater(TTextFile& f);
-  bool WriteDegreeOfConsolidation(TTextFile& f);
-  bool WriteDegreeTemporaryLoads(TTextFile& f);
-  bool WriteDegreeEarthquake(TTextFile& f);
-  bool WriteCircles(TTextFile& f);
-  bool WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane);
-  bool WriteSpencerSlipInterval(TTextFile& f);
-  bool WriteMinimalSlipPlaneLength(TTextFile& f);
-  bool WriteZonePenalty(TTextFile& f);
-  bool WritePartialFactorUnitWeight(TTextFile& f);
-  bool WriteLineLoads(TTextFile& f);
-  bool WriteUniformLoads(TTextFile& f);
-  bool WriteEarthquake(TTextFile& f);
-  bool WriteSoilGroups(TTextFile& f);
-  bool WriteGeotextiles(TTextFile& f);
-  bool WriteMinimalRequiredCircleDepth(TTextFile& f);
-  bool WriteSlipCircleSelection(TTextFile& f);
-  bool WriteStartValueSafetyFactor(TTextFile& f);
-  bool WriteReferenceLevel(TTextFile& f);
-  bool WriteLiftSlipData(TTextFile& f);
-  bool WriteExternalWaterLevels(TTextFile& f);
-  bool WriteModelFactor(TTextFile& f);
-  bool WriteEndSection(TTextFile& f);
-  bool WriteZonePlotData(TTextFile& f);
-  bool WriteRequestedSlices(TTextFile& f, const std::string& keyword, int slices);
+  bool WriteRunIdentificationTitles(TTextFile& f) const;
+  bool WriteFluxaNet(TTextFile& f) const;
+  bool WriteForbiddenLines(TTextFile& f) const;
+  bool WriteUnitWeightWater(TTextFile& f) const;
+  bool WriteDegreeOfConsolidation(TTextFile& f) const;
+  bool WriteDegreeTemporaryLoads(TTextFile& f) const;
+  bool WriteDegreeEarthquake(TTextFile& f) const;
+  bool WriteCircles(TTextFile& f) const;
+  bool WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) const;
+  bool WriteSpencerSlipInterval(TTextFile& f) const;
+  bool WriteMinimalSlipPlaneLength(TTextFile& f) const;
+  bool WriteZonePenalty(TTextFile& f) const;
+  bool WritePartialFactorUnitWeight(TTextFile& f) const;
+  bool WriteLineLoads(TTextFile& f) const;
+  bool WriteUniformLoads(TTextFile& f) const;
+  bool WriteEarthquake(TTextFile& f) const;
+  bool WriteSoilGroups(TTextFile& f) const;
+  bool WriteGeotextiles(TTextFile& f) const;
+  bool WriteMinimalRequiredCircleDepth(TTextFile& f) const;
+  bool WriteSlipCircleSelection(TTextFile& f) const;
+  bool WriteStartValueSafetyFactor(TTextFile& f) const;
+  bool WriteReferenceLevel(TTextFile& f) const;
+  bool WriteLiftSlipData(TTextFile& f) const;
+  bool WriteExternalWaterLevels(TTextFile& f) const;
+  bool WriteModelFactor(TTextFile& f) const;
+  bool WriteEndSection(TTextFile& f) const;
+  bool WriteZonePlotData(TTextFile& f) const;
+  bool WriteRequestedSlices(TTextFile& f, const std::string& keyword, int slices) const;
 
  private:
   // The layer count of the geometry, 0 without one.
   int GeometryLayerCount() const;
-  void WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees);
+  void WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) const;
   void WriteHeader(TTextFile& f, const std::string& fileName, const std::string& programName,
                    const std::string& programVersion, const std::string& company) const;
   // Writes the file beside its target and moves it into place when complete.
   bool WriteFile(const std::string& fileName, const std::string& programName,
-                 const std::string& programVersion, const std::string& company);
+                 const std::string& programVersion, const std::string& company) const;
 
   std::vector<std::unique_ptr<TSTLineLoad>> lineLoads_;
   std::vector<std::unique_ptr<TSTUniformLoad>> uniformLoads_;
   std::vector<std::unique_ptr<TSTGeoTextile>> geotextiles_;
   std::vector<std::unique_ptr<TSTForbiddenLine>> forbiddenLines_;
   std::vector<std::unique_ptr<TSTGroup>> soilGroups_;
-  // Taken over by TakeOverReferences; freed with the model.
-  std::unique_ptr<TDGeometry> ownedGeometry_;
-  std::unique_ptr<TDSoilList> ownedSoilList_;
-  std::unique_ptr<TDProjectSettings> ownedProjectSettings_;
-  std::unique_ptr<TDGlobals> ownedKerrowGlobals_;
 };

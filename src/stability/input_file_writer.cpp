@@ -56,7 +56,7 @@ void TSTGlobals::WriteHeader(TTextFile& f, const std::string& fileName,
 }
 
 bool TSTGlobals::WriteFile(const std::string& fileName, const std::string& programName,
-                           const std::string& programVersion, const std::string& company) {
+                           const std::string& programVersion, const std::string& company) const {
   bool result = false;
   std::string tempName = TemporaryNameBeside(fileName);
   try {
@@ -87,7 +87,7 @@ bool TSTGlobals::WriteFile(const std::string& fileName, const std::string& progr
 }
 
 bool TSTGlobals::SaveInputFile(const std::string& programName, const std::string& programVersion,
-                               const std::string& company) {
+                               const std::string& company) const {
   Check(FKerrowGlobals != nullptr, "FKerrowGlobals has not been initialized!");
   const std::string name = programName.empty() ? ProgramName() : programName;
   const std::string version = programVersion.empty() ? ProgramVersion() : programVersion;

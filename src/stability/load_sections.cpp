@@ -1,7 +1,7 @@
 // The load and water sections of the stability input file.
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 #include "stability/section_guard.h"
 
 namespace {
@@ -12,7 +12,7 @@ const char* CapillaryLine(bool included) {
 
 }  // namespace
 
-bool TSTGlobals::WriteFluxaNet(TTextFile& f) {
+bool TSTGlobals::WriteFluxaNet(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().FluxaNet;
   f.WriteLn(keyword);
   f.WriteLn(" Use potential file " + FFluxaNetFileName);
@@ -24,7 +24,7 @@ bool TSTGlobals::WriteFluxaNet(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteUnitWeightWater(TTextFile& f) {
+bool TSTGlobals::WriteUnitWeightWater(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().UnitWeightWater;
   f.WriteLn(keyword);
   f.WriteLn("  " + FormatFixed(FUnitWeightWater, 7, 2) + " : Unit weight water");
@@ -32,8 +32,9 @@ bool TSTGlobals::WriteUnitWeightWater(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteDegreeOfConsolidation(TTextFile& f) {
-  if (!FConsolidationDegrees) FConsolidationDegrees = std::make_unique<TSTConsPerc>();
+bool TSTGlobals::WriteDegreeOfConsolidation(TTextFile& f) const {
+  const TSTConsPerc defaults;
+  const TSTConsPerc& degrees = FConsolidationDegrees ? *FConsolidationDegrees : defaults;
   const std::string& keyword = SectionKeywords().DegreeOfConsolidation;
   f.WriteLn(keyword);
   if (FGeometry != nullptr) {
@@ -43,7 +44,7 @@ bool TSTGlobals::WriteDegreeOfConsolidation(TTextFile& f) {
       f.Write(FormatInt(i, 6) + "    " + " ");
       int written = 0;
       for (int j = n; j >= i; --j) {
-        f.Write(FormatInt(RoundHalfEvenInt(FConsolidationDegrees->Value(i, j)), 4));
+        f.Write(FormatInt(RoundHalfEvenInt(degrees.Value(i, j)), 4));
         ++written;
         if (written % 10 == 0 && j > i) {
           f.WriteLn();
@@ -58,7 +59,7 @@ bool TSTGlobals::WriteDegreeOfConsolidation(TTextFile& f) {
   return true;
 }
 
-void TSTGlobals::WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) {
+void TSTGlobals::WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) const {
   const int n = GeometryLayerCount();
   f.Write(std::string(11, ' '));
   for (int i = 1; i <= n; ++i) {
@@ -71,26 +72,26 @@ void TSTGlobals::WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) {
   f.WriteLn();
 }
 
-bool TSTGlobals::WriteDegreeTemporaryLoads(TTextFile& f) {
-  if (!FTemporaryLoadDegrees) FTemporaryLoadDegrees = std::make_unique<TSTDocLayer>();
+bool TSTGlobals::WriteDegreeTemporaryLoads(TTextFile& f) const {
+  const TSTDocLayer defaults;
   const std::string& keyword = SectionKeywords().DegreeTemporaryLoads;
   f.WriteLn(keyword);
-  WriteDegreeLine(f, *FTemporaryLoadDegrees);
+  WriteDegreeLine(f, FTemporaryLoadDegrees ? *FTemporaryLoadDegrees : defaults);
   f.WriteLn(CapillaryLine(FIsCapillaryTemporaryLoads));
   f.WriteLn(EndKeyword(keyword));
   return true;
 }
 
-bool TSTGlobals::WriteDegreeEarthquake(TTextFile& f) {
-  if (!FEarthquakeDegrees) FEarthquakeDegrees = std::make_unique<TSTDocLayer>();
+bool TSTGlobals::WriteDegreeEarthquake(TTextFile& f) const {
+  const TSTDocLayer defaults;
   const std::string& keyword = SectionKeywords().DegreeEarthQuake;
   f.WriteLn(keyword);
-  WriteDegreeLine(f, *FEarthquakeDegrees);
+  WriteDegreeLine(f, FEarthquakeDegrees ? *FEarthquakeDegrees : defaults);
   f.WriteLn(EndKeyword(keyword));
   return true;
 }
 
-bool TSTGlobals::WriteLineLoads(TTextFile& f) {
+bool TSTGlobals::WriteLineLoads(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().LineLoads;
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(LineLoadCount(), 3) + "    " + "=  number of items");
@@ -106,7 +107,7 @@ bool TSTGlobals::WriteLineLoads(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteUniformLoads(TTextFile& f) {
+bool TSTGlobals::WriteUniformLoads(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().UniformLoads;
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(UniformLoadCount(), 3) + "    " + " = number of items");
@@ -123,29 +124,29 @@ bool TSTGlobals::WriteUniformLoads(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteEarthquake(TTextFile& f) {
-  if (!FEarthquake) FEarthquake = std::make_unique<TSTEarthquake>();
+bool TSTGlobals::WriteEarthquake(TTextFile& f) const {
+  const TSTEarthquake defaults;
+  const TSTEarthquake& earthquake = FEarthquake ? *FEarthquake : defaults;
   const std::string& keyword = SectionKeywords().EarthQuake;
   f.WriteLn(keyword);
-  f.WriteLn("    " + FormatFixed(FEarthquake->HorizontalAcceleration(), 6, 3) +
+  f.WriteLn("    " + FormatFixed(earthquake.HorizontalAcceleration(), 6, 3) +
             " = horizontal acceleration ");
-  f.WriteLn("    " + FormatFixed(FEarthquake->VerticalAcceleration(), 6, 3) +
+  f.WriteLn("    " + FormatFixed(earthquake.VerticalAcceleration(), 6, 3) +
             " = vertical acceleration ");
-  f.WriteLn("    " + FormatFixed(FEarthquake->FreeWaterMomentFactor(), 6, 3) +
+  f.WriteLn("    " + FormatFixed(earthquake.FreeWaterMomentFactor(), 6, 3) +
             " = free water moment factor ");
   f.WriteLn(EndKeyword(keyword));
   return true;
 }
 
-bool TSTGlobals::WriteExternalWaterLevels(TTextFile& f) {
+bool TSTGlobals::WriteExternalWaterLevels(TTextFile& f) const {
   return WriteReportingFailure([&] {
-    if (!FExternalWaterLevels) {
-      FExternalWaterLevels = std::make_unique<TSTStochasticWaterList>();
-      FExternalWaterLevels->SetGeometry(FGeometry);
-    }
+    TSTStochasticWaterList defaults;
+    defaults.SetGeometry(FGeometry.get());
+    const TSTStochasticWaterList& levels = FExternalWaterLevels ? *FExternalWaterLevels : defaults;
     const std::string& keyword = SectionKeywords().ExternalWaterLevels;
     f.WriteLn(keyword);
-    FExternalWaterLevels->WriteContent(f, kStabilityFileVersion);
+    levels.WriteContent(f, kStabilityFileVersion);
     f.WriteLn(EndKeyword(keyword));
   });
 }

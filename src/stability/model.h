@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/object_base.h"
 #include "platform/text_file.h"
-#include "soil/object_base.h"
 
 enum class TSTModelType {
   mtBishop,

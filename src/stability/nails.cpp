@@ -1,7 +1,7 @@
 #include "stability/nails.h"
 
+#include "core/keywords.h"
 #include "soil/stability_parameters.h"
-#include "stability/keywords.h"
 
 namespace {
 

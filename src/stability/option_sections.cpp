@@ -1,11 +1,11 @@
 // The calculation option sections of the stability input file that the
 // model writes itself.
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "soil/stability_parameters.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 
-bool TSTGlobals::WriteMinimalRequiredCircleDepth(TTextFile& f) {
+bool TSTGlobals::WriteMinimalRequiredCircleDepth(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().MinimalRequiredCircleDepth;
   f.WriteLn(keyword);
   f.WriteLn(FormatFixed(FMinimalCircleDepth, 10, 2) + "    " + " [m]");
@@ -13,7 +13,7 @@ bool TSTGlobals::WriteMinimalRequiredCircleDepth(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteStartValueSafetyFactor(TTextFile& f) {
+bool TSTGlobals::WriteStartValueSafetyFactor(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().StartValueSafetyFactor;
   f.WriteLn(keyword);
   f.WriteLn(FormatFixed(FStartValueSafetyFactor, 10, 3) + "    " + " [-]");
@@ -21,7 +21,7 @@ bool TSTGlobals::WriteStartValueSafetyFactor(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteReferenceLevel(TTextFile& f) {
+bool TSTGlobals::WriteReferenceLevel(TTextFile& f) const {
   if (!FReferenceLevel) return true;  // written only when the model has one
   const std::string& keyword = SectionKeywords().ReferenceLevelSu;
   f.WriteLn(keyword);
@@ -30,7 +30,7 @@ bool TSTGlobals::WriteReferenceLevel(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteSlipCircleSelection(TTextFile& f) {
+bool TSTGlobals::WriteSlipCircleSelection(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().SlipCircleSelection;
   const TDParameters& p = StabilityParameters();
   f.WriteLn(keyword);

@@ -1,9 +1,9 @@
 // The forbidden line and geotextile sections of the stability input file.
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 
-bool TSTGlobals::WriteForbiddenLines(TTextFile& f) {
+bool TSTGlobals::WriteForbiddenLines(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().ForbiddenLines;
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(ForbiddenLineCount(), 3) + "  - Forbidden lines");
@@ -19,7 +19,7 @@ bool TSTGlobals::WriteForbiddenLines(TTextFile& f) {
   return true;
 }
 
-bool TSTGlobals::WriteGeotextiles(TTextFile& f) {
+bool TSTGlobals::WriteGeotextiles(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().Geotextiles;
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(GeotextileCount(), 3) + "    " + " = number of items");

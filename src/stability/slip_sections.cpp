@@ -1,7 +1,7 @@
 // The slip plane sections of the stability input file.
+#include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 #include "stability/section_guard.h"
 
 namespace {
@@ -15,9 +15,9 @@ std::string GridLine(double from, double to, int count, const char* text) {
 
 }  // namespace
 
-bool TSTGlobals::WriteCircles(TTextFile& f) {
-  if (!FSlipCircle) FSlipCircle = std::make_unique<TSTSlipCircle>();
-  const TSTSlipCircle& c = *FSlipCircle;
+bool TSTGlobals::WriteCircles(TTextFile& f) const {
+  const TSTSlipCircle defaults;
+  const TSTSlipCircle& c = FSlipCircle ? *FSlipCircle : defaults;
   const std::string& keyword = SectionKeywords().Circles;
   f.WriteLn(keyword);
   f.WriteLn(GridLine(c.GridXLeft, c.GridXRight, c.GridXCount(), "X-direction"));
@@ -31,7 +31,7 @@ bool TSTGlobals::WriteCircles(TTextFile& f) {
 }
 
 // The content only; a missing plane is written as an empty one.
-bool TSTGlobals::WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) {
+bool TSTGlobals::WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) const {
   const TSTSlipSpencer empty;
   const TSTSlipSpencer& p = plane != nullptr ? *plane : empty;
   f.WriteLn(FormatInt(p.Count(), 13) + "    Number of points");
@@ -40,7 +40,7 @@ bool TSTGlobals::WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane)
   return true;
 }
 
-bool TSTGlobals::WriteSpencerSlipInterval(TTextFile& f) {
+bool TSTGlobals::WriteSpencerSlipInterval(TTextFile& f) const {
   return WriteReportingFailure([&] {
     const std::string& keyword = SectionKeywords().SpencerSlipInterval;
     f.WriteLn(keyword);
@@ -49,7 +49,7 @@ bool TSTGlobals::WriteSpencerSlipInterval(TTextFile& f) {
   });
 }
 
-bool TSTGlobals::WriteMinimalSlipPlaneLength(TTextFile& f) {
+bool TSTGlobals::WriteMinimalSlipPlaneLength(TTextFile& f) const {
   return WriteReportingFailure([&] {
     const std::string& keyword = SectionKeywords().MinimalSlipPlaneLength;
     f.WriteLn(keyword);
@@ -58,9 +58,9 @@ bool TSTGlobals::WriteMinimalSlipPlaneLength(TTextFile& f) {
   });
 }
 
-bool TSTGlobals::WriteLiftSlipData(TTextFile& f) {
-  if (!FSlipLift) FSlipLift = std::make_unique<TSTSlipLift>();
-  const TSTSlipLift& l = *FSlipLift;
+bool TSTGlobals::WriteLiftSlipData(TTextFile& f) const {
+  const TSTSlipLift defaults;
+  const TSTSlipLift& l = FSlipLift ? *FSlipLift : defaults;
   const std::string& keyword = SectionKeywords().LiftSlipData;
   f.WriteLn(keyword);
   f.WriteLn(GridLine(l.LeftGridXLeft, l.LeftGridXRight, l.LeftGridXCount(), "X-direction Left"));

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 class TDSoilList;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "soil/object_base.h"
+#include "core/object_base.h"
 #include "stability/loads.h"
 
 // A tree on the slope: the wind force on it and its root zone.

@@ -1,12 +1,12 @@
 // The sections of the stability input file in their fixed order.
 #include <cmath>
 
+#include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "soil/yield_stress.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void WriteGeneticAlgorithmOptions(TTextFile& f, TDGeneticAlgorithmOptions& optio
 
 }  // namespace
 
-bool TSTGlobals::WriteSections(TTextFile& f) {
+bool TSTGlobals::WriteSections(TTextFile& f) const {
   const TSTSectionKeywords& k = SectionKeywords();
 
   // Always written; the chain starts with the titles.

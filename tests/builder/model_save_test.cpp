@@ -13,8 +13,8 @@
 TEST(ModelSaveTest, AModelThatIsNotWrittenIsAnError) {
   TTempFolder folder;
   TSTGlobals model;
-  TDGlobals globals;
-  model.FKerrowGlobals = &globals;
+  model.SetKerrowGlobals(std::make_unique<TDGlobals>());
+  const TDGlobals& globals = *model.FKerrowGlobals;
   const std::string fileName = folder.File("out.sti");
   try {
     SaveModel(model, fileName);

@@ -17,9 +17,9 @@ using TLinePoints = std::vector<std::pair<double, double>>;
 // them to the slip plane, zone and load steps.
 struct TSlipPlaneFixture {
   // Boundaries from the bottom of the model to the surface.
-  explicit TSlipPlaneFixture(const std::vector<TLinePoints>& boundaries) {
+  explicit TSlipPlaneFixture(const std::vector<TLinePoints>& boundaries)
+      : geometry(AttachGeometry(model)) {
     for (const TLinePoints& line : boundaries) AddLine(geometry, line);
-    model.SetGeometry(&geometry);
   }
 
   // The calculation model in the builder and in the model, as the settings step leaves them.
@@ -35,9 +35,15 @@ struct TSlipPlaneFixture {
     builder.FCharacteristicPoints[static_cast<std::size_t>(type)] = {type, x, y};
   }
 
-  TDGeometry geometry;
   TSTDGlobals model;
+  TDGeometry& geometry;  // the model's
   TSTDCreateRolvaProject builder;
+
+ private:
+  static TDGeometry& AttachGeometry(TSTDGlobals& model) {
+    model.SetGeometry(std::make_unique<TDGeometry>());
+    return *model.FGeometry;
+  }
 };
 
 // The surface of a 1 : 3 slope: a crest ending at (20, 5), down to (35, 0),

@@ -19,8 +19,7 @@ const std::vector<TLinePoints>& FourLayers() {
 }
 
 struct TLoadFixture : TSlipPlaneFixture {
-  TLoadFixture() : TSlipPlaneFixture(FourLayers()) {
-    soils.SetDefinition(&SoilDefinition());
+  TLoadFixture() : TSlipPlaneFixture(FourLayers()), soils(AttachSoilList(model)) {
     geometry.SoilList = &soils;
     builder.FTrafficLoad = {21.5, 24.5, 13};
   }
@@ -34,7 +33,15 @@ struct TLoadFixture : TSlipPlaneFixture {
   }
   int Degree(int layer) const { return model.FTemporaryLoadDegrees->Value(layer); }
 
-  TDSoilList soils;
+  TDSoilList& soils;  // the model's
+
+ private:
+  static TDSoilList& AttachSoilList(TSTDGlobals& model) {
+    auto soils = std::make_unique<TDSoilList>();
+    soils->SetDefinition(&SoilDefinition());
+    model.SetSoilList(std::move(soils));
+    return *model.FSoilList;
+  }
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stability/file_version.h"
+#include "core/file_version.h"
 
 TEST(CalculationContainerTest, RegistersFileVersionsOncePerProcess) {
   TSTDCalculationContainer first;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/file_version.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
 #include "geometry_fixtures.h"
@@ -13,7 +14,6 @@
 #include "soil/soil.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
-#include "stability/file_version.h"
 #include "support/mutation.h"
 
 namespace {

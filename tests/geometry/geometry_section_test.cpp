@@ -115,7 +115,8 @@ TEST(GeometrySection, PhreaticLineIsCappedOnWriteOnly) {
   g.PhreaticLine = 3;
   std::string text = Written(g);
   EXPECT_NE(text.find("   2 - Number of the piezometric level line"), std::string::npos);
-  EXPECT_EQ(g.PhreaticLine, 2);
+  EXPECT_EQ(g.PhreaticLine, 3);  // writing leaves the geometry as it is
+  EXPECT_EQ(Written(g), text);
   TDGeometry back;
   ReadSection(back, "[PHREATIC LINE]\n   3 - phreatic\n[END OF PHREATIC LINE]\n");
   EXPECT_EQ(back.PhreaticLine, 3);

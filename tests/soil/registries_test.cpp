@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "core/parameter_rows.h"
 #include "geometry/geometry_parameters.h"
-#include "soil/parameter_rows.h"
 #include "soil/soil_parameters.h"
 #include "soil/stability_parameters.h"
 #include "stability/genetic_algorithm_parameters.h"

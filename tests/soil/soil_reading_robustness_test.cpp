@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/file_version.h"
 #include "platform/temp_folder.h"
 #include "platform/text_file.h"
 #include "soil/soil.h"
@@ -13,7 +14,6 @@
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "soil/yield_stress.h"
-#include "stability/file_version.h"
 #include "support/mutation.h"
 
 namespace {

@@ -228,13 +228,17 @@ TEST(SoilSectionTest, EmptyListAndUnboundSoil) {
   EXPECT_EQ(Written(soil), "[SOIL]\r\nPeat\r\nSoilGamWet=0.01\r\n[END OF SOIL]\r\n");
 }
 
-TEST(SoilSectionTest, WritingResetsAnInvalidConeResistType) {
-  TDSoilDefinition none;
+TEST(SoilSectionTest, InvalidConeResistTypeIsWrittenAsZeroAndKept) {
+  TDSoilDefinition small;
+  small.AddName("SoilMaxConeResistType");
   TDSoil soil;
-  soil.Definition = &none;
+  soil.Definition = &small;
+  soil.Name = "Peat";
   soil.SoilMaxConeResistType = 3;
-  Written(soil);
-  EXPECT_EQ(soil.SoilMaxConeResistType, 0);
+  EXPECT_EQ(Written(soil), "[SOIL]\r\nPeat\r\nSoilMaxConeResistType=0\r\n[END OF SOIL]\r\n");
+  EXPECT_EQ(soil.SoilMaxConeResistType, 3);  // writing leaves the soil as it is
+  soil.SoilMaxConeResistType = 1;
+  EXPECT_EQ(Written(soil), "[SOIL]\r\nPeat\r\nSoilMaxConeResistType=1\r\n[END OF SOIL]\r\n");
 }
 
 TEST(SoilSectionTest, CollectionReadsBackEveryValue) {

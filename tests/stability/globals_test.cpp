@@ -86,8 +86,7 @@ TEST(GlobalsTest, IndexOfSoilGroupLooksForThatVeryObject) {
 
 TEST(GlobalsSectionsTest, DegreeSectionsWithoutLayers) {
   TSTGlobals model;
-  TDGeometry geometry;
-  model.SetGeometry(&geometry);
+  model.SetGeometry(std::make_unique<TDGeometry>());
   EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteDegreeOfConsolidation),
             (TLines{"[DEGREE OF CONSOLIDATION]", "   0 Number of layers ",
                     "  0    capillary water not included", "[END OF DEGREE OF CONSOLIDATION]"}));
@@ -96,15 +95,15 @@ TEST(GlobalsSectionsTest, DegreeSectionsWithoutLayers) {
                     "  0    capillary water not included", "[END OF DEGREE TEMPORARY LOADS]"}));
   EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteDegreeEarthquake),
             (TLines{"[DEGREE EARTH QUAKE]", std::string(11, ' '), "[END OF DEGREE EARTH QUAKE]"}));
-  // Missing objects are created and kept.
-  EXPECT_NE(model.FConsolidationDegrees, nullptr);
-  EXPECT_NE(model.FEarthquakeDegrees, nullptr);
+  // Missing objects are written as defaults; writing leaves the model as it is.
+  EXPECT_EQ(model.FConsolidationDegrees, nullptr);
+  EXPECT_EQ(model.FEarthquakeDegrees, nullptr);
 }
 
 TEST(GlobalsSectionsTest, ConsolidationRowsWrapAfterTenValues) {
   TSTGlobals model;
   auto geometry = LayeredGeometry(12);
-  model.SetGeometry(geometry.get());
+  model.SetGeometry(std::move(geometry));
   TSTConsPerc degrees;
   degrees.SetValue(1, 12, 40.5);  // rounds half to even
   degrees.SetValue(1, 11, 41.5);
@@ -138,14 +137,14 @@ TEST(GlobalsSectionsTest, DegreeLineWrapsOnlyWhenMoreLayersFollow) {
                         Case{11, {std::string(11, ' ') + ten, std::string(11, ' ') + v}}}) {
     TSTGlobals model;
     auto geometry = LayeredGeometry(c.layers);
-    model.SetGeometry(geometry.get());
+    model.SetGeometry(std::move(geometry));
     TLines lines = SectionLines(model, &TSTGlobals::WriteDegreeEarthquake);
     TLines body(lines.begin() + 1, lines.end() - 1);
     EXPECT_EQ(body, c.body) << c.layers;
   }
   TSTGlobals model;
   auto geometry = LayeredGeometry(3);
-  model.SetGeometry(geometry.get());
+  model.SetGeometry(std::move(geometry));
   model.FTemporaryLoadDegrees->SetValue(2, 55);
   model.FIsCapillaryTemporaryLoads = true;
   EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteDegreeTemporaryLoads),
@@ -189,7 +188,7 @@ TEST(GlobalsSectionsTest, LoadSections) {
 TEST(GlobalsSectionsTest, ExternalWaterLevelsFollowTheGeometry) {
   TSTGlobals model;
   auto geometry = LayeredGeometry(2);
-  model.SetGeometry(geometry.get());
+  model.SetGeometry(std::move(geometry));
   EXPECT_EQ(
       SectionLines(model, &TSTGlobals::WriteExternalWaterLevels),
       (TLines{"[EXTERNAL WATER LEVELS]", "     0      = No water data used ",
@@ -200,7 +199,7 @@ TEST(GlobalsSectionsTest, ExternalWaterLevelsFollowTheGeometry) {
               "       0         0 = Pl-top and pl-bottom ", "[END OF EXTERNAL WATER LEVELS]"}));
   // Entries beyond the layers are dropped.
   auto smaller = LayeredGeometry(1);
-  model.SetGeometry(smaller.get());
+  model.SetGeometry(std::move(smaller));
   EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteExternalWaterLevels)[10],
             "   1 - Number of layers ");
   // Without a geometry the section fails instead of raising.
@@ -312,28 +311,40 @@ TEST(GlobalsSectionsTest, AssessmentSections) {
             (TLines{"[SOILGROUPS]", "  1    - Number of soilgroups", std::string(25, 'a'),
                     "[END OF SOILGROUPS]"}));
 
-  TDProjectSettings settings;
-  settings.Texts = {"One", "Two", "Three", "Id", "", "", ""};
-  model.FProjectSettings = &settings;
+  auto settings = std::make_unique<TDProjectSettings>();
+  settings->Texts = {"One", "Two", "Three", "Id", "", "", ""};
+  model.SetProjectSettings(std::move(settings));
   EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteRunIdentificationTitles),
             (TLines{"[RUN IDENTIFICATION TITLES]", "One", "Two", "Three",
                     "[END OF RUN IDENTIFICATION TITLES]"}));
 }
 
-TEST(GlobalsTest, ReadingModelFreesWhatItTookOver) {
+TEST(GlobalsTest, ModelOwnsWhatIsAttached) {
   auto model = std::make_unique<TSTGlobals>();
   auto geometry = LayeredGeometry(3);
   TDGeometry* geometryAddress = geometry.get();
+  auto soils = std::make_unique<TDSoilList>();
+  TDSoilList* soilsAddress = soils.get();
+  geometry->SoilList = soilsAddress;
   auto globals = std::make_unique<TDGlobals>();
   globals->FileName = "in.sti";
-  model->TakeOverReferences(std::move(geometry), std::make_unique<TDSoilList>(),
-                            std::make_unique<TDProjectSettings>(), std::move(globals));
-  EXPECT_EQ(model->FGeometry, geometryAddress);
+  model->SetSoilList(std::move(soils));
+  model->SetGeometry(std::move(geometry));
+  model->SetProjectSettings(std::make_unique<TDProjectSettings>());
+  model->SetKerrowGlobals(std::move(globals));
+  EXPECT_EQ(model->FGeometry.get(), geometryAddress);
+  EXPECT_EQ(model->FSoilList.get(), soilsAddress);
   EXPECT_EQ(model->FKerrowGlobals->FileName, "in.sti");
-  EXPECT_NE(model->FSoilList, nullptr);
   EXPECT_NE(model->FProjectSettings, nullptr);
-  // The external water levels follow the geometry taken over.
+  // The external water levels follow the geometry attached.
   EXPECT_EQ(SectionLines(*model, &TSTGlobals::WriteExternalWaterLevels)[10],
             "   3 - Number of layers ");
-  TSTGlobals::Release(std::move(model));  // the sanitizer checks that all is freed once
+  // A replaced soil list takes the geometry's reference along instead of
+  // leaving it dangling; a replaced geometry is followed by the water levels.
+  model->SetSoilList(std::make_unique<TDSoilList>());
+  EXPECT_EQ(model->FGeometry->SoilList, model->FSoilList.get());
+  model->SetGeometry(LayeredGeometry(1));
+  EXPECT_EQ(SectionLines(*model, &TSTGlobals::WriteExternalWaterLevels)[10],
+            "   1 - Number of layers ");
+  model.reset();  // the sanitizer checks that everything attached is freed once
 }

@@ -9,11 +9,11 @@
 #include <limits>
 #include <sstream>
 
+#include "core/keywords.h"
 #include "platform/program_info.h"
 #include "platform/temp_folder.h"
 #include "soil/soil_list.h"
 #include "stability/globals.h"
-#include "stability/keywords.h"
 #include "stability/stability_test_support.h"
 #include "support/test_paths.h"
 
@@ -37,10 +37,6 @@ void WriteBytes(const std::string& fileName, const std::string& bytes) {
 class InputFileTest : public ::testing::Test {
  protected:
   TTempFolder folder;
-  std::unique_ptr<TDGeometry> geometry = LayeredGeometry(2);
-  TDSoilList soils;
-  TDProjectSettings settings;
-  TDGlobals globals;
   TSTGlobals model;
 
   void SetUp() override {
@@ -52,17 +48,27 @@ class InputFileTest : public ::testing::Test {
     versions.SetVersion("StressCurve", 1000);
     versions.SetVersion("BondStressDiagram", 1000);
     versions.SetVersion("Pendra", 1009);
+    Attach(model);
+  }
+
+  // Attaches what the builder hands a model; the model owns it from then on.
+  void Attach(TSTGlobals& m) {
+    auto geometry = LayeredGeometry(2);
     geometry->SetLayerMaterialName(1, "Sand");
     geometry->SetLayerMaterialName(2, "Clay");
-    settings.Texts[0] = "Dike section 12";
-    settings.Texts[1] = "Design";
-    settings.Texts[2] = "";
-    globals.FileName = folder.File("out.sti");
-    model.SetGeometry(geometry.get());
-    model.FSoilList = &soils;
-    model.FProjectSettings = &settings;
-    model.FKerrowGlobals = &globals;
+    auto settings = std::make_unique<TDProjectSettings>();
+    settings->Texts[0] = "Dike section 12";
+    settings->Texts[1] = "Design";
+    settings->Texts[2] = "";
+    auto globals = std::make_unique<TDGlobals>();
+    globals->FileName = folder.File("out.sti");
+    m.SetSoilList(std::make_unique<TDSoilList>());
+    m.SetGeometry(std::move(geometry));
+    m.SetProjectSettings(std::move(settings));
+    m.SetKerrowGlobals(std::move(globals));
   }
+
+  std::string& FileName() { return model.FKerrowGlobals->FileName; }
 
   // The sections between the header and the end marker.
   TLines Sections() {
@@ -93,7 +99,7 @@ TEST_F(InputFileTest, FreshModelMatchesTheReviewedFile) {
   // A relative name keeps the FILENAME line independent of the machine.
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
-  globals.FileName = "fresh_model.sti";
+  FileName() = "fresh_model.sti";
   bool saved = model.SaveInputFile("Pendra", "18.2.2.1", "");
   std::filesystem::current_path(previous);
   ASSERT_TRUE(saved);
@@ -106,9 +112,26 @@ TEST_F(InputFileTest, FreshModelMatchesTheReviewedFile) {
   }
 }
 
+// Writing leaves the model as it is: absent objects are written as defaults
+// and stay absent, a phreatic line beyond the PL lines stays, the water levels
+// keep their own entries, and writing again gives the same text.
+TEST_F(InputFileTest, WritingLeavesTheModelAsItIs) {
+  model.FSlipCircle.reset();
+  model.FModelFactor.reset();
+  model.FGeometry->PhreaticLine = 7;
+  const TLines first = Sections();
+  EXPECT_EQ(model.FSlipCircle, nullptr);
+  EXPECT_EQ(model.FModelFactor, nullptr);
+  EXPECT_EQ(model.FConsolidationDegrees, nullptr);
+  EXPECT_EQ(model.FGeometry->PhreaticLine, 7);
+  EXPECT_TRUE(model.FExternalWaterLevels->Items(0)->PLLines.empty());
+  EXPECT_TRUE(HasLine(first, "       0         0 = Pl-top and pl-bottom "));
+  EXPECT_EQ(Sections(), first);
+}
+
 TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
   ASSERT_TRUE(model.SaveInputFile("", "", "Acme"));
-  TLines lines = SplitLines(ReadBytes(globals.FileName));
+  TLines lines = SplitLines(ReadBytes(FileName()));
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines[0], "Input file for " + ProgramName() + " : Stability of earth slopes.");
   EXPECT_EQ(lines[1], std::string(78, '='));
@@ -116,7 +139,7 @@ TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "DATE       : 14-11-2023");
   EXPECT_EQ(lines[5], "TIME       : 22:13:20");
-  EXPECT_EQ(lines[6], "FILENAME   : " + globals.FileName);
+  EXPECT_EQ(lines[6], "FILENAME   : " + FileName());
   EXPECT_EQ(lines[7], "CREATED BY : " + ProgramName() + " version " + ProgramVersion());
   EXPECT_EQ(lines[8], std::string(26, '=') + "    BEGINNING OF DATA     " + std::string(26, '='));
   EXPECT_EQ(lines[8].size(), 78u);
@@ -125,7 +148,7 @@ TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
   EXPECT_EQ(FolderEntries(), TLines{"out.sti"});
 
   ASSERT_TRUE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
-  lines = SplitLines(ReadBytes(globals.FileName));
+  lines = SplitLines(ReadBytes(FileName()));
   EXPECT_EQ(lines[2], "COMPANY    : ");
   EXPECT_EQ(lines[7], "CREATED BY : Pendra version 18.2.2.1");
 }
@@ -167,9 +190,7 @@ TEST_F(InputFileTest, ConditionalSectionsFollowTheirThresholds) {
   };
   for (const Case& c : cases) {
     TSTGlobals fresh;
-    fresh.SetGeometry(geometry.get());
-    fresh.FSoilList = &soils;
-    fresh.FProjectSettings = &settings;
+    Attach(fresh);
     c.set(fresh);
     TTextFile f = TTextFile::ToMemory();
     EXPECT_TRUE(fresh.WriteSections(f)) << c.name;
@@ -244,10 +265,10 @@ TEST_F(InputFileTest, SectionsStandInTheirFixedOrder) {
 }
 
 TEST_F(InputFileTest, ModelWithoutGeometryWritesNothing) {
-  WriteBytes(globals.FileName, "previous");
+  WriteBytes(FileName(), "previous");
   model.SetGeometry(nullptr);
   EXPECT_FALSE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
-  EXPECT_EQ(ReadBytes(globals.FileName), "previous");
+  EXPECT_EQ(ReadBytes(FileName()), "previous");
   EXPECT_EQ(FolderEntries(), TLines{"out.sti"});
 }
 
@@ -264,7 +285,7 @@ TEST_F(InputFileTest, MissingLibraryGlobalsIsAFatalCheck) {
 TEST_F(InputFileTest, ChainFailureReturnsFalseAndLeavesNoFile) {
   // The external water levels lose their geometry: that section fails, the
   // chain stops, and no part of the file stays on disk, nor an older one.
-  WriteBytes(globals.FileName, "previous");
+  WriteBytes(FileName(), "previous");
   model.FExternalWaterLevels->SetGeometry(nullptr);
   EXPECT_FALSE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
   EXPECT_TRUE(FolderEntries().empty());
@@ -307,9 +328,7 @@ TEST_F(InputFileTest, CatchingSectionsStopTheChainOthersRaise) {
   };
   for (const Case& c : cases) {
     TSTGlobals fresh;
-    fresh.SetGeometry(geometry.get());
-    fresh.FSoilList = &soils;
-    fresh.FProjectSettings = &settings;
+    Attach(fresh);
     c.set(fresh);
     TTextFile f = TTextFile::ToMemory();
     EXPECT_FALSE(fresh.WriteSections(f)) << c.name;
@@ -331,12 +350,12 @@ TEST_F(InputFileTest, ErrorsWhileWritingPropagateAndLeaveNoFile) {
 }
 
 TEST_F(InputFileTest, UncreatableFileRaisesAnInputOutputError) {
-  globals.FileName = folder.File("missing/out.sti");
+  FileName() = folder.File("missing/out.sti");
   try {
     model.SaveInputFile("Pendra", "18.2.2.1", "");
     ADD_FAILURE() << "no error";
   } catch (const EInOutError& e) {
-    EXPECT_NE(e.Message().find(globals.FileName), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find(FileName()), std::string::npos) << e.Message();
   }
   EXPECT_TRUE(FolderEntries().empty());
 }

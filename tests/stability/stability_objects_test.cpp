@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/keywords.h"
 #include "platform/errors.h"
 #include "stability/assessment.h"
 #include "stability/assessment_parameters.h"
 #include "stability/calculation_options.h"
-#include "stability/keywords.h"
 #include "stability/loads.h"
 #include "stability/model.h"
 #include "stability/nails.h"
@@ -229,7 +229,7 @@ TEST(AssessmentTest, ModelFactorDefaults) {
               "            0.25 = Coefficient of variation contribution edge of section"}));
 }
 
-TEST(AssessmentTest, ZonePlotWritesTheAbsoluteWidthAndKeepsIt) {
+TEST(AssessmentTest, ZonePlotWritesTheAbsoluteWidthAndLeavesTheObject) {
   TSTZoneAreas zones;
   zones.WidthTopRestProfile = -3.5;
   zones.StabilitySide = 0;
@@ -237,7 +237,7 @@ TEST(AssessmentTest, ZonePlotWritesTheAbsoluteWidthAndKeepsIt) {
   TLines lines = Lines([&](TTextFile& f) { zones.Write(f); });
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[1], "        3.50 = Width top rest profile [m]");
-  EXPECT_EQ(zones.WidthTopRestProfile, 3.5);
+  EXPECT_EQ(zones.WidthTopRestProfile, -3.5);
   EXPECT_EQ(lines[5], "        1.19 = Required safety in zone 1a");
   EXPECT_EQ(lines[13], "   0    Stability calculation at left side");
   EXPECT_EQ(lines[16], "   0    Overtopping condition more then 0.1 l/m/s");

@@ -27,13 +27,14 @@ std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels)
   return geometry;
 }
 
-std::vector<std::string> SectionLines(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&)) {
+std::vector<std::string> SectionLines(const TSTGlobals& model,
+                                      bool (TSTGlobals::*writer)(TTextFile&) const) {
   TTextFile f = TTextFile::ToMemory();
   EXPECT_TRUE((model.*writer)(f));
   return SplitLines(f.Text());
 }
 
-bool WriteSection(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&)) {
+bool WriteSection(const TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&) const) {
   TTextFile f = TTextFile::ToMemory();
   return (model.*writer)(f);
 }

@@ -15,6 +15,7 @@ std::unique_ptr<TDGeometry> LayeredGeometry(int layers);
 std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels);
 
 // The lines a section writer of the model produced, without their CR LF.
-std::vector<std::string> SectionLines(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&));
+std::vector<std::string> SectionLines(const TSTGlobals& model,
+                                      bool (TSTGlobals::*writer)(TTextFile&) const);
 // The result of a section writer.
-bool WriteSection(TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&));
+bool WriteSection(const TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&) const);

@@ -1,4 +1,4 @@
-#include "stability/keywords.h"
+#include "core/keywords.h"
 
 const TSTSectionKeywords& SectionKeywords() {
   static const TSTSectionKeywords table;

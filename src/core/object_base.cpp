@@ -1,4 +1,4 @@
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 #include <algorithm>
 

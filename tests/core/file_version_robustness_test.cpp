@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/file_version.h"
 #include "platform/temp_folder.h"
-#include "stability/file_version.h"
 #include "support/mutation.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "soil/parameters.h"
+#include "core/parameters.h"
 
 // The rows from which the process-wide registries are filled: each row is one
 // definition with its captions, added in the order of its table. Each registry

@@ -1,12 +1,12 @@
-#include "soil/object_base.h"
+#include "core/object_base.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 
+#include "core/number_text.h"
 #include "platform/errors.h"
-#include "soil/number_text.h"
 #include "support/test_text.h"
 
 namespace {

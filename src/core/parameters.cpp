@@ -1,4 +1,4 @@
-#include "soil/parameters.h"
+#include "core/parameters.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "soil/parameter_rows.h"
+#include "core/parameter_rows.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "stability/file_version.h"
+#include "core/file_version.h"
 
 #include "platform/numbers.h"
 #include "platform/text.h"

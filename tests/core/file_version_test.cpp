@@ -1,4 +1,4 @@
-#include "stability/file_version.h"
+#include "core/file_version.h"
 
 #include <gtest/gtest.h>
 

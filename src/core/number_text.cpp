@@ -1,4 +1,4 @@
-#include "soil/number_text.h"
+#include "core/number_text.h"
 
 #include "platform/errors.h"
 

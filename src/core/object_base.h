@@ -63,13 +63,11 @@ class TDList {
   void Insert(int index, std::unique_ptr<TDObject> item);
   // Takes the first entry referring to item out of the list and hands it back.
   std::unique_ptr<TDObject> Remove(const TDObject* item);
-  void RemoveAndFree(const TDObject* item) { Remove(item); }
   int IndexOf(const TDObject* item) const;
   TDObject* FindByID(std::int32_t number) const;
   // The first item whose name equals text ignoring case, or none.
   virtual TDObject* FindByName(std::string_view text) const;
   void FreeAllItems();
-  void ClearAndFreeItems() { items_.clear(); }
 
   // Appends a default item (sourceIndex -1) or a copy of the item at
   // sourceIndex, and returns it.

@@ -1,0 +1,2 @@
+// Layering fixture: input and stability do not use each other.
+#include "stability/model.h"

@@ -1,0 +1,3 @@
+// Layering fixture: a legal include.
+#include "geometry/geometry.h"
+#include "stability/loads.h"
