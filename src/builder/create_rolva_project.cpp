@@ -16,6 +16,7 @@
 #include "builder/soil_collection.h"
 #include "builder/surface_cut.h"
 #include "builder/zones_and_loads.h"
+#include "core/file_version.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
 #include "soil/soil_definition.h"
@@ -23,7 +24,6 @@
 #include "soil/soil_provider.h"
 #include "soil/stress_curve.h"
 #include "stability/calculation_options.h"
-#include "core/file_version.h"
 #include "stability/globals.h"
 #include "stability/project_settings.h"
 

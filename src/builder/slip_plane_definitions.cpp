@@ -10,8 +10,8 @@
 #include "builder/create_rolva_project.h"
 #include "builder/genetic_search_areas.h"
 #include "builder/search_counts.h"
-#include "builder/top_surface.h"
 #include "builder/tangent_lines.h"
+#include "builder/top_surface.h"
 #include "builder/uplift_van_grids.h"
 #include "geometry/geometry.h"
 

@@ -7,8 +7,8 @@
 #include "builder/builder_error.h"
 #include "builder/create_rolva_project.h"
 #include "builder/slip_plane_definitions.h"
-#include "builder/top_surface.h"
 #include "builder/tangent_lines.h"
+#include "builder/top_surface.h"
 #include "geometry/geometry.h"
 
 namespace {
