@@ -16,7 +16,6 @@
 #include "builder/soil_collection.h"
 #include "builder/surface_cut.h"
 #include "builder/zones_and_loads.h"
-#include "core/file_version.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
 #include "soil/soil_definition.h"
@@ -26,16 +25,17 @@
 #include "stability/calculation_options.h"
 #include "stability/globals.h"
 #include "stability/project_settings.h"
+#include "stability/version_registration.h"
 
-// The objects that live only inside CreateProject. The model comes last: it
-// refers to the others until they are handed to it, so it must go first.
+// The objects that live only inside CreateProject, until step 18 hands the
+// geometry and the settings to the model. The model comes last, so that it is
+// freed first.
 struct TSTDCreateRolvaProject::TWorkingObjects {
   // The input geometry as it was before fitting, for the layer names of a 2D geometry.
   std::unique_ptr<TDGeometry> PreFitGeometry;
   std::unique_ptr<TDStressCurveList> StressCurves;
   std::unique_ptr<TDGeometry> OutputGeometry;
   std::unique_ptr<TDProjectSettings> ProjectSettings;
-  std::unique_ptr<TDGlobals> KerrowGlobals;
   std::unique_ptr<TSTDGlobals> Model;
   // The last message of regeneration or the surface cut, "" when all went well.
   std::string GeometryMessage;
@@ -113,8 +113,8 @@ void TSTDCreateRolvaProject::CreateWorkingObjects(TWorkingObjects& work) const {
   work.StressCurves = std::make_unique<TDStressCurveList>();
   work.OutputGeometry = std::make_unique<TDGeometry>();
   work.ProjectSettings = std::make_unique<TDProjectSettings>();
-  work.KerrowGlobals = std::make_unique<TDGlobals>();
   work.Model = std::make_unique<TSTDGlobals>();
+  work.Model->SetKerrowGlobals(std::make_unique<TDGlobals>());
 }
 
 // The input geometry's PL lines are replaced by those of the document; the
@@ -168,16 +168,15 @@ void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
   CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.GeometryMessage);
 }
 
-// The model takes over the soil list, the geometry, the settings and the
-// library globals, and a copy of every stress curve.
+// The model takes over the soil list (the builder serves one project only),
+// the geometry, which keeps looking its soils up in that list, and the
+// settings; it gets a copy of every stress curve.
 void TSTDCreateRolvaProject::AttachToModel(TWorkingObjects& work) {
   TSTGlobals& model = *work.Model;
-  model.FStressCurves->AppendCopies(*work.StressCurves);
-  // The geometry's soil list pointer stays valid: the list itself moves along.
   model.SetSoilList(std::move(FSoilList));
+  model.FStressCurves->AppendCopies(*work.StressCurves);
   model.SetGeometry(std::move(work.OutputGeometry));
   model.SetProjectSettings(std::move(work.ProjectSettings));
-  model.SetKerrowGlobals(std::move(work.KerrowGlobals));
 }
 
 void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "builder/line_levels.h"
 #include "geometry/geometry_base.h"
 
 namespace {
@@ -39,9 +40,9 @@ struct TProbe {
 // Whether the probe lies inside layer p, more than the tolerance from both
 // its boundaries: nearer than that, looking the probe up in another geometry
 // could find the neighbouring layer.
-bool ClearlyInside(const TDGeometry& geometry, int p, const TProbe& probe) {
-  double upper = geometry.BoundaryAt(p)->BottomAt(probe.X);
-  double lower = geometry.BoundaryAt(p - 1)->TopAt(probe.X);
+bool ClearlyInside(const TLineLevels& top, const TLineLevels& below, const TProbe& probe) {
+  double upper = top.BottomAt(probe.X);
+  double lower = below.TopAt(probe.X);
   return upper - probe.Y > GeometryTolerance && probe.Y - lower > GeometryTolerance;
 }
 
@@ -49,11 +50,10 @@ bool ClearlyInside(const TDGeometry& geometry, int p, const TProbe& probe) {
 // to no lower boundary and lies clear of the boundary below, halfway down to
 // that boundary. Of such points the first whose probe lies clearly inside the
 // layer is taken; a probe that only just clears the boundary below is no good.
-std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p,
+std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p, const TLineLevels& topLevels,
+                                   const TLineLevels& belowLevels,
                                    const std::unordered_map<const TDGeometryPoint*, int>& owner) {
-  const TDGeometryBoundary* top = geometry.BoundaryAt(p);
-  const TDGeometryBoundary* below = geometry.BoundaryAt(p - 1);
-  const std::vector<const TDGeometryPoint*> points = LinePoints(*top);
+  const std::vector<const TDGeometryPoint*> points = LinePoints(*geometry.BoundaryAt(p));
   for (std::size_t i = 0; i < points.size(); ++i) {
     const TDGeometryPoint* point = points[i];
     auto found = owner.find(point);
@@ -61,7 +61,7 @@ std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p,
     double d = ProbeOffset;
     if (i + 1 < points.size()) {
       if (points[i + 1]->X() == point->X()) continue;
-      d = point->Y() - below->TopAt(point->X());
+      d = point->Y() - belowLevels.TopAt(point->X());
       if (std::fabs(d) < ProbeOffset) continue;
     }
     TProbe probe{point->X(), point->Y() - d / 2};
@@ -72,7 +72,7 @@ std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p,
       else if (before->X() + GeometryTolerance + 0.0001 < point->X())
         probe.X = point->X() - GeometryTolerance;
     }
-    if (ClearlyInside(geometry, p, probe)) return probe;
+    if (ClearlyInside(topLevels, belowLevels, probe)) return probe;
   }
   return std::nullopt;
 }
@@ -81,11 +81,11 @@ std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p,
 // points of its two boundaries. This finds a place inside a layer whose top
 // leaves the boundary below only at a vertical step or only just, where the
 // probe above finds no spot and the label point may lie on a boundary.
-std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p) {
-  const TDGeometryBoundary* top = geometry.BoundaryAt(p);
-  const TDGeometryBoundary* below = geometry.BoundaryAt(p - 1);
+std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p,
+                                           const TLineLevels& topLevels,
+                                           const TLineLevels& belowLevels) {
   std::vector<double> xs;
-  for (const TDGeometryBoundary* line : {top, below})
+  for (const TDGeometryBoundary* line : {geometry.BoundaryAt(p), geometry.BoundaryAt(p - 1)})
     for (const TDGeometryPoint* point : LinePoints(*line)) xs.push_back(point->X());
   std::sort(xs.begin(), xs.end());
   double bestThickness = ProbeOffset;
@@ -93,8 +93,8 @@ std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p) {
   for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
     if (xs[i + 1] - xs[i] < ProbeOffset) continue;
     double x = (xs[i] + xs[i + 1]) / 2;
-    double upper = top->BottomAt(x);
-    double lower = below->TopAt(x);
+    double upper = topLevels.BottomAt(x);
+    double lower = belowLevels.TopAt(x);
     if (upper - lower > bestThickness) {
       bestThickness = upper - lower;
       best = TProbe{x, (upper + lower) / 2};
@@ -120,8 +120,10 @@ void CopyLayerProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to)
 void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source) {
   const auto owner = LowestBoundaryOfPoints(target);
   for (int p = 1; p < target.BoundaryCount(); ++p) {
-    std::optional<TProbe> probe = ProbeInLayer(target, p, owner);
-    if (!probe) probe = ThickestPlaceInLayer(target, p);
+    const TLineLevels topLevels(*target.BoundaryAt(p));
+    const TLineLevels belowLevels(*target.BoundaryAt(p - 1));
+    std::optional<TProbe> probe = ProbeInLayer(target, p, topLevels, belowLevels, owner);
+    if (!probe) probe = ThickestPlaceInLayer(target, p, topLevels, belowLevels);
     if (!probe) probe = LabelPoint(target, p);
     if (!probe) continue;
     double x = probe->X;

@@ -118,6 +118,9 @@ std::string RegenerateGeometry(TDGeometry& geometry, bool bottomLayerVariant) {
 std::string RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
                                             const TDGeometry& before, const std::string& layerName,
                                             double left, double right, bool dropUnusedPoints) {
+  // A loose curve ending where a boundary has a point touches that boundary,
+  // whichever of the coincident point objects each of them uses.
+  MergeCoincidentPoints(model);
   std::vector<TWorkLine> untouched = SeparateUntouched(model, left, right);
   if (HasAlivePoints(model)) {
     std::string message = TraceModel(model, left, right, layerName, false);

@@ -9,7 +9,7 @@
 class TSurfaceProfile {
  public:
   // Points rounded to the coordinate grid; a point repeating the one before
-  // it is left out.
+  // it is left out, and so are the middle points of a run at one X.
   explicit TSurfaceProfile(const std::vector<TSurfacePoint>& surface);
 
   const std::vector<TSurfacePoint>& Points() const { return points_; }

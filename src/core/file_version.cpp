@@ -95,13 +95,3 @@ TDFileVersion& FileVersionTable() {
   static TDFileVersion table;
   return table;
 }
-
-void RegisterFileVersions() {
-  TDFileVersion& table = FileVersionTable();
-  table.Clear();
-  table.SetVersion("Soil", 1008);
-  table.SetVersion("Geometry", 1001);
-  table.SetVersion("StressCurve", 1000);
-  table.SetVersion("BondStressDiagram", 1000);
-  table.SetVersion("Pendra", 1009);
-}

@@ -45,8 +45,3 @@ class TDFileVersion {
 
 // The process-wide table written into every stability input file.
 TDFileVersion& FileVersionTable();
-
-// Fills the process-wide table with the format versions this converter
-// writes: the soil list, the 2D geometry, the stress curves, the bond stress
-// diagrams and the stability model, in that order.
-void RegisterFileVersions();

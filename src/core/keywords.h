@@ -10,6 +10,8 @@ struct TSTSectionKeywords {
   // Their owners write the end keywords of these two.
   std::string SoilCollection = "[SOIL COLLECTION]";
   std::string GeometryData = "[GEOMETRY DATA]";
+  // The 1D profile that a geometry file may hold instead of geometry data.
+  std::string Geometry1DData = "[GEOMETRY 1D DATA]";
 
   std::string RunIdentificationTitles = "[RUN IDENTIFICATION TITLES]";
   std::string Model = "[MODEL]";
@@ -76,3 +78,43 @@ const TSTSectionKeywords& SectionKeywords();
 
 // "[X]" gives "[END OF X]".
 std::string EndKeyword(std::string_view beginKeyword);
+
+// The keywords inside the geometry section, numbered 1 to 29 as the geometry
+// numbers them (GeometrySectionKeyword); every begin keyword is followed by
+// its end keyword. The reader recognises exactly these lines.
+enum TGeometryKeyword : int {
+  gkFileHeader = 1,
+  gkGeometryData,
+  gkTitles,
+  gkEndOfTitles,
+  gkExtraTitle,
+  gkEndOfExtraTitle,
+  gkAccuracy,
+  gkEndOfAccuracy,
+  gkPoints,
+  gkEndOfPoints,
+  gkCurves,
+  gkEndOfCurves,
+  gkBoundaries,
+  gkEndOfBoundaries,
+  gkPiezoLines,
+  gkEndOfPiezoLines,
+  gkLayers,
+  gkEndOfLayers,
+  gkUseProbabilisticDefaults,
+  gkEndOfUseProbabilisticDefaults,
+  gkStdv,
+  gkEndOfStdv,
+  gkDistribution,
+  gkEndOfDistribution,
+  gkPhreaticLine,
+  gkEndOfPhreaticLine,
+  gkWorldCoordinates,
+  gkEndOfWorldCoordinates,
+  gkEndOfGeometryData
+};
+constexpr int GeometrySectionKeywordCount = gkEndOfGeometryData;
+
+// The keyword at index 1..GeometrySectionKeywordCount ("Invalid section
+// keyword index" otherwise).
+const std::string& GeometrySectionKeyword(int index);

@@ -4,10 +4,9 @@
 #include <mutex>
 
 #include "builder/create_rolva_project.h"
-#include "core/file_version.h"
 #include "driver/document_values.h"
-#include "geometry/geometry_1d.h"
 #include "input/brevo_rolva_doc.h"
+#include "stability/version_registration.h"
 
 namespace {
 

@@ -61,39 +61,7 @@ TDGeometry::~TDGeometry() {
 }
 
 const std::string& TDGeometry::SectionKeyword(int index) {
-  static const std::array<std::string, SectionKeywordCount + 1> keywords = {
-      "",
-      "File Header",
-      "[GEOMETRY DATA]",
-      "[TITLES]",
-      "[END OF TITLES]",
-      "[EXTRA TITLE]",
-      "[END OF EXTRA TITLE]",
-      "[ACCURACY]",
-      "[END OF ACCURACY]",
-      "[POINTS]",
-      "[END OF POINTS]",
-      "[CURVES]",
-      "[END OF CURVES]",
-      "[BOUNDARIES]",
-      "[END OF BOUNDARIES]",
-      "[PIEZO LINES]",
-      "[END OF PIEZO LINES]",
-      "[LAYERS]",
-      "[END OF LAYERS]",
-      "[USE PROBABILISTIC DEFAULTS BOUNDARIES]",
-      "[END OF USE PROBABILISTIC DEFAULTS BOUNDARIES]",
-      "[STDV BOUNDARIES]",
-      "[END OF STDV BOUNDARIES]",
-      "[DISTRIBUTION BOUNDARIES]",
-      "[END OF DISTRIBUTION BOUNDARIES]",
-      "[PHREATIC LINE]",
-      "[END OF PHREATIC LINE]",
-      "[WORLD CO-ORDINATES]",
-      "[END OF WORLD CO-ORDINATES]",
-      "[END OF GEOMETRY DATA]"};
-  Check(index >= 1 && index <= SectionKeywordCount, "Invalid section keyword index");
-  return keywords[static_cast<std::size_t>(index)];
+  return GeometrySectionKeyword(index);
 }
 
 // ---------------------------------------------------------------------------

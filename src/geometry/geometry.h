@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/keywords.h"
 #include "geometry/geometry_1d.h"
 #include "geometry/geometry_boundary.h"
 #include "geometry/geometry_curve.h"
@@ -34,7 +35,7 @@ class TDGeometry {
   static constexpr std::size_t LayerNameLength = 25;
   // The version the geometry data announces in the version block.
   static constexpr int GeometryFileVersion = 1001;
-  static constexpr int SectionKeywordCount = 29;
+  static constexpr int SectionKeywordCount = GeometrySectionKeywordCount;
 
   TDGeometry();
   // A deep copy of other.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
 #include "geometry/value_reading.h"
@@ -13,23 +14,6 @@
 #include "soil/soil_list.h"
 
 namespace {
-
-enum TKeyword {
-  kTitles = 3,
-  kExtraTitle = 5,
-  kAccuracy = 7,
-  kPoints = 9,
-  kCurves = 11,
-  kBoundaries = 13,
-  kPiezoLines = 15,
-  kLayers = 17,
-  kUseProbabilisticDefaults = 19,
-  kStdv = 21,
-  kDistribution = 23,
-  kPhreaticLine = 25,
-  kWorldCoordinates = 27,
-  kEndOfGeometryData = 29
-};
 
 constexpr int kNumbersPerLine = 10;
 
@@ -108,13 +92,13 @@ void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNu
 }
 
 void TDGeometry::WriteGeometrySection(TTextFile& f) const {
-  f.WriteLn("[GEOMETRY DATA]");
-  f.WriteLn("[ACCURACY]");
+  f.WriteLn(GeometrySectionKeyword(gkGeometryData));
+  f.WriteLn(GeometrySectionKeyword(gkAccuracy));
   f.WriteLn("  " + FormatFixed(GeometryTolerance, 12, 4));
-  f.WriteLn("[END OF ACCURACY]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfAccuracy));
   f.WriteLn();
 
-  f.WriteLn("[POINTS]");
+  f.WriteLn(GeometrySectionKeyword(gkPoints));
   f.WriteLn("  " + FormatInt(PointCount(), 5) + "  - Number of geometry points -");
   std::unordered_map<const TDGeometryPoint*, int> pointPositions;
   for (int i = 1; i <= PointCount(); ++i) {
@@ -123,10 +107,10 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
     f.WriteLn(FormatInt(i, 8) + "  " + FormatFixed(p->X(), 13, 3) + "  " +
               FormatFixed(p->Y(), 13, 3) + "  " + FormatFixed(p->Z(), 13, 3));
   }
-  f.WriteLn("[END OF POINTS]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfPoints));
   f.WriteLn();
 
-  f.WriteLn("[CURVES]");
+  f.WriteLn(GeometrySectionKeyword(gkCurves));
   f.WriteLn(FormatInt(CurveCount(), 4) + " - Number of curves -");
   for (int c = 1; c <= CurveCount(); ++c) {
     const TDGeometryCurve* curve = CurveAtIndex(c);
@@ -140,53 +124,53 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
     }
     WritePositions(f, numbers);
   }
-  f.WriteLn("[END OF CURVES]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfCurves));
   f.WriteLn();
 
-  f.WriteLn("[BOUNDARIES]");
+  f.WriteLn(GeometrySectionKeyword(gkBoundaries));
   f.WriteLn(FormatInt(BoundaryCount(), 4) + " - Number of boundaries -");
   WriteLineList(f, boundaries_, 0, false);
-  f.WriteLn("[END OF BOUNDARIES]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfBoundaries));
   f.WriteLn();
 
-  WriteCountedHeader(f, "[USE PROBABILISTIC DEFAULTS BOUNDARIES]", BoundaryCount());
+  WriteCountedHeader(f, GeometrySectionKeyword(gkUseProbabilisticDefaults), BoundaryCount());
   for (const auto& b : boundaries_)
     f.WriteLn("  " + FormatInt(b->UseProbabilisticDefaults ? 1 : 0));
-  f.WriteLn("[END OF USE PROBABILISTIC DEFAULTS BOUNDARIES]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfUseProbabilisticDefaults));
   f.WriteLn();
 
-  WriteCountedHeader(f, "[STDV BOUNDARIES]", BoundaryCount());
+  WriteCountedHeader(f, GeometrySectionKeyword(gkStdv), BoundaryCount());
   for (const auto& b : boundaries_) f.WriteLn("  " + FormatScientific23(b->StandardDeviation));
-  f.WriteLn("[END OF STDV BOUNDARIES]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfStdv));
   f.WriteLn();
 
-  WriteCountedHeader(f, "[DISTRIBUTION BOUNDARIES]", BoundaryCount());
+  WriteCountedHeader(f, GeometrySectionKeyword(gkDistribution), BoundaryCount());
   for (const auto& b : boundaries_) f.WriteLn("  " + FormatInt(b->Distribution));
-  f.WriteLn("[END OF DISTRIBUTION BOUNDARIES]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfDistribution));
   f.WriteLn();
 
-  f.WriteLn("[PIEZO LINES]");
+  f.WriteLn(GeometrySectionKeyword(gkPiezoLines));
   f.WriteLn(FormatInt(PLLineCount(), 4) + " - Number of piezometric level lines -");
   WriteLineList(f, plLines_, 1, true);
-  f.WriteLn("[END OF PIEZO LINES]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfPiezoLines));
   f.WriteLn();
 
-  f.WriteLn("[PHREATIC LINE]");
+  f.WriteLn(GeometrySectionKeyword(gkPhreaticLine));
   const int phreaticLine = std::min(PhreaticLine, PLLineCount());
   f.WriteLn(FormatInt(phreaticLine, 4) +
             " - Number of the piezometric level line acting as phreatic line -");
-  f.WriteLn("[END OF PHREATIC LINE]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfPhreaticLine));
   f.WriteLn();
 
-  f.WriteLn("[WORLD CO-ORDINATES]");
+  f.WriteLn(GeometrySectionKeyword(gkWorldCoordinates));
   f.WriteLn(FormatFixed(WorldCoordinates[0], 15, 3) + " - X world 1 -");
   f.WriteLn(FormatFixed(WorldCoordinates[1], 15, 3) + " - Y world 1 -");
   f.WriteLn(FormatFixed(WorldCoordinates[2], 15, 3) + " - X world 2 -");
   f.WriteLn(FormatFixed(WorldCoordinates[3], 15, 3) + " - Y world 2 -");
-  f.WriteLn("[END OF WORLD CO-ORDINATES]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfWorldCoordinates));
   f.WriteLn();
 
-  f.WriteLn("[LAYERS]");
+  f.WriteLn(GeometrySectionKeyword(gkLayers));
   f.WriteLn(FormatInt(BoundaryCount() - 1, 4) + " - Number of layers -");
   for (int i = 1; i <= BoundaryCount() - 1; ++i) {
     const TDGeometryBoundary* b = BoundaryAt(i);
@@ -198,9 +182,9 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
     f.WriteLn("    " + FormatInt(i, 4) + " - Boundarynumber at top of layer");
     f.WriteLn("    " + FormatInt(i - 1, 4) + " - Boundarynumber at bottom of layer");
   }
-  f.WriteLn("[END OF LAYERS]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfLayers));
   f.WriteLn();
-  f.WriteLn("[END OF GEOMETRY DATA]");
+  f.WriteLn(GeometrySectionKeyword(gkEndOfGeometryData));
 }
 
 // ---------------------------------------------------------------------------
@@ -210,7 +194,7 @@ void TDGeometry::ReadGeometrySection(TTextFile& f) {
   while (true) {
     std::string line = f.ReadLine();
     int keyword = KeywordOf(line);
-    if (keyword == kEndOfGeometryData) break;
+    if (keyword == gkEndOfGeometryData) break;
     if (keyword != 0) ReadSubSection(f, keyword);
     if (f.Eof()) break;
   }
@@ -224,15 +208,15 @@ void TDGeometry::ReadGeometrySection(TTextFile& f) {
 void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
   try {
     switch (keyword) {
-      case kTitles:
+      case gkTitles:
         f.ReadLine();
         f.ReadLine();
         break;
-      case kExtraTitle:
-      case kAccuracy:
+      case gkExtraTitle:
+      case gkAccuracy:
         f.ReadLine();
         break;
-      case kPoints: {
+      case gkPoints: {
         const int count = ReadIntegerLine(f);
         for (int i = 0; i < count; ++i) {
           const int number = ReadIntegerValue(f);
@@ -248,7 +232,7 @@ void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
         }
         break;
       }
-      case kCurves: {
+      case gkCurves: {
         const int count = ReadIntegerLine(f);
         for (int c = 0; c < count; ++c) {
           SkipRequiredLine(f);
@@ -266,8 +250,8 @@ void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
         }
         break;
       }
-      case kBoundaries:
-      case kPiezoLines: {
+      case gkBoundaries:
+      case gkPiezoLines: {
         const int count = ReadIntegerLine(f);
         for (int b = 0; b < count; ++b) {
           SkipRequiredLine(f);
@@ -280,14 +264,14 @@ void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
             line.AddCurve(curve);
           }
           f.SkipLine();
-          if (keyword == kBoundaries)
+          if (keyword == gkBoundaries)
             AddBoundary(&line);
           else
             AddPLLine(&line);
         }
         break;
       }
-      case kLayers: {
+      case gkLayers: {
         const int count = ReadIntegerLine(f);
         for (int i = 1; i <= count; ++i) {
           SkipRequiredLine(f);
@@ -302,26 +286,26 @@ void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
         }
         break;
       }
-      case kUseProbabilisticDefaults:
-      case kStdv:
-      case kDistribution: {
+      case gkUseProbabilisticDefaults:
+      case gkStdv:
+      case gkDistribution: {
         const int count = ReadIntegerLine(f);
         for (int i = 0; i < count; ++i) {
           TDGeometryBoundary* boundary = BoundaryAt(i);
           if (boundary == nullptr) Damaged();
-          if (keyword == kUseProbabilisticDefaults)
+          if (keyword == gkUseProbabilisticDefaults)
             boundary->UseProbabilisticDefaults = ReadIntegerLine(f) == 1;
-          else if (keyword == kStdv)
+          else if (keyword == gkStdv)
             boundary->StandardDeviation = ReadRealLine(f);
           else
             boundary->Distribution = static_cast<std::uint8_t>(ReadIntegerLine(f));
         }
         break;
       }
-      case kPhreaticLine:
+      case gkPhreaticLine:
         PhreaticLine = ReadIntegerLine(f);
         break;
-      case kWorldCoordinates:
+      case gkWorldCoordinates:
         for (double& value : WorldCoordinates) value = ReadRealLine(f);
         break;
       default:
@@ -340,10 +324,10 @@ bool TDGeometry::ReadGeometryFile(const std::string& fileName, TDSoilList* soilL
     while (!f.Eof() && !found) {
       const std::string line = Trim(f.ReadLine());
       if (FindText(line, "[GEOMETRY ") == std::string::npos) continue;
-      if (SameText(line, "[GEOMETRY DATA]")) {
+      if (SameText(line, SectionKeywords().GeometryData)) {
         ReadGeometrySection(f);
         found = true;
-      } else if (SameText(line, "[GEOMETRY 1D DATA]")) {
+      } else if (SameText(line, SectionKeywords().Geometry1DData)) {
         Is2D = false;
         Profile1D = std::make_unique<TDGeometry1D>();
         Profile1D->ReadProfileText(f, GeometryFileVersion);
@@ -354,7 +338,7 @@ bool TDGeometry::ReadGeometryFile(const std::string& fileName, TDSoilList* soilL
   if (found && soilList != nullptr) {
     TTextFile f = TTextFile::OpenRead(fileName);
     while (!f.Eof()) {
-      if (!SameText(Trim(f.ReadLine()), "[SOIL COLLECTION]")) continue;
+      if (!SameText(Trim(f.ReadLine()), SectionKeywords().SoilCollection)) continue;
       int version = TDSoilList::FileVersion;
       soilList->ReadFromText(f, version);
     }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <pugixml.hpp>
 
+#include "core/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -113,10 +114,7 @@ bool XmlTextToElementBool(std::string_view text, bool& value) {
 }
 
 bool XmlTextToFloat(std::string_view text, double& value) {
-  std::string normal(text);
-  std::size_t comma = normal.find(',');
-  if (comma != std::string::npos) normal[comma] = '.';
-  return TryParseReal(normal, value);
+  return TryStrToFloatEither(text, value);
 }
 
 std::string EncodeBase64(std::string_view bytes) {

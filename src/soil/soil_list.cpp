@@ -3,13 +3,15 @@
 #include <unordered_set>
 
 #include "core/file_version.h"
+#include "core/keywords.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 
 namespace {
 
-const std::string CollectionKeyword = "[SOIL COLLECTION]";
-const std::string CollectionEndKeyword = "[END OF SOIL COLLECTION]";
+const std::string& CollectionKeyword() {
+  return SectionKeywords().SoilCollection;
+}
 
 // The soil format version of a file: the one its version block announces, or
 // the current one when the file has no (readable) version block.
@@ -98,7 +100,7 @@ void TDSoilList::LoadFromFile(const std::string& fileName) {
   TTextFile f = TTextFile::OpenRead(fileName);
   while (!f.Eof()) {
     std::string line = Trim(f.ReadLine());
-    if (line.find(CollectionKeyword) == std::string::npos) continue;
+    if (line.find(CollectionKeyword()) == std::string::npos) continue;
     int firstNew = Count();
     TDList::ReadFromText(f, fileVersion);  // appends, unlike our own ReadFromText
     // The first soil of a name wins; later ones are dropped.
@@ -118,14 +120,14 @@ void TDSoilList::ReadFromText(TTextFile& f, int& fileVersion) {
 }
 
 void TDSoilList::WriteToText(TTextFile& f, int fileVersion) const {
-  f.WriteLn(CollectionKeyword);
+  f.WriteLn(CollectionKeyword());
   TDList::WriteToText(f, fileVersion);
-  f.WriteLn(CollectionEndKeyword);
+  f.WriteLn(EndKeyword(CollectionKeyword()));
 }
 
 void TDSoilList::ReadFromStrings(std::vector<std::string>& lines, int& fileVersion) {
   if (lines.empty()) return;
-  if (lines.front() != CollectionKeyword) {
+  if (lines.front() != CollectionKeyword()) {
     lines.clear();
     return;
   }

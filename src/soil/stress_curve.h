@@ -145,6 +145,10 @@ class TDStressCurveList : public TDListOf<TDStressCurve> {
 // The bond stress diagrams of a model.
 class TDBondStressDiagramList : public TDStressCurveList {
  public:
+  // The format version of the list in a stability input file; it changes
+  // apart from the stress curves' own.
+  static constexpr int FormatVersion = 1000;
+
   TDBondStressDiagramList();
   void SetDefaults() override;
   std::unique_ptr<TDStressCurve> CreateItem() const override;

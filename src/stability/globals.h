@@ -27,13 +27,6 @@ class TDStressCurveList;
 class TDBondStressDiagramList;
 class TDYieldStress;
 
-// The format versions handed to the objects that write themselves; they equal
-// the versions announced in the version block.
-constexpr int kSoilCollectionFileVersion = 1008;
-constexpr int kStressCurveFileVersion = 1000;
-constexpr int kYieldStressFileVersion = 1001;
-constexpr int kStabilityFileVersion = 1009;
-
 // The stability model: everything a stability input file carries. The model
 // owns everything attached to it: its stability objects, copies of what its
 // setters and adders are given, and the geometry, soil list, project settings
@@ -42,6 +35,9 @@ constexpr int kStabilityFileVersion = 1009;
 // order: what others refer to comes first and is freed last.
 class TSTGlobals {
  public:
+  // The format version of the stability data, announced in the version
+  // block and handed to the stability objects that write themselves.
+  static constexpr int FileVersion = 1009;
   static constexpr int MaxLoads = 10;
   static constexpr int MaxSoilGroups = 100;
 

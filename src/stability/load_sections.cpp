@@ -146,7 +146,7 @@ bool TSTGlobals::WriteExternalWaterLevels(TTextFile& f) const {
     const TSTStochasticWaterList& levels = FExternalWaterLevels ? *FExternalWaterLevels : defaults;
     const std::string& keyword = SectionKeywords().ExternalWaterLevels;
     f.WriteLn(keyword);
-    levels.WriteContent(f, kStabilityFileVersion);
+    levels.WriteContent(f, FileVersion);
     f.WriteLn(EndKeyword(keyword));
   });
 }

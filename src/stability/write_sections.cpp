@@ -19,11 +19,15 @@ void WriteEnclosed(TTextFile& f, const std::string& keyword, TContent&& content)
   f.WriteLn(EndKeyword(keyword));
 }
 
-void WriteGeneticAlgorithmOptions(TTextFile& f, TDGeneticAlgorithmOptions& options,
+// Written from a copy that carries the section's keywords, so that the
+// model's options stay as they are.
+void WriteGeneticAlgorithmOptions(TTextFile& f, const TDGeneticAlgorithmOptions& options,
                                   const std::string& keyword) {
-  options.BeginKeyword = keyword;
-  options.EndKeyword = EndKeyword(keyword);
-  options.SafeWrite(f, kStabilityFileVersion);
+  TDGeneticAlgorithmOptions section;
+  section.Assign(options);
+  section.BeginKeyword = keyword;
+  section.EndKeyword = EndKeyword(keyword);
+  section.SafeWrite(f, TSTGlobals::FileVersion);
 }
 
 }  // namespace
@@ -35,7 +39,7 @@ bool TSTGlobals::WriteSections(TTextFile& f) const {
   Check(FGeometry != nullptr, "FGeometry has not been initialized!");
   Check(FSoilList != nullptr, "FSoilList has not been initialized!");
   FileVersionTable().WriteBlock(f);
-  FSoilList->WriteToText(f, kSoilCollectionFileVersion);
+  FSoilList->WriteToText(f, TDSoilList::FileVersion);
   f.WriteLn();
   FGeometry->WriteGeometrySection(f);
   bool chain = WriteRunIdentificationTitles(f);
@@ -77,22 +81,22 @@ bool TSTGlobals::WriteSections(TTextFile& f) const {
   chained([&] { return WriteUniformLoads(f); });
   chained([&] {
     bool ok = false;
-    WriteEnclosed(f, k.TreeOnSlope,
-                  [&] { ok = FTreeOnSlope->SafeWrite(f, kStabilityFileVersion); });
+    WriteEnclosed(f, k.TreeOnSlope, [&] { ok = FTreeOnSlope->SafeWrite(f, FileVersion); });
     return ok;
   });
   chained([&] { return WriteEarthquake(f); });
   unchained([&] {
     WriteEnclosed(f, k.SigmaTauCurves,
-                  [&] { FStressCurves->WriteToText(f, kStressCurveFileVersion); });
+                  [&] { FStressCurves->WriteToText(f, TDStressCurveList::FormatVersion); });
   });
   unchained([&] {
-    WriteEnclosed(f, k.BondStressDiagrams,
-                  [&] { FBondStressDiagrams->WriteToText(f, kStressCurveFileVersion); });
+    WriteEnclosed(f, k.BondStressDiagrams, [&] {
+      FBondStressDiagrams->WriteToText(f, TDBondStressDiagramList::FormatVersion);
+    });
   });
   unchained([&] {
     WriteEnclosed(f, k.MeasuredYieldStresses,
-                  [&] { FMeasuredYieldStress->SafeWrite(f, kYieldStressFileVersion); });
+                  [&] { FMeasuredYieldStress->SafeWrite(f, TDYieldStress::FormatVersion); });
   });
   if (SoilGroupCount() > 0) chained([&] { return WriteSoilGroups(f); });
   if (GeotextileCount() > 0) chained([&] { return WriteGeotextiles(f); });
@@ -107,13 +111,13 @@ bool TSTGlobals::WriteSections(TTextFile& f) const {
   chained([&] {
     bool ok = false;
     WriteEnclosed(f, k.CalculationOptions,
-                  [&] { ok = FCalculationOptions->SafeWrite(f, kStabilityFileVersion); });
+                  [&] { ok = FCalculationOptions->SafeWrite(f, FileVersion); });
     return ok;
   });
   chained([&] {
     bool ok = false;
     WriteEnclosed(f, k.ProbabilisticDefaults,
-                  [&] { ok = FProbabilisticDefaults->SafeWrite(f, kStabilityFileVersion); });
+                  [&] { ok = FProbabilisticDefaults->SafeWrite(f, FileVersion); });
     return ok;
   });
   chained([&] { return WriteZonePlotData(f); });
@@ -127,10 +131,9 @@ bool TSTGlobals::WriteSections(TTextFile& f) const {
     });
   }
   unchained([&] {
-    WriteEnclosed(f, k.SoilResistance,
-                  [&] { FModel->SoilResistance->SafeWrite(f, kStabilityFileVersion); });
+    WriteEnclosed(f, k.SoilResistance, [&] { FModel->SoilResistance->SafeWrite(f, FileVersion); });
   });
-  TSTCalculationOptions& options = *FCalculationOptions;
+  const TSTCalculationOptions& options = *FCalculationOptions;
   unchained([&] {
     WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsBishop,
                                  k.GeneticAlgorithmOptionsBishop);
@@ -144,11 +147,9 @@ bool TSTGlobals::WriteSections(TTextFile& f) const {
                                  k.GeneticAlgorithmOptionsSpencer);
   });
   if (FNails->Count() > 0)
-    unchained(
-        [&] { WriteEnclosed(f, k.Nails, [&] { FNails->WriteToText(f, kStabilityFileVersion); }); });
+    unchained([&] { WriteEnclosed(f, k.Nails, [&] { FNails->WriteToText(f, FileVersion); }); });
   unchained([&] {
-    WriteEnclosed(f, k.NailTypeDefaults,
-                  [&] { FNailTypeDefaults->SafeWrite(f, kStabilityFileVersion); });
+    WriteEnclosed(f, k.NailTypeDefaults, [&] { FNailTypeDefaults->SafeWrite(f, FileVersion); });
   });
   return chain;
 }

@@ -14,7 +14,6 @@ TEST(ModelSaveTest, AModelThatIsNotWrittenIsAnError) {
   TTempFolder folder;
   TSTGlobals model;
   model.SetKerrowGlobals(std::make_unique<TDGlobals>());
-  const TDGlobals& globals = *model.FKerrowGlobals;
   const std::string fileName = folder.File("out.sti");
   try {
     SaveModel(model, fileName);
@@ -22,6 +21,6 @@ TEST(ModelSaveTest, AModelThatIsNotWrittenIsAnError) {
   } catch (const ECreateRolvaProject& e) {
     EXPECT_EQ(e.Message(), "Could not write the stability input file \"" + fileName + "\"");
   }
-  EXPECT_EQ(globals.FileName, fileName);
+  EXPECT_EQ(model.FKerrowGlobals->FileName, fileName);
   EXPECT_FALSE(std::filesystem::exists(fileName));
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <random>
 #include <set>
 
@@ -154,8 +153,9 @@ bool ExpectedMaterial(const TProfileCase& c, double x, double y, std::string& na
 
 std::string MaterialFault(const TDGeometry& g, const TProfileCase& c, std::mt19937& random) {
   for (int probe = 0; probe < 60; ++probe) {
-    double x = c.Left + (c.Right - c.Left) * (random() % 10000) / 10000.0;
-    double y = c.Bottom + (c.Tops.front() + 6 - c.Bottom) * (random() % 10000) / 10000.0;
+    double x = c.Left + (c.Right - c.Left) * static_cast<double>(random() % 10000) / 10000.0;
+    double y = c.Bottom +
+               (c.Tops.front() + 6 - c.Bottom) * static_cast<double>(random() % 10000) / 10000.0;
     std::string expected;
     if (!ExpectedMaterial(c, x, y, expected)) continue;
     int layer = g.LayerAt(x, y);
@@ -202,7 +202,6 @@ TOutcome RunCases(std::uint32_t seed, int count) {
   TOutcome outcome;
   for (int i = 0; i < count; ++i) {
     TProfileCase c = generator.Next();
-    if (getenv("REGEN_CASE") && std::atoi(getenv("REGEN_CASE")) != i) continue;
     TDGeometry g;
     AddSurfacePoints(g, c.Surface);
     SetLimits(g, c.Left, c.Right);
@@ -211,13 +210,9 @@ TOutcome RunCases(std::uint32_t seed, int count) {
     std::string message = RegenerateGeometry(g, true);
     if (message.empty()) {
       NameLayersByProfile(g, c);
-      if (getenv("REGEN_CASE") && std::atoi(getenv("REGEN_CASE")) == i)
-        std::cout << DescribeBoundaries(g);
       message = CutWithSurfaceLine(g, c.Surface, "Dike");
     }
     if (!message.empty()) {
-      if (getenv("REGEN_SHOW_REFUSED"))
-        std::cout << "case " << i << ": " << message << "\n" << Describe(c) << "\n";
       ++outcome.Refused;
       continue;
     }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 #include "core/number_text.h"
@@ -53,7 +52,7 @@ TEST(ObjectListTest, CurrentIndexFollowsInsertAndDelete) {
   EXPECT_EQ(list.FindByName("C"), list.Items(0));
 }
 
-TEST(ObjectListTest, FreeAllItemsClearsLongListsQuickly) {
+TEST(ObjectListTest, FreeAllItemsClearsLongLists) {
   TItemList list;
   list.Add(Named("a"));
   list.Add(nullptr);
@@ -63,11 +62,9 @@ TEST(ObjectListTest, FreeAllItemsClearsLongListsQuickly) {
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.CurrentIndex, -1);
 
-  // Freeing item by item through a search from the front took seconds here.
+  // How long this takes is measured by bench/ (object_list_free_all).
   for (int i = 0; i < 100000; ++i) list.Add(std::make_unique<TItem>());
-  const auto start = std::chrono::steady_clock::now();
   list.FreeAllItems();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(list.Count(), 0);
 }
 

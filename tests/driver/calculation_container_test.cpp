@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/file_version.h"
+#include "stability/version_registration.h"
 
 TEST(CalculationContainerTest, RegistersFileVersionsOncePerProcess) {
   TSTDCalculationContainer first;
   TDFileVersion& table = FileVersionTable();
-  EXPECT_EQ(table.Entries(),
-            (std::vector<std::string>{"Soil=1008", "Geometry=1001", "StressCurve=1000",
-                                      "BondStressDiagram=1000", "Pendra=1009"}));
+  const std::vector<std::string> registered = table.Entries();
+  RegisterFileVersions();
+  EXPECT_EQ(table.Entries(), registered);
   table.SetVersion("Extra", 1);
   TSTDCalculationContainer second;
   EXPECT_EQ(table.GetVersion("Extra"), 1);  // not filled again

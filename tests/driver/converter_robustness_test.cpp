@@ -3,7 +3,6 @@
 // report or a hang.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -62,15 +61,15 @@ bool WritesOnlyInsideTheFolder(const std::string& text) {
   return true;
 }
 
-// Runs the converter on the text; a run that does not end in time is stopped
-// (exit code 124).
+// Runs the converter on the text. A run that hangs is caught by ctest's
+// timeout, which ends the converter with the test.
 TProgramResult Convert(const TTempFolder& folder, const std::string& text) {
   const std::string fileName = folder.File("input.xml");
   {
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     out << text;
   }
-  return RunProgram("/usr/bin/timeout", {"20", ConverterBinary(), "/f", fileName}, folder.Path());
+  return RunProgram(ConverterBinary(), {"/f", fileName}, folder.Path());
 }
 
 bool IsOneLine(const std::string& output) {
@@ -89,7 +88,6 @@ TEST(ConverterRobustness, WriteGuardKeepsRunsInTheirFolder) {
 }
 
 TEST(ConverterRobustness, DamagedDocumentsEndWithOneLine) {
-  if (!std::filesystem::exists("/usr/bin/timeout")) GTEST_SKIP() << "no timeout program";
   TTempFolder folder;
   const std::string original = ReadBytes(TestDataDir() + "/input_1d.xml");
   ASSERT_TRUE(WritesOnlyInsideTheFolder(original));

@@ -48,8 +48,8 @@ std::string WrittenSoils() {
 // the geometry section.
 std::string WrittenGeometryFile() {
   TDFileVersion versions;
-  versions.SetVersion("Soil", 1008);
-  versions.SetVersion("Geometry", 1001);
+  versions.SetVersion("Soil", TDSoilList::FileVersion);
+  versions.SetVersion("Geometry", TDGeometry::GeometryFileVersion);
   TTextFile f = TTextFile::ToMemory();
   f.WriteLn("Input file for the stability program");
   versions.WriteBlock(f);

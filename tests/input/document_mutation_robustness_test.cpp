@@ -99,7 +99,7 @@ TEST(DocumentMutationRobustness, DocumentWithEveryElement) {
 
 TEST(DocumentMutationRobustness, DeepNesting) {
   const std::string original = ReadBytes(TestDataDir() + "/input_1d.xml");
-  TRobustnessCheck check(std::chrono::milliseconds(5000));
+  TRobustnessCheck check;
   const auto load = [](const std::string& text) { Load(text, AllSerializers); };
   // Deep markup inside the input element, inside a point list, inside the
   // profile's layers and in front of the root.

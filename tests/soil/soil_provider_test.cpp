@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <regex>
 
@@ -389,8 +387,9 @@ TEST(SoilProviderBaseTest, HasNothing) {
   EXPECT_EQ(base.GetStressCurve("Curve"), nullptr);
 }
 
-// Not a timed test: it reports how long reading a large database takes.
-TEST(SoilProviderBenchmark, FiveHundredMaterialsTwentySoils) {
+// A database of many pages: the soils asked for are found and only they are
+// loaded. How long this takes is measured by bench/ (soil_provider_large_database).
+TEST(SoilProviderLargeDatabaseTest, LoadsOnlyTheSoilsAsked) {
   TTempFolder folder;
   TSoilDatabaseWriter db;
   std::vector<int> parameters;
@@ -408,15 +407,10 @@ TEST(SoilProviderBenchmark, FiveHundredMaterialsTwentySoils) {
   std::string path = folder.File("large.mdb");
   db.Write(path);
 
-  auto start = std::chrono::steady_clock::now();
   TDSoilProviderDBDelayed p;
   p.DatabaseName = path;
   p.Open();
   for (int m = 1; m <= 500; m += 25) ASSERT_NE(p.GetSoil("Material " + std::to_string(m)), nullptr);
   p.Close();
-  auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(p.Soils->Count(), 20);
-  std::cout << "Opening a database of 500 materials x 100 parameters and loading 20 soils took "
-            << elapsed << " s (file of " << fs::file_size(path) / 1024 << " KiB)\n";
-  RecordProperty("seconds", std::to_string(elapsed));
 }

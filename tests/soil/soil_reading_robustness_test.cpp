@@ -117,7 +117,7 @@ TEST(SoilReadingRobustness, SoilCollection) {
 TEST(SoilReadingRobustness, SoilFiles) {
   TTempFolder folder;
   TDFileVersion versions;
-  versions.SetVersion("Soil", 1008);
+  versions.SetVersion("Soil", TDSoilList::FileVersion);
   TTextFile header = TTextFile::ToMemory();
   versions.WriteBlock(header);
   const std::string collection = WrittenCollection();

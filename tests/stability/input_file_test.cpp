@@ -15,6 +15,7 @@
 #include "soil/soil_list.h"
 #include "stability/globals.h"
 #include "stability/stability_test_support.h"
+#include "stability/version_registration.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -41,13 +42,7 @@ class InputFileTest : public ::testing::Test {
 
   void SetUp() override {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-    TDFileVersion& versions = FileVersionTable();
-    versions.Clear();
-    versions.SetVersion("Soil", 1008);
-    versions.SetVersion("Geometry", 1001);
-    versions.SetVersion("StressCurve", 1000);
-    versions.SetVersion("BondStressDiagram", 1000);
-    versions.SetVersion("Pendra", 1009);
+    RegisterFileVersions();
     Attach(model);
   }
 

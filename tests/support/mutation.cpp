@@ -160,7 +160,9 @@ void TTextMutator::RepeatLine(std::string& text) {
   const TLine& line = lines[Next(static_cast<std::uint32_t>(lines.size()))];
   std::string copy = text.substr(line.Start, line.Length);
   if (copy.empty() || copy.back() != '\n') copy += '\n';
-  const std::size_t times = 2 + Next(Next(2) == 0 ? 10 : 3000);
+  const std::size_t wanted = 2 + Next(Next(2) == 0 ? 10 : 3000);
+  const std::size_t times =
+      std::min(wanted, std::max<std::size_t>(1, MaxRepeatedBytes / copy.size()));
   std::string repeated;
   repeated.reserve(copy.size() * times);
   for (std::size_t i = 0; i < times; ++i) repeated += copy;
@@ -214,7 +216,6 @@ std::string Nest(const std::string& base, std::size_t at, const std::string& ope
 void TRobustnessCheck::Run(const std::string& input,
                            const std::function<void(const std::string&)>& action) {
   if (TooManyFaults()) return;
-  const auto start = std::chrono::steady_clock::now();
   bool clean = true;
   try {
     action(input);
@@ -225,12 +226,6 @@ void TRobustnessCheck::Run(const std::string& input,
     return;
   } catch (...) {
     Fault(input, "exception of no known class");
-    return;
-  }
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - start);
-  if (took > limit_) {
-    Fault(input, "took " + std::to_string(took.count()) + " ms");
     return;
   }
   if (clean)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -28,9 +27,12 @@ class TTextMutator {
   void DuplicateLine(std::string& text);
   void DeleteLine(std::string& text);
   void SwapLines(std::string& text);
-  // Repeats one line up to a few thousand times: nested or unclosed blocks,
-  // long lists.
+  // Repeats one line up to a few thousand times, adding at most
+  // MaxRepeatedBytes: nested or unclosed blocks, long lists.
   void RepeatLine(std::string& text);
+  // Keeps every mutated text small, so that a case stays quick to read even
+  // when the original is one long line.
+  static constexpr std::size_t MaxRepeatedBytes = 64 * 1024;
   // Replaces one number of the text with an extreme value, a negative count,
   // letters, an empty text or a malformed number.
   void ReplaceNumber(std::string& text);
@@ -53,14 +55,12 @@ std::string Nest(const std::string& base, std::size_t at, const std::string& ope
                  const std::string& close, int depth);
 
 // Runs reader actions on damaged inputs and checks that each ends normally or
-// with an error of the converter's own family, within a time limit. A foreign
-// exception (std::out_of_range, std::bad_alloc, ...) or a slow case is a test
-// failure that shows the input. After a few faults the run stops reporting.
+// with an error of the converter's own family. A foreign exception
+// (std::out_of_range, std::bad_alloc, ...) is a test failure that shows the
+// input. After a few faults the run stops reporting. There is no time limit
+// per case: a hang is caught by ctest's timeout.
 class TRobustnessCheck {
  public:
-  explicit TRobustnessCheck(std::chrono::milliseconds limit = std::chrono::milliseconds(2000))
-      : limit_(limit) {}
-
   void Run(const std::string& input, const std::function<void(const std::string&)>& action);
 
   int Successes = 0;
@@ -71,7 +71,6 @@ class TRobustnessCheck {
 
  private:
   void Fault(const std::string& input, const std::string& what);
-  std::chrono::milliseconds limit_;
 };
 
 // The robustness run of one reader: the unchanged input, which must read

@@ -1,8 +1,10 @@
 #include "support/run_program.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "support/test_paths.h"
@@ -11,8 +13,12 @@ TProgramResult RunProgram(const std::string& program, const std::vector<std::str
                           const std::string& workDir) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
+  const pid_t parent = getpid();
   pid_t child = fork();
   if (child == 0) {
+    // The program dies with the test: a hang is ended by ctest's timeout
+    // killing the test, and must not leave the program running.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);

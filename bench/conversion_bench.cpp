@@ -1,9 +1,8 @@
-// Times one whole conversion of a generated 1D document: a profile of 100
-// layers under a surface line of the given number of points.
-//   bench_conversion [points]     (default 2000)
-// Prints the points, the seconds of the conversion and the peak memory.
-#include <sys/resource.h>
+// A whole conversion of a generated 1D document: a profile of 100 layers
+// under a surface line of a given number of points.
+#include "conversion_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -14,7 +13,6 @@
 
 #include "driver/calculation_container.h"
 #include "driver/process_objects.h"
-#include "platform/errors.h"
 #include "platform/temp_folder.h"
 #include "support/example_soils.h"
 
@@ -35,14 +33,17 @@ class TSequence {
   std::uint64_t state_ = 42;
 };
 
-// A dike of 8 m on ground that wanders between -1 and 1, with a ditch; the
-// surface crosses the upper profile layers many times.
-std::string SurfaceLine(int points) {
+// Ground near level 0.2 with small unevenness, a ditch down to -1.5 and a
+// dike of 8 m; the ditch and the dike's slopes cross the upper profile
+// layers. `noisy` makes the ground wander between -1 and 1 instead, crossing
+// the upper layers at almost every point.
+std::string SurfaceLine(int points, bool noisy) {
   TSequence random;
   std::ostringstream xml;
   for (int i = 0; i < points; ++i) {
     double x = Width * i / (points - 1);
-    double y = random.Next() * 2 - 1;
+    double y = noisy ? random.Next() * 2 - 1 : 0.2 + (random.Next() - 0.5) * 0.1;
+    if (x > 60 && x < 70) y = std::min(y, -1.5 + std::abs(x - 65) * 0.4);
     if (x > 150 && x < 250) y += 8 - std::abs(x - 200) * 0.16;
     char line[160];
     std::snprintf(line, sizeof line, "<tns2:SurfacePoint XCoord=\"%.3f\" YCoord=\"%.3f\"/>", x, y);
@@ -64,7 +65,7 @@ std::string ProfileLayers() {
   return xml.str();
 }
 
-std::string Document(int points, const std::string& folder) {
+std::string Document(int points, bool noisy, const std::string& folder) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<tns:BrevoRolvaDoc xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
          "xmlns:tns=\"http://www.calvorn.example/2008/BrevoRolvaDocDefinition\" "
@@ -75,7 +76,7 @@ std::string Document(int points, const std::string& folder) {
          "Created=\"2009-06-02T09:15:00.000Z\" Description=\"bench\"/>"
          "<tns:BrevoRolvaInput SoilDBName=\"" +
          folder + "/soils.mdb\" RolvaFileName=\"" + folder + "/bench.sti\"><tns2:SurfaceLine>" +
-         SurfaceLine(points) +
+         SurfaceLine(points, noisy) +
          "</tns2:SurfaceLine><tns2:Model CalculationModel=\"Bishop\" ShearStrength=\"CPhi\" "
          "Probabilistic=\"false\" SearchMethod=\"Grid\" GridPosition=\"Right\"/>"
          "<tns2:CalculationOptions MinimalCircleDepth=\"0\" ZonesType=\"NoZones\"/>"
@@ -86,33 +87,30 @@ std::string Document(int points, const std::string& folder) {
          ProfileLayers() + "</tns3:Layers></tns:Profile></tns:BrevoRolvaDoc>";
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+// Converts the document; returns the outcome: the output's size, or the error.
+std::string Convert(const std::string& document, const TTempFolder& folder) {
+  try {
+    TSTDCalculationContainer container;
+    container.Run(document);
+    return "output " + std::to_string(std::filesystem::file_size(folder.File("bench.sti"))) +
+           " bytes";
+  } catch (const std::exception& e) {
+    return std::string("refused: ") + e.what();
+  }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int points = argc > 1 ? std::stoi(argv[1]) : 2000;
-  try {
-    BuildProcessObjects();
-    TTempFolder folder;
-    TSoilDatabaseWriter db;
-    FillExampleSoils(db);
-    db.Write(folder.File("soils.mdb"));
-    const std::string document = Document(points, folder.Path());
-    TSTDCalculationContainer container;
-    const auto start = std::chrono::steady_clock::now();
-    container.Run(document);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    std::printf("%6d surface points, %d layers: %8.3f s, peak %7.1f MB, output %ju bytes\n", points,
-                LayerCount, seconds.count(), PeakMegabytes(),
-                static_cast<std::uintmax_t>(std::filesystem::file_size(folder.File("bench.sti"))));
-  } catch (const std::exception& e) {
-    std::printf("%6d surface points: Error: %s\n", points, e.what());
-    return 3;
-  }
-  return 0;
+void ConvertGeneratedProfile(int points, bool noisy) {
+  BuildProcessObjects();
+  TTempFolder folder;
+  TSoilDatabaseWriter db;
+  FillExampleSoils(db);
+  db.Write(folder.File("soils.mdb"));
+  const std::string document = Document(points, noisy, folder.Path());
+  const auto start = std::chrono::steady_clock::now();
+  const std::string outcome = Convert(document, folder);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  std::printf("convert %d layers under %d surface points: %.3f s, %s\n", LayerCount, points,
+              seconds.count(), outcome.c_str());
 }

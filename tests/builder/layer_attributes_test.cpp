@@ -1,0 +1,106 @@
+// Carrying layer names and attributes between geometries, and regeneration
+// that keeps untouched boundaries.
+#include "builder/layer_attributes.h"
+
+#include <gtest/gtest.h>
+
+#include "builder/regeneration.h"
+#include "builder/regeneration_fixtures.h"
+#include "geometry/geometry_fixtures.h"
+
+namespace {
+
+TEST(TransferLayerAttributes, LayersTakeTheNamesAndPLNumbersOfTheSamePlace) {
+  TDGeometry source;
+  BuildTwoLayerGeometry(source);
+  source.BoundaryAt(0)->PLLineAtBottom = 5;
+  source.BoundaryAt(1)->PLLineAtTop = 3;
+  source.BoundaryAt(2)->PLLineAtTop = 4;
+  source.BoundaryAt(2)->Selected = true;
+  TDGeometry target(source);
+  target.DeleteAllPLLines();
+  target.DeleteFreeCurves();
+  ASSERT_EQ(RegenerateGeometry(target, false), "");
+  ASSERT_EQ(target.LayerCount(), 2);
+  ASSERT_EQ(target.LayerMaterialName(1), "Onbepaald");
+  TransferLayerAttributes(target, source);
+  EXPECT_EQ(target.LayerMaterialName(1), "Clay");
+  EXPECT_EQ(target.LayerMaterialName(2), "Dike material");
+  EXPECT_EQ(target.BoundaryAt(0)->PLLineAtBottom, 5);
+  EXPECT_EQ(target.BoundaryAt(1)->PLLineAtTop, 3);
+  EXPECT_EQ(target.BoundaryAt(2)->PLLineAtTop, 4);
+  EXPECT_TRUE(target.BoundaryAt(2)->Selected);
+}
+
+TEST(TransferLayerAttributes, ProbesBeyondTheSourceAreMovedInside) {
+  TDGeometry source;
+  AddLine(source, {{0, -10}, {100, -10}});
+  AddLine(source, {{0, 0}, {100, 0}});
+  source.SetLayerMaterialName(1, "Sand");
+  TDGeometry target;
+  AddLine(target, {{150, -10}, {200, -10}});
+  AddLine(target, {{150, 0}, {200, 0}});
+  TransferLayerAttributes(target, source);
+  EXPECT_EQ(target.LayerMaterialName(1), "Sand");
+}
+
+TEST(TransferLayerAttributes, ALayerWhereTheSourceHasNoneKeepsItsName) {
+  TDGeometry source;
+  AddLine(source, {{0, -10}, {100, -10}});
+  AddLine(source, {{0, -2}, {100, -2}});
+  source.SetLayerMaterialName(1, "Clay");
+  // Layer 2 of the target lies on top of the source. Its first point of its
+  // own rises only 0.002 above the layer below: a probe halfway lies within
+  // the tolerance of the source's top, where the source still finds Clay.
+  TDGeometry target;
+  AddLine(target, {{0, -10}, {100, -10}});
+  AddLine(target, {{0, -2}, {100, -2}});
+  AddLine(target, {{0, -2}, {10, -2}, {10.009, -1.998}, {50, 3}, {100, -2}});
+  target.SetLayerMaterialName(1, "Old");
+  target.SetLayerMaterialName(2, "Dike");
+  TransferLayerAttributes(target, source);
+  EXPECT_EQ(target.LayerMaterialName(1), "Clay");
+  EXPECT_EQ(target.LayerMaterialName(2), "Dike");
+}
+
+TEST(TransferLayerAttributes, ALayerLeavingItsBottomOnlyAtAStepIsFound) {
+  TDGeometry source;
+  AddLine(source, {{0, -10}, {100, -10}});
+  AddLine(source, {{0, -5}, {100, -5}});
+  AddLine(source, {{0, 0}, {100, 0}});
+  source.SetLayerMaterialName(1, "Sand");
+  source.SetLayerMaterialName(2, "Clay");
+  // Layer 2 of the target: from the step at x = 40 up to the surface; its top
+  // has no point of its own away from the step.
+  TDGeometry target;
+  AddLine(target, {{0, -10}, {100, -10}});
+  AddLine(target, {{0, -5}, {40, -5}, {100, -5}});
+  AddLine(target, {{0, -5}, {40, -5}, {40, -1}, {100, -5}});
+  TransferLayerAttributes(target, source);
+  EXPECT_EQ(target.LayerMaterialName(1), "Sand");
+  EXPECT_EQ(target.LayerMaterialName(2), "Clay");
+}
+
+TEST(RegenerateKeepingUntouched, BoundariesAwayFromNewCurvesKeepTheirLayers) {
+  TDGeometry g;
+  AddLine(g, {{0, -10}, {100, -10}});
+  AddLine(g, {{0, -5}, {100, -5}});
+  AddLine(g, {{0, 0}, {20, 0}, {80, 0}, {100, 0}});
+  g.SetLayerMaterialName(1, "Sand");
+  g.SetLayerMaterialName(2, "Clay");
+  g.BoundaryAt(1)->PLLineAtTop = 7;
+  TDGeometry before(g);
+  AddLooseCurve(g, 20, 0, 50, 4);
+  AddLooseCurve(g, 50, 4, 80, 0);
+  ASSERT_EQ(RegenerateKeepingUntouched(g, before, "New dike"), "");
+  ASSERT_EQ(g.LayerCount(), 3);
+  EXPECT_EQ(g.LayerMaterialName(1), "Sand");
+  EXPECT_EQ(g.LayerMaterialName(2), "Clay");
+  EXPECT_EQ(g.LayerMaterialName(3), "New dike");
+  EXPECT_EQ(g.BoundaryAt(1)->PLLineAtTop, 7);
+  EXPECT_EQ(BoundaryPoints(g, 3),
+            (std::vector<std::pair<double, double>>{{0, 0}, {20, 0}, {50, 4}, {80, 0}, {100, 0}}));
+  EXPECT_TRUE(g.IsValid());
+}
+
+}  // namespace

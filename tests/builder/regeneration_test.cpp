@@ -1,0 +1,206 @@
+// Regeneration of layer boundaries from loose curves: splitting, merging,
+// tracing and finishing.
+#include "builder/regeneration.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "builder/crossings.h"
+#include "builder/regeneration_fixtures.h"
+#include "builder/regeneration_messages.h"
+#include "geometry/geometry_base.h"
+#include "geometry/geometry_fixtures.h"
+
+namespace {
+
+using TPoints = std::vector<std::pair<double, double>>;
+
+void LooseCurves(TDGeometry& g, const std::vector<TPoints>& lines, double left = 0,
+                 double right = 100) {
+  SetLimits(g, left, right);
+  for (const TPoints& line : lines)
+    for (std::size_t i = 1; i < line.size(); ++i)
+      AddLooseCurve(g, line[i - 1].first, line[i - 1].second, line[i].first, line[i].second);
+}
+
+TEST(Regeneration, TwoLevelsGiveOneLayer) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, 0}, {100, 0}}, {{0, -10}, {100, -10}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_EQ(g.BoundaryCount(), 2);
+  EXPECT_EQ(BoundaryPoints(g, 0), (TPoints{{0, -10}, {100, -10}}));
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {100, 0}}));
+  EXPECT_EQ(g.LayerMaterialName(1), "Onbepaald");
+  EXPECT_TRUE(g.IsValid());
+}
+
+TEST(Regeneration, BottomVariantAddsAnExtensionLayerBelowALevelBottom) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, 0}, {100, 0}}, {{0, -10}, {100, -10}}});
+  ASSERT_EQ(RegenerateGeometry(g, true), "");
+  ASSERT_EQ(g.BoundaryCount(), 3);
+  // 2 % of the height of 10 below the lowest point.
+  const double extension = RoundCoordinate(-10.2);
+  EXPECT_EQ(BoundaryPoints(g, 0), (TPoints{{0, extension}, {100, extension}}));
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, -10}, {100, -10}}));
+  EXPECT_EQ(g.LayerMaterialName(1), "Onbepaald");
+  EXPECT_EQ(g.LayerMaterialName(2), "Onbepaald");
+  EXPECT_TRUE(g.IsValid());
+}
+
+TEST(Regeneration, BottomVariantLeavesABentBottomAlone) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, 0}, {100, 0}}, {{0, -10}, {50, -12}, {100, -10}}});
+  ASSERT_EQ(RegenerateGeometry(g, true), "");
+  EXPECT_EQ(g.BoundaryCount(), 2);
+}
+
+TEST(Regeneration, CrossingCurvesAreSplitAtTheirCrossing) {
+  // A line from the bottom left to the top right crosses the middle level.
+  TDGeometry g;
+  LooseCurves(
+      g, {{{0, -10}, {100, -10}}, {{0, -5}, {100, -5}}, {{0, -8}, {30, -8}, {60, -2}, {100, -2}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_EQ(g.BoundaryCount(), 4);
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, -8}, {30, -8}, {45, -5}, {100, -5}}));
+  // The lowest path first, then the right-hand and the left-hand region.
+  EXPECT_EQ(BoundaryPoints(g, 2), (TPoints{{0, -8}, {30, -8}, {45, -5}, {60, -2}, {100, -2}}));
+  EXPECT_EQ(BoundaryPoints(g, 3), (TPoints{{0, -5}, {45, -5}, {60, -2}, {100, -2}}));
+  EXPECT_TRUE(g.IsValid());
+}
+
+TEST(Regeneration, CurvesTouchingEndToEndAreNotSplit) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {50, 0}, {100, 0}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  EXPECT_EQ(g.CurveCount(), 3);
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {50, 0}, {100, 0}}));
+}
+
+TEST(Regeneration, OverlappingCurvesShareTheirCommonStretch) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {60, 0}}, {{40, 0}, {100, 0}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  // The bottom line and the three pieces 0-40, 40-60, 60-100.
+  EXPECT_EQ(g.CurveCount(), 4);
+  ASSERT_EQ(g.BoundaryCount(), 2);
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {40, 0}, {60, 0}, {100, 0}}));
+}
+
+TEST(Regeneration, EqualLevelsBecomeOneBoundary) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, -2}, {100, -2}}, {{0, -2}, {100, -2}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  EXPECT_EQ(g.BoundaryCount(), 2);
+  EXPECT_EQ(g.PointCount(), 4);
+}
+
+TEST(Regeneration, AnUpwardStepIsClimbedNotTakenBack) {
+  // Arriving at the top of the step, the step itself (taken reversed) would
+  // be the lowest way on.
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {50, 0}, {50, 2}, {100, 2}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_EQ(g.BoundaryCount(), 2);
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {50, 0}, {50, 2}, {100, 2}}));
+  EXPECT_TRUE(g.IsValid());
+}
+
+TEST(Regeneration, AStepBetweenTwoLevelsSeparatesTwoLayers) {
+  TDGeometry g;
+  LooseCurves(
+      g, {{{0, -10}, {100, -10}}, {{0, -5}, {100, -5}}, {{0, 0}, {100, 0}}, {{50, -5}, {50, 0}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_EQ(g.BoundaryCount(), 4);
+  EXPECT_EQ(BoundaryPoints(g, 2), (TPoints{{0, -5}, {50, -5}, {50, 0}, {100, 0}}));
+  EXPECT_EQ(BoundaryPoints(g, 3), (TPoints{{0, 0}, {50, 0}, {100, 0}}));
+  EXPECT_TRUE(g.IsValid());
+}
+
+TEST(Regeneration, DanglingCurvesAreLeftOut) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {100, 0}}, {{20, -5}, {70, -3}}});
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  EXPECT_EQ(g.BoundaryCount(), 2);
+}
+
+TEST(Regeneration, PointsWithoutBoundaryGiveTheTwoLineMessage) {
+  TDGeometry g;
+  LooseCurves(g, {{{10, 0}, {90, 0}}});
+  EXPECT_EQ(RegenerateGeometry(g, false), std::string(RegenerationMessage::NoBoundaryFirstLine) +
+                                              "\r" + RegenerationMessage::NoBoundarySecondLine);
+}
+
+TEST(Regeneration, AnEmptyGeometryStaysEmpty) {
+  TDGeometry g;
+  EXPECT_EQ(RegenerateGeometry(g, true), "");
+  EXPECT_EQ(g.LayerCount(), 0);
+}
+
+TEST(Regeneration, ALineTooLongForOneBoundaryIsRefused) {
+  TPoints zigzag;
+  for (int i = 0; i <= 1001; ++i) zigzag.emplace_back(i * 0.05, i % 2 == 0 ? 0 : 0.01);
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {50.05, -10}}, zigzag}, 0, 50.05);
+  EXPECT_EQ(RegenerateGeometry(g, false), RegenerationMessage::NoMoreCurvesInBoundary);
+}
+
+TEST(Regeneration, PLLinesAndFreePointsAreKept) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {100, 0}}});
+  g.AddPoint(40, 3, 0);
+  AddLine(g, {{0, -1}, {100, -1}}, true);
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  EXPECT_EQ(g.BoundaryCount(), 2);
+  ASSERT_EQ(g.PLLineCount(), 1);
+  EXPECT_EQ(g.PLLineAt(1)->FirstPoint()->Y(), -1);
+  EXPECT_EQ(g.PhreaticLine, 1);
+  EXPECT_EQ(g.PointCount(), 7);
+}
+
+// With a parameter range closed only at the far end, rounding puts about half
+// of the junctions where one segment starts on another just outside it.
+TEST(Crossings, EveryJunctionAtASegmentStartIsFound) {
+  std::mt19937 random(11);
+  auto grid = [&random](int low, int high) {
+    return (low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1))) * 0.001;
+  };
+  int justOutside = 0;
+  for (int i = 0; i < 2000; ++i) {
+    double x1 = grid(-5000, 5000), y1 = grid(-5000, 5000);
+    double dx = grid(1, 300), dy = grid(-300, 300);
+    int steps = 2 + static_cast<int>(random() % 20);
+    int at = 1 + static_cast<int>(random() % static_cast<unsigned>(steps - 1));
+    TSegment along{x1, y1, x1 + steps * dx, y1 + steps * dy};
+    double px = x1 + at * dx, py = y1 + at * dy;
+    TSegment from{px, py, px + grid(-3000, 3000), py + grid(1, 3000)};
+    std::optional<TCrossing> crossing = SegmentCrossing(from, along);
+    ASSERT_TRUE(crossing.has_value()) << "junction " << i;
+    EXPECT_NEAR(crossing->X, px, 1e-9);
+    EXPECT_NEAR(crossing->Y, py, 1e-9);
+    if (crossing->T < 0) ++justOutside;
+  }
+  EXPECT_GT(justOutside, 0);
+}
+
+TEST(Crossings, ParallelAndDistantSegmentsDoNotCross) {
+  EXPECT_FALSE(SegmentCrossing({0, 0, 10, 0}, {0, 1, 10, 1}).has_value());
+  EXPECT_FALSE(SegmentCrossing({0, 0, 10, 0}, {20, -5, 20, 5}).has_value());
+  std::optional<TCrossing> c = SegmentCrossing({0, 0, 10, 0}, {5, -5, 5, 5});
+  ASSERT_TRUE(c.has_value());
+  EXPECT_DOUBLE_EQ(c->X, 5);
+  EXPECT_DOUBLE_EQ(c->Y, 0);
+}
+
+TEST(Crossings, CollinearityIsTestedBothWays) {
+  // A short curve on a long line, and the long line on the short curve's
+  // line: both or neither.
+  TSegment longLine{0, 0, 100, 0};
+  TSegment nearlyAlong{40, 0, 60, 0.0009};
+  EXPECT_EQ(Collinear(longLine, nearlyAlong), Collinear(nearlyAlong, longLine));
+  EXPECT_FALSE(Collinear(longLine, nearlyAlong));
+  EXPECT_TRUE(Collinear(longLine, {40, 0, 60, 0}));
+}
+
+}  // namespace

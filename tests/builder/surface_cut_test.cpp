@@ -1,0 +1,121 @@
+// Cutting a layered geometry with the surface line.
+#include "builder/surface_cut.h"
+
+#include <gtest/gtest.h>
+
+#include "builder/regeneration.h"
+#include "builder/regeneration_fixtures.h"
+#include "builder/regeneration_messages.h"
+#include "geometry/geometry_svg.h"
+
+namespace {
+
+using TPoints = std::vector<std::pair<double, double>>;
+
+// A regenerated block of horizontal layers named after their tops, with the
+// surface points added first as the builder adds them.
+void LayeredBlock(TDGeometry& g, const std::vector<TSurfacePoint>& surface,
+                  const std::vector<double>& levels) {
+  AddSurfacePoints(g, surface);
+  SetLimits(g, surface.front().X, surface.back().X);
+  for (double level : levels) AddLevel(g, surface.front().X, surface.back().X, level);
+  ASSERT_EQ(RegenerateGeometry(g, true), "");
+  for (int layer = 1; layer <= g.LayerCount(); ++layer)
+    g.SetLayerMaterialName(layer, "top " + std::to_string(g.BoundaryAt(layer)->FirstPoint()->Y()));
+}
+
+std::string MaterialAt(const TDGeometry& g, double x, double y) {
+  int layer = g.LayerAt(x, y);
+  return layer > 0 ? g.LayerMaterialName(layer) : "(air)";
+}
+
+TEST(SurfaceCut, ASurfaceThroughTheTopLayerRemovesWhatLiesAbove) {
+  TDGeometry g;
+  auto surface = Surface({{0, -1}, {40, -1}, {50, -3}, {60, -1}, {100, -1}});
+  LayeredBlock(g, surface, {-10, -5, 0});
+  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  EXPECT_TRUE(g.IsValid());
+  EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
+            (TPoints{{0, -1}, {40, -1}, {50, -3}, {60, -1}, {100, -1}}));
+  EXPECT_EQ(MaterialAt(g, 20, -2), "top 0.000000");
+  EXPECT_EQ(MaterialAt(g, 50, -4), "top 0.000000");
+  EXPECT_EQ(MaterialAt(g, 50, -6), "top -5.000000");
+  EXPECT_EQ(MaterialAt(g, 50, -2.5), "(air)");
+  EXPECT_EQ(MaterialAt(g, 20, -0.5), "(air)");
+  for (int layer = 1; layer <= g.LayerCount(); ++layer)
+    EXPECT_NE(g.LayerMaterialName(layer), "Dike") << layer;
+  // Nothing is left above the surface, not even an unused point.
+  for (int i = 1; i <= g.PointCount(); ++i) EXPECT_LE(g.PointAtIndex(i)->Y(), -1);
+}
+
+TEST(SurfaceCut, TheDikeBodyAboveTheOldTopTakesTheDikeMaterial) {
+  TDGeometry g;
+  auto surface = Surface({{0, 0}, {30, 0}, {45, 5}, {55, 5}, {70, 0}, {100, 0}});
+  LayeredBlock(g, surface, {-10, -5, 0});
+  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  EXPECT_TRUE(g.IsValid());
+  EXPECT_EQ(MaterialAt(g, 50, 3), "Dike");
+  EXPECT_EQ(MaterialAt(g, 50, -1), "top 0.000000");
+  EXPECT_EQ(MaterialAt(g, 50, 6), "(air)");
+  EXPECT_EQ(MaterialAt(g, 10, 1), "(air)");
+}
+
+TEST(SurfaceCut, AVerticalStepInTheSurfaceIsFollowed) {
+  TDGeometry g;
+  auto surface = Surface({{0, -2}, {50, -2}, {50, 3}, {100, 3}});
+  LayeredBlock(g, surface, {-10, -5, 0});
+  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  EXPECT_TRUE(g.IsValid());
+  EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
+            (TPoints{{0, -2}, {50, -2}, {50, 0}, {50, 3}, {100, 3}}));
+  EXPECT_EQ(MaterialAt(g, 75, 1), "Dike");
+  EXPECT_EQ(MaterialAt(g, 25, -1), "(air)");
+  EXPECT_EQ(MaterialAt(g, 25, -3), "top 0.000000");
+}
+
+TEST(SurfaceCut, ASurfaceAlongAProfileLevelSharesItsCurves) {
+  TDGeometry g;
+  auto surface = Surface({{0, 1}, {20, -5}, {80, -5}, {100, 1}});
+  LayeredBlock(g, surface, {-10, -5, 0});
+  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  EXPECT_TRUE(g.IsValid());
+  EXPECT_EQ(MaterialAt(g, 50, -6), "top -5.000000");
+  EXPECT_EQ(MaterialAt(g, 50, -4), "(air)");
+  EXPECT_EQ(MaterialAt(g, 5, -1), "top 0.000000");
+  EXPECT_EQ(MaterialAt(g, 1, 0.2), "Dike");
+}
+
+// The builder adds the surface points first, so a surface point that repeats
+// another or coincides with a profile line is merged away and the geometry's
+// first points no longer are the surface.
+TEST(SurfaceCut, TheSurfaceComesFromItsOwnCoordinates) {
+  TDGeometry g;
+  auto surface = Surface({{0, 0}, {0, 0}, {30, -3}, {30, -3}, {100, -1}});
+  LayeredBlock(g, surface, {-10, -5, 0});
+  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1), (TPoints{{0, 0}, {30, -3}, {100, -1}}));
+  EXPECT_TRUE(g.IsValid());
+}
+
+TEST(SurfaceCut, ASlitInTheSurfaceIsClosed) {
+  // Down into a slit and up again at one X: the slit has no width.
+  TDGeometry g;
+  auto surface = Surface({{0, 0}, {50, 0}, {50, -7}, {50, -1}, {100, -1}});
+  LayeredBlock(g, surface, {-10, -5, 0});
+  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  EXPECT_TRUE(g.IsValid());
+  EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
+            (TPoints{{0, 0}, {50, 0}, {50, -1}, {100, -1}}));
+}
+
+TEST(SurfaceCut, ASurfaceWithoutWidthIsRefused) {
+  for (const auto& points : std::vector<TPoints>{{}, {{10, 0}}, {{10, 0}, {10, 0}}}) {
+    TDGeometry g;
+    LayeredBlock(g, Surface({{0, 0}, {100, 0}}), {-10, 0});
+    const int boundaries = g.BoundaryCount();
+    EXPECT_EQ(CutWithSurfaceLine(g, Surface(points), "Dike"), RegenerationMessage::SurfaceTooShort);
+    EXPECT_EQ(g.BoundaryCount(), boundaries);
+  }
+}
+
+}  // namespace
