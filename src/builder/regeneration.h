@@ -9,8 +9,12 @@
 // split where they cross, overlapping stretches merged, dangling pieces dropped
 // and the layer boundaries traced from the bottom up, each from the left limit
 // to the right limit. Layers it cannot name otherwise get DefaultLayerName.
-// Each function returns "" on success, or the message text
-// that stopped it (the geometry is then left as it was at that moment).
+// Each function returns "" on success, or the message text that stopped it.
+// The work is done on a copy of the geometry's points and curves, so a
+// message leaves the geometry as it was, with two exceptions: when no
+// boundary could be made the prepared curves are written back without
+// boundaries, and the capacity messages of writing the result back (more than
+// 15000 points or curves, 500 boundaries) leave it partly filled.
 
 // Rebuilds every boundary of geometry from its curves. The bottom-layer
 // variant keeps the lowest level stretches as the bottom and, when the bottom

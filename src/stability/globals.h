@@ -146,8 +146,11 @@ class TSTGlobals {
   void SetEarthquakeDegrees(const TSTDocLayer& source);
   void SetZoneAreas(const TSTZoneAreas& source);
 
-  // Each takes the object over, freeing the one attached before; none
-  // detaches. The external water levels follow the layers of the geometry.
+  // Each takes the object over and frees the one attached before (nullptr
+  // only frees it). SetGeometry also hands the geometry to the external water
+  // levels, whose entries follow its layers; assigning FGeometry directly
+  // would leave them on the old one. The geometry's SoilList is the caller's
+  // to set, to FSoilList; replacing the soil list moves that reference along.
   void SetGeometry(std::unique_ptr<TDGeometry> geometry);
   void SetSoilList(std::unique_ptr<TDSoilList> soilList);
   void SetProjectSettings(std::unique_ptr<TDProjectSettings> projectSettings);

@@ -125,6 +125,18 @@ TEST(Regeneration, DanglingCurvesAreLeftOut) {
   EXPECT_EQ(g.BoundaryCount(), 2);
 }
 
+// A line running down a slit and up again past where it came from: the
+// trace through the slit repeats itself and the rules find nothing to remove,
+// so tracing on would never end.
+TEST(Regeneration, ARepeatedTraceThatRemovesNothingStopsWithAMessage) {
+  TDGeometry g;
+  LooseCurves(g, {{{0, -10}, {100, -10}},
+                  {{0, -5}, {100, -5}},
+                  {{0, 0}, {100, 0}},
+                  {{0, -1}, {50, -1}, {50, -7}, {50, 3}, {100, 3}}});
+  EXPECT_EQ(RegenerateGeometry(g, false), RegenerationMessage::ConversionError);
+}
+
 TEST(Regeneration, PointsWithoutBoundaryGiveTheTwoLineMessage) {
   TDGeometry g;
   LooseCurves(g, {{{10, 0}, {90, 0}}});
