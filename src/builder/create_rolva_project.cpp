@@ -2,6 +2,7 @@
 // written stability input file.
 #include "builder/create_rolva_project.h"
 
+#include "builder/automatic_grid.h"
 #include "builder/builder_error.h"
 #include "builder/geometry_limits.h"
 #include "builder/input_checks.h"
@@ -13,8 +14,10 @@
 #include "builder/pl_lines.h"
 #include "builder/profile_layers.h"
 #include "builder/regeneration.h"
+#include "builder/slip_plane_definitions.h"
 #include "builder/soil_collection.h"
 #include "builder/surface_cut.h"
+#include "builder/zones_and_loads.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
 #include "soil/soil_definition.h"
@@ -35,7 +38,7 @@ struct TSTDCreateRolvaProject::TWorkingObjects {
   std::unique_ptr<TDStressCurveList> StressCurves;
   std::unique_ptr<TDGeometry> OutputGeometry;
   std::unique_ptr<TDProjectSettings> ProjectSettings;
-  std::unique_ptr<TSTGlobals> Model;
+  std::unique_ptr<TSTDGlobals> Model;
   // The last message of regeneration or the surface cut, "" when all went well.
   std::string GeometryMessage;
 };
@@ -112,7 +115,7 @@ void TSTDCreateRolvaProject::CreateWorkingObjects(TWorkingObjects& work) const {
   work.StressCurves = std::make_unique<TDStressCurveList>();
   work.OutputGeometry = std::make_unique<TDGeometry>();
   work.ProjectSettings = std::make_unique<TDProjectSettings>();
-  work.Model = std::make_unique<TSTGlobals>();
+  work.Model = std::make_unique<TSTDGlobals>();
   work.Model->SetKerrowGlobals(std::make_unique<TDGlobals>());
 }
 
@@ -203,10 +206,25 @@ void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects&) {}  // 
 void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects& work) {
   CreateAndAssignPLLines(*this, *work.OutputGeometry);
 }
-void TSTDCreateRolvaProject::CopyHorizontalBalanceArea(TWorkingObjects&) {}   // comes with loads
-void TSTDCreateRolvaProject::CreateSlipPlaneDefinitions(TWorkingObjects&) {}  // with slip planes
-void TSTDCreateRolvaProject::AddTrafficLoad(TWorkingObjects&) {}             // comes with the loads
-void TSTDCreateRolvaProject::AddZonesAndForbiddenLines(TWorkingObjects&) {}  // with the zones
+
+void TSTDCreateRolvaProject::CopyHorizontalBalanceArea(TWorkingObjects& work) {
+  SetHorizontalBalance(*this, *work.Model);
+}
+
+void TSTDCreateRolvaProject::CreateSlipPlaneDefinitions(TWorkingObjects& work) {
+  ::CreateSlipPlaneDefinitions(*this, *work.Model);
+}
+
+void TSTDCreateRolvaProject::AddTrafficLoad(TWorkingObjects& work) {
+  ::AddTrafficLoad(*this, *work.Model);
+}
+
+void TSTDCreateRolvaProject::AddZonesAndForbiddenLines(TWorkingObjects& work) {
+  FillZoneAreas(*this, *work.Model);
+  SetForbiddenZone(*this, *work.Model);
+  AddSheetPiling(*this, *work.Model);
+}
+
 void TSTDCreateRolvaProject::SnapPLLinesToLimits(TWorkingObjects& work) {
   if (work.Model->FGeometry != nullptr) SnapPLLineEndsToLimits(*work.Model->FGeometry);
 }

@@ -126,13 +126,13 @@ class TSTDCreateRolvaProject {
   void BuildLayersFrom2DGeometry(TWorkingObjects& work);
   // Creates the PL lines and assigns them to the layers (builder/pl_lines).
   void CreatePLLines(TWorkingObjects& work);
-  // Copies the horizontal balance area into the model (horizontal balance, later).
+  // Copies the horizontal balance area into the model.
   void CopyHorizontalBalanceArea(TWorkingObjects& work);
-  // Derives the slip plane search definitions (slip planes, later).
+  // Derives the slip plane search definitions.
   void CreateSlipPlaneDefinitions(TWorkingObjects& work);
-  // Adds the traffic load (zones and loads, later).
+  // Adds the traffic load.
   void AddTrafficLoad(TWorkingObjects& work);
-  // Zone areas, forbidden zone and sheet piling (zones and loads, later).
+  // Zone areas, forbidden zone and sheet piling.
   void AddZonesAndForbiddenLines(TWorkingObjects& work);
   // Snaps the PL lines to the geometry's limits (builder/pl_line_limits).
   void SnapPLLinesToLimits(TWorkingObjects& work);

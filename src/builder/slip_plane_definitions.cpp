@@ -1,0 +1,155 @@
+// The slip plane search definitions: which one a model gets, where it is
+// anchored, and the Bishop grid.
+#include "builder/slip_plane_definitions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "builder/automatic_grid.h"
+#include "builder/builder_error.h"
+#include "builder/create_rolva_project.h"
+#include "builder/genetic_search_areas.h"
+#include "builder/search_counts.h"
+#include "builder/tangent_lines.h"
+#include "builder/top_surface.h"
+#include "builder/uplift_van_grids.h"
+#include "geometry/geometry.h"
+
+namespace {
+
+// Dike top X values below this count as not given.
+constexpr double kDikeTopTolerance = 0.0001;
+// The model's search method codes.
+constexpr std::uint8_t kGridSearch = 0;
+constexpr std::uint8_t kGeneticSearch = 1;
+
+const TCharacteristicPoint& PointOf(const TSTDCreateRolvaProject& builder,
+                                    TCharacteristicPointType type) {
+  return builder.FCharacteristicPoints[static_cast<std::size_t>(type)];
+}
+
+TSTSlipCircle& EnsureSlipCircle(TSTDGlobals& model) {
+  if (model.FSlipCircle == nullptr) model.SetSlipCircle(TSTSlipCircle());
+  return *model.FSlipCircle;
+}
+
+// The grid's left edge on x0, as wide and high as the document's counts times
+// distances.
+void SetSpecifiedBishopGrid(TSTSlipCircle& circle, const TDGeometry& geometry, double x0,
+                            const TSlipCircleDefinition& definition) {
+  const double z0 = SurfaceLevelAt(geometry, x0);
+  circle.GridXLeft = x0;
+  circle.GridXRight =
+      x0 + definition.BishopGridHorizontalPointCount * definition.BishopGridHorizontalPointDistance;
+  circle.SetGridXCount(definition.BishopGridHorizontalPointCount);
+  circle.GridYBottom = z0;
+  circle.GridYTop =
+      z0 + definition.BishopGridVerticalPointCount * definition.BishopGridVerticalPointDistance;
+  circle.SetGridYCount(definition.BishopGridVerticalPointCount);
+}
+
+// One centre at x0 on the level of the crest: a search area for a surface
+// that gave no automatic grid.
+TSTSlipCircle SinglePointGrid(const TDGeometry& geometry, double x0) {
+  TSTSlipCircle circle;
+  circle.SetGridXCount(1);
+  circle.SetGridYCount(1);
+  circle.GridXLeft = circle.GridXRight = x0;
+  circle.GridYBottom = circle.GridYTop = HighestSurfacePoint(geometry).Z;
+  return circle;
+}
+
+// The count that keeps the old spacing over the grown range.
+int EnlargedCount(double from, double oldTo, double newTo, int oldCount) {
+  const double spacing = (oldTo - from) / oldCount;
+  return spacing > 0 ? RoundedCount((newTo - from) / spacing) : 1;
+}
+
+// A quarter more to the right and upwards, and upwards also the width of the
+// dike top.
+void EnlargeBishopGrid(TSTSlipCircle& circle, const TZoneAreas& zones) {
+  const double right = circle.GridXRight + (circle.GridXRight - circle.GridXLeft) / 4;
+  circle.SetGridXCount(
+      EnlargedCount(circle.GridXLeft, circle.GridXRight, right, circle.GridXCount()));
+  circle.GridXRight = right;
+  const double top = circle.GridYTop + (circle.GridYTop - circle.GridYBottom) / 4 +
+                     std::fabs(zones.XCoordinateDikeTopAtPolder - zones.XCoordinateDikeTopAtRiver);
+  circle.SetGridYCount(
+      EnlargedCount(circle.GridYBottom, circle.GridYTop, top, circle.GridYCount()));
+  circle.GridYTop = top;
+}
+
+// Moves the grid so that its crest-side edge lies on x0.
+void ShiftBishopGrid(TSTSlipCircle& circle, double x0, TGridPosition position) {
+  const double edge = position == TGridPosition::Left ? circle.GridXRight : circle.GridXLeft;
+  const double d = edge - x0;
+  circle.GridXLeft -= d;
+  circle.GridXRight -= d;
+}
+
+}  // namespace
+
+TDikeTopReference DikeTopReference(const TSTDCreateRolvaProject& builder,
+                                   const TDGeometry& geometry) {
+  const TCharacteristicPoints& points = builder.FCharacteristicPoints;
+  if (IsCharacteristicPointSet(points, TCharacteristicPointType::DikeTopAtRiver) &&
+      IsCharacteristicPointSet(points, TCharacteristicPointType::DikeTopAtPolder)) {
+    const double river = PointOf(builder, TCharacteristicPointType::DikeTopAtRiver).X;
+    const double polder = PointOf(builder, TCharacteristicPointType::DikeTopAtPolder).X;
+    return {(river + polder) / 2, true};
+  }
+  const TZoneAreas& zones = builder.FZoneAreas;
+  if (builder.FZonesType == TZonesType::ZoneAreas ||
+      std::fabs(zones.XCoordinateDikeTopAtRiver) >= kDikeTopTolerance ||
+      std::fabs(zones.XCoordinateDikeTopAtPolder) >= kDikeTopTolerance)
+    return {builder.FGridPosition == TGridPosition::Left ? zones.XCoordinateDikeTopAtRiver
+                                                         : zones.XCoordinateDikeTopAtPolder,
+            false};
+  return {HighestSurfacePoint(geometry).X, false};
+}
+
+void CreateBishopGrid(const TSTDCreateRolvaProject& builder, TSTDGlobals& model,
+                      const TDikeTopReference& reference) {
+  const TDGeometry& geometry = ModelGeometry(model);
+  const TSlipCircleDefinition& definition = builder.FSlipCircleDefinition;
+  const double x0 = reference.X;
+  model.CreateAutomaticGrid(true, false, 0, x0, TSTDGlobals::DefaultMaximumWidth);
+  // The automatic grid may have failed its own check and left no definition.
+  if (definition.GridSizeDetermination == TGridSizeDetermination::Specified)
+    SetSpecifiedBishopGrid(EnsureSlipCircle(model), geometry, x0, definition);
+  if (model.FSlipCircle != nullptr)
+    DeepenBishopTangentLines(*model.FSlipCircle, geometry, builder.FMinimalCircleDepth);
+  else
+    model.SetSlipCircle(SinglePointGrid(geometry, x0));
+  TSTSlipCircle& circle = *model.FSlipCircle;
+  if (definition.GridSizeDetermination == TGridSizeDetermination::Automatic)
+    EnlargeBishopGrid(circle, builder.FZoneAreas);
+  if (reference.IsShifted) ShiftBishopGrid(circle, x0, builder.FGridPosition);
+  circle.GridXLeft = std::max(circle.GridXLeft, geometry.LeftLimit());
+  circle.GridXRight = std::min(circle.GridXRight, geometry.RightLimit());
+}
+
+void CreateSlipPlaneDefinitions(TSTDCreateRolvaProject& builder, TSTDGlobals& model) {
+  const TCalculationModel calculationModel = builder.FCalculationModel;
+  const bool isBishop = calculationModel == TCalculationModel::Bishop ||
+                        calculationModel == TCalculationModel::BishopRandomField;
+  const bool isUpliftVan = calculationModel == TCalculationModel::UpliftVan;
+  if (!isBishop && !isUpliftVan) return;
+  const std::uint8_t searchMethod = model.FCalculationOptions->SearchMethod;
+  if (searchMethod == kGeneticSearch) {
+    if (builder.FGridPosition == TGridPosition::Left)
+      throw ECreateRolvaProject(
+          "Grid creation for left side stability not yet implemented for genetic algorithm");
+    if (isBishop)
+      CreateBishopGeneticArea(model);
+    else
+      CreateUpliftVanGeneticArea(model);
+    return;
+  }
+  if (searchMethod != kGridSearch) return;
+  const TDikeTopReference reference = DikeTopReference(builder, ModelGeometry(model));
+  if (isBishop)
+    CreateBishopGrid(builder, model, reference);
+  else
+    CreateUpliftVanGrids(builder, model, reference);
+}

@@ -1,0 +1,424 @@
+#include "builder/slip_plane_definitions.h"
+
+#include <gtest/gtest.h>
+
+#include "builder/tangent_lines.h"
+#include "geometry/geometry_1d.h"
+#include "slip_plane_fixture.h"
+
+namespace {
+
+void UseGridSize(TSlipPlaneFixture& f, TGridSizeDetermination size) {
+  f.builder.FSlipCircleDefinition.GridSizeDetermination = size;
+}
+
+// The Uplift-Van case of the dike on sand: automatic grids, the polder toe at
+// (40, -1), the sand layer (2D layer 1) as bottom sand layer.
+void PrepareUpliftVan(TSlipPlaneFixture& f) {
+  f.UseCalculationModel(TCalculationModel::UpliftVan, TSTModelType::mtUpliftVan);
+  UseGridSize(f, TGridSizeDetermination::Automatic);
+  f.SetCharacteristicPoint(TCharacteristicPointType::DikeToeAtPolder, 40, -1);
+  f.builder.FSlipCircleDefinition.XCoordinateLastUpliftPoint = 60;
+  f.builder.FGeometryKind = TSoilGeometryType::SoilGeometry2D;
+  f.builder.FPL3Layer = 1;
+}
+
+}  // namespace
+
+TEST(BishopGridTest, AutomaticGridIsEnlargedByAQuarter) {
+  TSlipPlaneFixture f(SlopeOneInThree());
+  UseGridSize(f, TGridSizeDetermination::Automatic);
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipCircle& c = *f.model.FSlipCircle;
+  EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
+  EXPECT_DOUBLE_EQ(c.GridXRight, 38.75);
+  EXPECT_EQ(c.GridXCount(), 20);
+  EXPECT_DOUBLE_EQ(c.GridYBottom, 5.5);
+  EXPECT_DOUBLE_EQ(c.GridYTop, 18);
+  EXPECT_EQ(c.GridYCount(), 14);
+  EXPECT_DOUBLE_EQ(c.TangentLineBottom, -5);
+  EXPECT_EQ(c.TangentLineCount(), 11);
+}
+
+TEST(BishopGridTest, TangentLinesReachTheMinimalCircleDepth) {
+  // Under the grid's middle (X 27.5) the surface lies at 2.5; 10 m deeper is
+  // -7.5: six more lines at the spacing 5/11 reach below it.
+  TSlipPlaneFixture f(SlopeOneInThree());
+  UseGridSize(f, TGridSizeDetermination::Automatic);
+  f.builder.FMinimalCircleDepth = 10;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  EXPECT_EQ(f.model.FSlipCircle->TangentLineCount(), 17);
+  EXPECT_NEAR(f.model.FSlipCircle->TangentLineBottom, -5 - 6 * 5.0 / 11, 1e-9);
+  EXPECT_DOUBLE_EQ(f.model.FSlipCircle->TangentLineTop, 0);
+}
+
+TEST(BishopGridTest, SpecifiedGridIsCountTimesDistance) {
+  TSlipPlaneFixture f(SlopeOneInThree());
+  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  d.GridSizeDetermination = TGridSizeDetermination::Specified;
+  d.BishopGridHorizontalPointCount = 5;
+  d.BishopGridHorizontalPointDistance = 1;
+  d.BishopGridVerticalPointCount = 5;
+  d.BishopGridVerticalPointDistance = 1;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipCircle& c = *f.model.FSlipCircle;
+  EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
+  EXPECT_DOUBLE_EQ(c.GridXRight, 25);
+  EXPECT_EQ(c.GridXCount(), 5);
+  EXPECT_DOUBLE_EQ(c.GridYBottom, 5);
+  EXPECT_DOUBLE_EQ(c.GridYTop, 10);
+  EXPECT_EQ(c.GridYCount(), 5);
+  EXPECT_EQ(c.TangentLineCount(), 11);  // those of the automatic grid
+}
+
+TEST(BishopGridTest, BothDikeTopsPutTheCrestSideEdgeOnTheirMean) {
+  struct Case {
+    TGridPosition position;
+    bool leftEdge;
+  };
+  for (const Case& c : {Case{TGridPosition::Right, true}, Case{TGridPosition::Left, false}}) {
+    TSlipPlaneFixture f(SlopeOneInThree());
+    UseGridSize(f, TGridSizeDetermination::Automatic);
+    f.UseGridPosition(c.position);
+    f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtRiver, 15, 5);
+    f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 20, 5);
+    CreateSlipPlaneDefinitions(f.builder, f.model);
+    const TSTSlipCircle& circle = *f.model.FSlipCircle;
+    EXPECT_DOUBLE_EQ(c.leftEdge ? circle.GridXLeft : circle.GridXRight, 17.5);
+    EXPECT_LT(circle.GridXLeft, circle.GridXRight);
+  }
+}
+
+TEST(BishopGridTest, GridIsClampedToTheGeometry) {
+  // The dike top X of the zones lies beyond the geometry: the grid starts
+  // there and ends at the geometry's right limit; its level is the surface's
+  // at that limit, not the open limit of a level read outside.
+  TSlipPlaneFixture f(SlopeOneInThree());
+  f.builder.FZonesType = TZonesType::ZoneAreas;
+  f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 120;
+  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  d.GridSizeDetermination = TGridSizeDetermination::Specified;
+  d.BishopGridHorizontalPointCount = 5;
+  d.BishopGridHorizontalPointDistance = 1;
+  d.BishopGridVerticalPointCount = 5;
+  d.BishopGridVerticalPointDistance = 1;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipCircle& c = *f.model.FSlipCircle;
+  EXPECT_DOUBLE_EQ(c.GridXRight, 50);
+  EXPECT_DOUBLE_EQ(c.GridYBottom, 0);
+  EXPECT_DOUBLE_EQ(c.GridYTop, 5);
+}
+
+TEST(BishopGridTest, SpecifiedGridAfterAFailedAutomaticGridCreatesItsDefinition) {
+  // Level ground gives no automatic grid; the specified grid is still made,
+  // with one tangent line at the minimal circle depth.
+  TSlipPlaneFixture f({{{0, -10}, {100, -10}}, {{0, 0}, {100, 0}}});
+  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  d.GridSizeDetermination = TGridSizeDetermination::Specified;
+  d.BishopGridHorizontalPointCount = 5;
+  d.BishopGridVerticalPointCount = 4;
+  f.builder.FMinimalCircleDepth = 1.5;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  ASSERT_NE(f.model.FSlipCircle, nullptr);
+  const TSTSlipCircle& c = *f.model.FSlipCircle;
+  EXPECT_EQ(c.GridXCount(), 5);
+  EXPECT_EQ(c.GridYCount(), 4);
+  EXPECT_EQ(c.TangentLineCount(), 1);
+  EXPECT_DOUBLE_EQ(c.TangentLineBottom, -1.5);
+  EXPECT_DOUBLE_EQ(c.TangentLineTop, -1.5);
+  EXPECT_EQ(c.CheckDefinition(f.geometry), "");
+}
+
+TEST(BishopGridTest, AutomaticGridThatFailedLeavesOneCentreOnTheCrest) {
+  TSlipPlaneFixture f({{{0, -10}, {100, -10}}, {{0, 3}, {100, 3}}});
+  UseGridSize(f, TGridSizeDetermination::Automatic);
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipCircle& c = *f.model.FSlipCircle;
+  EXPECT_EQ(c.GridXCount(), 1);
+  EXPECT_EQ(c.GridYCount(), 1);
+  EXPECT_DOUBLE_EQ(c.GridXLeft, 100);  // the highest point furthest right
+  EXPECT_DOUBLE_EQ(c.GridYBottom, 3);
+}
+
+TEST(DikeTopReferenceTest, FromDikeTopsZonesOrTheHighestPoint) {
+  struct Case {
+    const char* name;
+    std::function<void(TSlipPlaneFixture&)> prepare;
+    double x;
+    bool shifted;
+  };
+  const std::vector<Case> cases{
+      {"both dike top points",
+       [](TSlipPlaneFixture& f) {
+         f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtRiver, 12, 5);
+         f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 19, 5);
+       },
+       15.5, true},
+      {"one dike top point only",
+       [](TSlipPlaneFixture& f) {
+         f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 19, 5);
+       },
+       20, false},
+      {"zone areas, right",
+       [](TSlipPlaneFixture& f) {
+         f.builder.FZonesType = TZonesType::ZoneAreas;
+         f.builder.FZoneAreas.XCoordinateDikeTopAtRiver = 11;
+       },
+       0, false},
+      {"a polder dike top X, left",
+       [](TSlipPlaneFixture& f) {
+         f.UseGridPosition(TGridPosition::Left);
+         f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 0.0002;
+         f.builder.FZoneAreas.XCoordinateDikeTopAtRiver = 11;
+       },
+       11, false},
+      {"dike top X values below 0.0001",
+       [](TSlipPlaneFixture& f) { f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 0.00005; }, 20,
+       false},
+  };
+  for (const Case& c : cases) {
+    TSlipPlaneFixture f(SlopeOneInThree());
+    c.prepare(f);
+    const TDikeTopReference reference = DikeTopReference(f.builder, f.geometry);
+    EXPECT_DOUBLE_EQ(reference.X, c.x) << c.name;
+    EXPECT_EQ(reference.IsShifted, c.shifted) << c.name;
+  }
+}
+
+TEST(SlipPlaneDefinitionsTest, OnlyBishopAndUpliftVanModelsGetOne) {
+  struct Case {
+    TCalculationModel model;
+    std::uint8_t searchMethod;
+    bool circle, lift;
+  };
+  for (const Case& c : {Case{TCalculationModel::Fellenius, 0, false, false},
+                        Case{TCalculationModel::Spencer, 1, false, false},
+                        Case{TCalculationModel::Bishop, 2, false, false},
+                        Case{TCalculationModel::BishopRandomField, 0, true, false},
+                        Case{TCalculationModel::Bishop, 1, true, false},
+                        Case{TCalculationModel::UpliftVan, 1, false, true}}) {
+    TSlipPlaneFixture f(DikeOnSand());
+    f.builder.FCalculationModel = c.model;
+    f.model.FCalculationOptions->SearchMethod = c.searchMethod;
+    CreateSlipPlaneDefinitions(f.builder, f.model);
+    EXPECT_EQ(f.model.FSlipCircle != nullptr, c.circle) << static_cast<int>(c.model);
+    EXPECT_EQ(f.model.FSlipLift != nullptr, c.lift) << static_cast<int>(c.model);
+  }
+}
+
+TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
+  TSlipPlaneFixture f(DikeOnSand());
+  f.model.FCalculationOptions->SearchMethod = 1;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipCircle& c = *f.model.FSlipCircle;
+  EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
+  EXPECT_DOUBLE_EQ(c.GridXRight, 40);
+  EXPECT_DOUBLE_EQ(c.GridYBottom, 0);  // one metre above the polder level
+  EXPECT_DOUBLE_EQ(c.GridYTop, 30);
+  EXPECT_EQ(c.GridXCount(), 10);
+  EXPECT_EQ(c.GridYCount(), 10);
+  EXPECT_DOUBLE_EQ(c.TangentLineTop, -0.1);
+  EXPECT_DOUBLE_EQ(c.TangentLineBottom, -6);  // a metre below the first boundary
+  EXPECT_EQ(c.TangentLineCount(), 2);
+
+  TSlipPlaneFixture u(DikeOnSand());
+  u.builder.FCalculationModel = TCalculationModel::UpliftVan;
+  u.model.FCalculationOptions->SearchMethod = 1;
+  CreateSlipPlaneDefinitions(u.builder, u.model);
+  const TSTSlipLift& l = *u.model.FSlipLift;
+  EXPECT_DOUBLE_EQ(l.LeftGridXRight, 50);
+  EXPECT_DOUBLE_EQ(l.RightGridXLeft, l.LeftGridXLeft);
+  EXPECT_DOUBLE_EQ(l.RightGridXRight, l.LeftGridXRight);
+  EXPECT_DOUBLE_EQ(l.RightGridYBottom, l.LeftGridYBottom);
+  EXPECT_DOUBLE_EQ(l.RightGridYTop, l.LeftGridYTop);
+  EXPECT_EQ(l.RightGridXCount(), 10);
+  EXPECT_EQ(l.RightGridYCount(), 10);
+  EXPECT_DOUBLE_EQ(l.TangentLineBottom, -6);
+  EXPECT_EQ(l.TangentLineCount(), 2);
+}
+
+TEST(UpliftVanGridTest, RightGridStartsFromThePolderToe) {
+  TSlipPlaneFixture f(DikeOnSand());
+  PrepareUpliftVan(f);
+  f.builder.FSlipCircleDefinition.UpliftVanRightGridHorizontalPointCount = 4;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipLift& l = *f.model.FSlipLift;
+  EXPECT_DOUBLE_EQ(l.RightGridXLeft, 50);
+  EXPECT_DOUBLE_EQ(l.RightGridXRight, 60);
+  EXPECT_EQ(l.RightGridXCount(), 6);
+  EXPECT_DOUBLE_EQ(l.RightGridYBottom, -0.8);
+  EXPECT_DOUBLE_EQ(l.RightGridYTop, 3.2);
+  EXPECT_EQ(l.RightGridYCount(), 3);
+  // Automatic sizes bring the builder's right grid values back to the standard ones.
+  EXPECT_EQ(f.builder.FSlipCircleDefinition.UpliftVanRightGridHorizontalPointCount, 6);
+  EXPECT_TRUE(l.IsAutomaticTangents);
+  EXPECT_EQ(l.TangentLevels, std::vector<double>{-5.0});
+  EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5.5);  // above the tangent level already
+}
+
+TEST(UpliftVanGridTest, SpecifiedTangentLinesRaiseTheGridsAboveThem) {
+  // At the left grid's middle (X 30) the surface lies at 2: levels every metre
+  // from a metre under the sand's top (-6) up to 2; the right grid is raised
+  // from -0.8 to 2.
+  TSlipPlaneFixture f(DikeOnSand());
+  PrepareUpliftVan(f);
+  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  d.UpliftVanTangentLinesDefinition = TTangentLinesDefinition::Specified;
+  d.UpliftVanTangentLinesDistance = 1;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipLift& l = *f.model.FSlipLift;
+  EXPECT_FALSE(l.IsAutomaticTangents);
+  EXPECT_DOUBLE_EQ(l.TangentLineBottom, -6);
+  EXPECT_DOUBLE_EQ(l.TangentLineTop, 2);
+  EXPECT_EQ(l.TangentLineCount(), 9);
+  EXPECT_EQ(l.TangentLevels.size(), 9u);
+  EXPECT_DOUBLE_EQ(l.RightGridYBottom, 2);
+  EXPECT_DOUBLE_EQ(l.RightGridYTop, 6);
+  EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5.5);
+}
+
+TEST(UpliftVanGridTest, SpecifiedLeftGridIsCountMinusOneTimesDistance) {
+  // No automatic grid runs: the definition is created for the specified one.
+  TSlipPlaneFixture f(DikeOnSand());
+  PrepareUpliftVan(f);
+  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  d.GridSizeDetermination = TGridSizeDetermination::Specified;
+  d.UpliftVanLeftGridHorizontalPointCount = 5;
+  d.UpliftVanLeftGridHorizontalPointDistance = 2;
+  d.UpliftVanLeftGridVerticalPointCount = 3;
+  d.UpliftVanLeftGridVerticalPointDistance = 1;
+  d.UpliftVanRightGridHorizontalPointCount = 4;
+  d.UpliftVanRightGridHorizontalPointDistance = 1;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipLift& l = *f.model.FSlipLift;
+  EXPECT_DOUBLE_EQ(l.LeftGridXLeft, 20);
+  EXPECT_DOUBLE_EQ(l.LeftGridXRight, 28);
+  EXPECT_EQ(l.LeftGridXCount(), 5);
+  EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5);
+  EXPECT_DOUBLE_EQ(l.LeftGridYTop, 7);
+  // Specified sizes keep the document's right grid: 3 m ending at the last uplift point.
+  EXPECT_DOUBLE_EQ(l.RightGridXLeft, 57);
+  EXPECT_EQ(l.RightGridXCount(), 4);
+}
+
+TEST(UpliftVanGridTest, BothDikeTopsShiftBothGrids) {
+  TSlipPlaneFixture f(DikeOnSand());
+  PrepareUpliftVan(f);
+  f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtRiver, 14, 5);
+  f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 20, 5);
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  EXPECT_DOUBLE_EQ(f.model.FSlipLift->LeftGridXLeft, 17);
+}
+
+TEST(UpliftVanGridTest, BottomSandLayerTouchingTheSurfaceStopsAtLayerOne) {
+  // The only layer is the sand layer and its top is the surface: the search
+  // for a layer below stops at layer 1, whose top is then the surface.
+  TSlipPlaneFixture f(SlopeOneInThree());
+  PrepareUpliftVan(f);
+  f.SetCharacteristicPoint(TCharacteristicPointType::DikeToeAtPolder, 35, 0);
+  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  d.UpliftVanTangentLinesDefinition = TTangentLinesDefinition::Specified;
+  d.UpliftVanTangentLinesDistance = 1;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  const TSTSlipLift& l = *f.model.FSlipLift;  // left grid 20..35: middle 27.5 at level 2.5
+  EXPECT_DOUBLE_EQ(l.TangentLineBottom, 1.5);
+  EXPECT_DOUBLE_EQ(l.TangentLineTop, 2.5);
+  EXPECT_EQ(l.TangentLineCount(), 2);
+}
+
+TEST(UpliftVanGridTest, AutomaticGridThatFailedGetsTheMinimumSizes) {
+  // The reference X (zones) lies at the foot of a rising slope whose layer
+  // boundary rises above the grid: the automatic definition fails its check.
+  const std::vector<TLinePoints> risingSlope{{{0, -20}, {100, -20}},
+                                             {{0, -1}, {20, -1}, {40, 9}, {100, 9}},
+                                             {{0, 0}, {20, 0}, {40, 10}, {100, 10}}};
+  TSlipPlaneFixture probe(risingSlope);
+  probe.model.FModel->CalculationModel = TSTModelType::mtUpliftVan;
+  ASSERT_FALSE(probe.model.CreateAutomaticGrid(true, false, 1, 10, 20));
+
+  TSlipPlaneFixture f(risingSlope);
+  PrepareUpliftVan(f);
+  f.builder.FZonesType = TZonesType::ZoneAreas;
+  f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 10;
+  CreateSlipPlaneDefinitions(f.builder, f.model);
+  ASSERT_NE(f.model.FSlipLift, nullptr);
+  const TSTSlipLift& l = *f.model.FSlipLift;
+  EXPECT_GE(l.LeftGridXRight - l.LeftGridXLeft, 2.0);
+  EXPECT_GE(l.LeftGridYTop - l.LeftGridYBottom, 2.0);
+  EXPECT_EQ(l.LeftGridXCount(), 3);
+  EXPECT_EQ(l.LeftGridYCount(), 3);
+}
+
+TEST(UpliftVanGridTest, ProfileLayerOfThePL3LayerGivesTheSandLayer) {
+  // 1D: profile layer 1 (counted from the top) is the sand between -5 and -20,
+  // which is 2D layer 1 (counted from the bottom).
+  TSlipPlaneFixture f(DikeOnSand());
+  f.builder.FGeometryKind = TSoilGeometryType::SoilGeometry1D;
+  TDGeometry1DBase& profile = *f.builder.FProfile;
+  profile.SetLayerCount(2);
+  profile.SetTopLevel(0, 5);
+  profile.SetTopLevel(1, -5);
+  profile.BottomLevel = -20;
+  f.builder.FPL3Layer = 1;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 1);
+  f.builder.FPL3Layer = 0;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 2);
+  f.builder.FPL3Layer = -1;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 0);
+}
+
+TEST(UpliftVanGridTest, Failures) {
+  struct Case {
+    const char* name;
+    std::function<void(TSlipPlaneFixture&)> prepare;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"no polder toe", [](TSlipPlaneFixture& f) { f.builder.FCharacteristicPoints[5] = {}; },
+       "Characteristic points not defined"},
+      {"outward stability", [](TSlipPlaneFixture& f) { f.UseGridPosition(TGridPosition::Left); },
+       "UpliftVan slip grid creation not yet implemented for outward stability"},
+      {"no layer for the PL 3 layer", [](TSlipPlaneFixture& f) { f.builder.FPL3Layer = 3; },
+       "Error while creating Uplift Van tangent lines, cannot find corresponding bottom "
+       "sandlayer in 1d-geometry for created 2d-geometry"},
+      {"genetic algorithm, outward stability",
+       [](TSlipPlaneFixture& f) {
+         f.UseGridPosition(TGridPosition::Left);
+         f.model.FCalculationOptions->SearchMethod = 1;
+       },
+       "Grid creation for left side stability not yet implemented for genetic algorithm"},
+      {"specified tangent lines 0 m apart",
+       [](TSlipPlaneFixture& f) {
+         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDefinition =
+             TTangentLinesDefinition::Specified;
+         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDistance = 0;
+       },
+       "The distance between specified Uplift Van tangent lines "
+       "(UpliftVanTangentLinesDistance) must be greater than 0"},
+      {"specified tangent lines -1 m apart",
+       [](TSlipPlaneFixture& f) {
+         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDefinition =
+             TTangentLinesDefinition::Specified;
+         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDistance = -1;
+       },
+       "The distance between specified Uplift Van tangent lines "
+       "(UpliftVanTangentLinesDistance) must be greater than 0"},
+      {"tangent lines on the boundaries need no distance",
+       [](TSlipPlaneFixture& f) {
+         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDistance = 0;
+       },
+       "(no exception)"},
+  };
+  for (const Case& c : cases) {
+    TSlipPlaneFixture f(DikeOnSand());
+    PrepareUpliftVan(f);
+    c.prepare(f);
+    EXPECT_EQ(ErrorMessage([&] { CreateSlipPlaneDefinitions(f.builder, f.model); }), c.message)
+        << c.name;
+  }
+  TSlipPlaneFixture bishop(DikeOnSand());
+  bishop.UseGridPosition(TGridPosition::Left);
+  bishop.model.FCalculationOptions->SearchMethod = 1;
+  EXPECT_EQ(ErrorMessage([&] { CreateSlipPlaneDefinitions(bishop.builder, bishop.model); }),
+            "Grid creation for left side stability not yet implemented for genetic algorithm");
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "builder/automatic_grid.h"
+#include "builder/create_rolva_project.h"
+#include "geometry/geometry.h"
+#include "geometry/geometry_fixtures.h"
+
+using TLinePoints = std::vector<std::pair<double, double>>;
+
+// A builder and a model over a hand-built geometry, as CreateProject hands
+// them to the slip plane, zone and load steps.
+struct TSlipPlaneFixture {
+  // Boundaries from the bottom of the model to the surface.
+  explicit TSlipPlaneFixture(const std::vector<TLinePoints>& boundaries)
+      : geometry(AttachGeometry(model)) {
+    for (const TLinePoints& line : boundaries) AddLine(geometry, line);
+  }
+
+  // The calculation model in the builder and in the model, as the settings step leaves them.
+  void UseCalculationModel(TCalculationModel calculationModel, TSTModelType modelType) {
+    builder.FCalculationModel = calculationModel;
+    model.FModel->CalculationModel = modelType;
+  }
+  void UseGridPosition(TGridPosition position) {
+    builder.FGridPosition = position;
+    model.FIsGridPositionRight = position == TGridPosition::Right;
+  }
+  void SetCharacteristicPoint(TCharacteristicPointType type, double x, double y) {
+    builder.FCharacteristicPoints[static_cast<std::size_t>(type)] = {type, x, y};
+  }
+
+  TSTDGlobals model;
+  TDGeometry& geometry;  // the model's
+  TSTDCreateRolvaProject builder;
+
+ private:
+  static TDGeometry& AttachGeometry(TSTDGlobals& model) {
+    model.SetGeometry(std::make_unique<TDGeometry>());
+    return *model.FGeometry;
+  }
+};
+
+// The surface of a 1 : 3 slope: a crest ending at (20, 5), down to (35, 0),
+// level ground to X 50; one layer on a bottom at -10.
+inline const std::vector<TLinePoints>& SlopeOneInThree() {
+  static const std::vector<TLinePoints> lines{{{0, -10}, {50, -10}},
+                                              {{0, 5}, {20, 5}, {35, 0}, {50, 0}}};
+  return lines;
+}
+
+// A dike from X 0 to 100 with its polder at -1, on a sand layer whose top lies at -5.
+inline const std::vector<TLinePoints>& DikeOnSand() {
+  static const std::vector<TLinePoints> lines{
+      {{0, -20}, {100, -20}}, {{0, -5}, {100, -5}}, {{0, 5}, {20, 5}, {40, -1}, {100, -1}}};
+  return lines;
+}
+
+// The message of the exception the action raises, or "(no exception)".
+inline std::string ErrorMessage(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(no exception)";
+}
