@@ -7,7 +7,6 @@
 #include "builder/builder_error.h"
 #include "builder/create_rolva_project.h"
 #include "builder/layer_correspondence.h"
-#include "builder/profile_layers.h"
 #include "builder/search_counts.h"
 #include "builder/top_surface.h"
 #include "geometry/geometry.h"
