@@ -12,8 +12,12 @@ bool TRegenerationModel::IsWorkCurve(int curve) const {
 }
 
 bool TRegenerationModel::IsVertical(int curve) const {
+  // Points sit on the 0.001 grid, so the ends of a curve one step wide
+  // differ by the tolerance itself, give or take the rounding of the
+  // difference: half a step tells such a curve from a vertical one. Taken for
+  // vertical, it would be traced in either direction, leftward too.
   const TWorkCurve& c = Curve(curve);
-  return std::fabs(X(c.First) - X(c.Last)) < GeometryTolerance;
+  return std::fabs(X(c.First) - X(c.Last)) < GeometryTolerance / 2;
 }
 
 double TRegenerationModel::Slope(int curve) const {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builder/output_checks.h"
 #include "builder/regeneration.h"
 #include "builder/regeneration_fixtures.h"
 #include "builder/regeneration_messages.h"
@@ -106,6 +107,27 @@ TEST(SurfaceCut, ASlitInTheSurfaceIsClosed) {
   EXPECT_TRUE(g.IsValid());
   EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
             (TPoints{{0, 0}, {50, 0}, {50, -1}, {100, -1}}));
+}
+
+// Ground that wanders over the profile levels: its peak rises 2 mm above
+// level 0.5, which it crosses one grid step to either side. The two steep
+// pieces of the peak are one step wide; traced as vertical curves they led
+// the top boundary back to the left, and the top fell back onto level -0.75
+// on the left while the cut still reported success.
+TEST(SurfaceCut, APeakOneGridStepWideIsFollowed) {
+  TDGeometry g;
+  auto surface = Surface({{317.435, 0.094}, {318.236, -0.8}, {319.038, 0.502}, {319.84, -0.82}});
+  LayeredBlock(g, surface, {-30, -0.75, 0.5});
+  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  EXPECT_TRUE(g.IsValid());
+  // The builder's own check after the cut, within the tolerance: the
+  // coordinates went through the grid.
+  const TDGeometryBoundary& top = *g.BoundaryAt(g.BoundaryCount() - 1);
+  EXPECT_TRUE(PolylinesCoincide(BoundaryPolyline(top), surface, GeometryTolerance))
+      << GeometryToSvg(g);
+  EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1).size(), 9u);
+  EXPECT_EQ(MaterialAt(g, 317.6, -0.5), "top 0.500000");
+  EXPECT_EQ(MaterialAt(g, 317.6, 0.3), "(air)");
 }
 
 TEST(SurfaceCut, ASurfaceWithoutWidthIsRefused) {
