@@ -14,11 +14,8 @@
 #include "core/object_base.h"
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
-#include "soil/soil_definition.h"
-#include "soil/soil_list.h"
-#include "soil/soil_parameters.h"
 #include "soil/soil_provider.h"
-#include "support/soil_database_writer.h"
+#include "support/large_soil_database.h"
 
 namespace {
 
@@ -32,21 +29,8 @@ double SecondsSince(TClock::time_point start) {
 // of them (the database is written first, outside the measured part).
 void SoilProviderLargeDatabase() {
   TTempFolder folder;
-  TSoilDatabaseWriter db;
-  std::vector<int> parameters;
-  for (const auto& name : SoilDefinition().Names()) {
-    if (parameters.size() == 100) break;
-    if (SoilParameters().GetKind(name) == TParameterKind::Fixed)
-      parameters.push_back(db.AddParameterName(name));
-  }
-  while (parameters.size() < 100)
-    parameters.push_back(db.AddParameterName("Extra" + std::to_string(parameters.size())));
-  for (int m = 1; m <= 500; ++m) {
-    const int nr = db.AddMaterial("Material " + std::to_string(m));
-    for (int pn : parameters) db.AddValue(nr, pn, 1.0);
-  }
   const std::string path = folder.File("large.mdb");
-  db.Write(path);
+  WriteLargeSoilDatabase(path, 500);
 
   const auto start = TClock::now();
   TDSoilProviderDBDelayed provider;

@@ -14,6 +14,7 @@
 #include "soil/soil_list.h"
 #include "soil/soil_parameters.h"
 #include "soil/stress_curve.h"
+#include "support/large_soil_database.h"
 #include "support/soil_database_writer.h"
 
 namespace fs = std::filesystem;
@@ -391,21 +392,8 @@ TEST(SoilProviderBaseTest, HasNothing) {
 // loaded. How long this takes is measured by bench/ (soil_provider_large_database).
 TEST(SoilProviderLargeDatabaseTest, LoadsOnlyTheSoilsAsked) {
   TTempFolder folder;
-  TSoilDatabaseWriter db;
-  std::vector<int> parameters;
-  for (const auto& name : SoilDefinition().Names()) {
-    if (parameters.size() == 100) break;
-    if (SoilParameters().GetKind(name) == TParameterKind::Fixed)
-      parameters.push_back(db.AddParameterName(name));
-  }
-  while (parameters.size() < 100)
-    parameters.push_back(db.AddParameterName("Extra" + std::to_string(parameters.size())));
-  for (int m = 1; m <= 500; ++m) {
-    int nr = db.AddMaterial("Material " + std::to_string(m));
-    for (int pn : parameters) db.AddValue(nr, pn, 1.0);
-  }
   std::string path = folder.File("large.mdb");
-  db.Write(path);
+  WriteLargeSoilDatabase(path, 500);
 
   TDSoilProviderDBDelayed p;
   p.DatabaseName = path;
