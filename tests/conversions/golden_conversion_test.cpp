@@ -76,7 +76,12 @@ TEST_P(GoldenConversionTest, MatchesTheReviewedStabilityInputFile) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, GoldenConversionTest,
                          testing::Values("crossing_top_layer", "dike_above_profile", "equal_tops",
-                                         "vertical_step"));
+                                         // PL lines, search areas, zones and loads
+                                         "model_bishop_automatic_standard",
+                                         "model_bishop_specified_linear",
+                                         "model_genetic_full_hydrostatic",
+                                         "model_loads_zones_sheet_piling",
+                                         "model_uplift_van_hydrostatic", "vertical_step"));
 
 namespace {
 

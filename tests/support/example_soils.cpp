@@ -11,15 +11,19 @@ struct TExampleSoil {
   double GamWet;
   double Cohesion;
   double Phi;
-  bool IsAquifer;  // water-bearing: the PL line of the deep sand applies to it
+  bool IsAquifer;            // water-bearing: the PL line of the deep sand applies to it
+  double TrafficLoadDegree;  // percentage consolidated under a temporary load
 };
 
 const TExampleSoil ExampleSoils[] = {
-    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0, false},
-    {"Clay", "Grey clay", 4, 15.5, 15.5, 4.0, 25.0, false},
-    {"Peat", "Peat", 5, 10.5, 10.5, 2.0, 20.0, false},
-    {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 0.0, 32.5, true},
-    {"Loam", "Loam", 3, 18.5, 19.5, 1.0, 30.0, false},
+    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0, false, 0.0},
+    {"Clay", "Grey clay", 4, 15.5, 15.5, 4.0, 25.0, false, 0.0},
+    {"Peat", "Peat", 5, 10.5, 10.5, 2.0, 20.0, false, 0.0},
+    {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 0.0, 32.5, true, 0.0},
+    {"Loam", "Loam", 3, 18.5, 19.5, 1.0, 30.0, false, 0.0},
+    // Degrees half-way between two percentages, to show how they are rounded.
+    {"Soft clay", "Soft clay under the road", 4, 14.5, 14.5, 3.0, 22.5, false, 49.5},
+    {"Silty clay", "Silty clay", 4, 16.0, 16.5, 3.5, 27.5, false, 50.5},
 };
 
 }  // namespace
@@ -34,6 +38,8 @@ void FillExampleSoils(TSoilDatabaseWriter& db) {
     db.SetValue(nr, "SoilPhi", s.Phi);
     db.SetValue(nr, "SoilMatStrengthType", 2);  // c-phi
     if (s.IsAquifer) db.SetValue(nr, "SoilIsAquifer", 1);
+    if (s.TrafficLoadDegree != 0.0)
+      db.SetValue(nr, "SoilTrafficLoadDegreeOfConsolidation", s.TrafficLoadDegree);
   }
   // A clay whose strength is given by a stress table.
   int table = db.AddStressTable("Clay curve");
