@@ -74,14 +74,15 @@ TEST_P(GoldenConversionTest, MatchesTheReviewedStabilityInputFile) {
   EXPECT_EQ(actual.size(), expected.size()) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, GoldenConversionTest,
-                         testing::Values("crossing_top_layer", "dike_above_profile", "equal_tops",
-                                         // PL lines, search areas, zones and loads
-                                         "model_bishop_automatic_standard",
-                                         "model_bishop_specified_linear",
-                                         "model_genetic_full_hydrostatic",
-                                         "model_loads_zones_sheet_piling",
-                                         "model_uplift_van_hydrostatic", "vertical_step"));
+INSTANTIATE_TEST_SUITE_P(
+    Documents, GoldenConversionTest,
+    testing::Values("crossing_top_layer", "dike_above_profile", "equal_tops",
+                    // PL lines, search areas, zones and loads
+                    "model_bishop_automatic_standard", "model_bishop_left_shifted",
+                    "model_bishop_specified_linear", "model_genetic_full_hydrostatic",
+                    "model_horizontal_balance", "model_loads_zones_sheet_piling",
+                    "model_uplift_van_boundary_tangents", "model_uplift_van_hydrostatic",
+                    "vertical_step"));
 
 namespace {
 
