@@ -4,6 +4,7 @@
 // and peak memory of the whole run.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,22 +26,42 @@ double SecondsSince(TClock::time_point start) {
   return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
-// Opening a database of 500 materials with 100 parameters each and loading 20
-// of them (the database is written first, outside the measured part).
+// Runs a command line through the shell and returns its wall time; fails when
+// it does not succeed.
+double SecondsOfCommand(const std::string& command) {
+  const auto start = TClock::now();
+  if (std::system(command.c_str()) != 0) throw EError("\"" + command + "\" failed");
+  return SecondsSince(start);
+}
+
+// Opening a database of 2,000 materials with 100 parameters each and loading
+// 20 of them as a conversion does (announced first), against one export of
+// the whole values table by mdb-export from the same file: the least any
+// reader of that table costs. The database is written first, outside the
+// measured part.
 void SoilProviderLargeDatabase() {
+  constexpr int Materials = 2000;
   TTempFolder folder;
   const std::string path = folder.File("large.mdb");
-  WriteLargeSoilDatabase(path, 500);
+  WriteLargeSoilDatabase(path, Materials);
+  std::vector<std::string> names;
+  for (int m = 1; m <= Materials; m += Materials / 20)
+    names.push_back("Material " + std::to_string(m));
 
   const auto start = TClock::now();
   TDSoilProviderDBDelayed provider;
   provider.DatabaseName = path;
   provider.Open();
-  for (int m = 1; m <= 500; m += 25)
-    if (provider.GetSoil("Material " + std::to_string(m)) == nullptr)
-      throw EError("Material " + std::to_string(m) + " not found");
+  provider.ExpectSoils(names);
+  for (const std::string& name : names)
+    if (provider.GetSoil(name) == nullptr) throw EError(name + " not found");
   provider.Close();
-  std::printf("open and load 20 of 500 soils: %.3f s\n", SecondsSince(start));
+  const double load = SecondsSince(start);
+  const double yardstick = SecondsOfCommand("mdb-export '" + path + "' PARAMETERVALUES >/dev/null");
+  std::printf(
+      "open and load 20 of %d soils: %.3f s; mdb-export of the values table: %.3f s; "
+      "ratio %.2f\n",
+      Materials, load, yardstick, load / yardstick);
 }
 
 class TItem : public TDObject {};

@@ -1,5 +1,6 @@
 #include "driver/stab_sti_starter.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -33,13 +34,13 @@ void TStabStiStarter::Execute(const std::string& documentText,
   container.Run(documentText, documentFileName);
 }
 
+// The text is made in the buffer the file was read into, so the document is
+// held once here (and once more by the parser), however large it is.
 std::string ReadDocumentText(const std::string& fileName) {
-  TTextFile f = TTextFile::OpenRead(fileName);
-  std::string text;
-  while (!f.Eof()) text += f.ReadLine();
-  f.Close();
-  std::size_t zero = text.find('\0');
-  if (zero != std::string::npos) text.resize(zero);
+  std::string text = ReadFileBytes(fileName);
+  text.resize(std::min(text.find('\x1A'), text.size()));  // Ctrl-Z ends a text file
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  text.resize(std::min(text.find('\0'), text.size()));
   return text;
 }
 

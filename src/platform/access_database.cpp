@@ -2,12 +2,14 @@
 
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -41,14 +43,74 @@ std::uint32_t Get32(const unsigned char* p) {
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// Enough of the file to tell an Access database by: signature and version.
+constexpr std::size_t HeaderSize = 0x20;
+
+[[noreturn]] void FailFile(const std::string& fileName, const std::string& what) {
+  throw EAccessDatabaseError("Access database \"" + fileName + "\" " + what);
+}
+
+// The signature of a Jet file, its version, and a size of whole pages that
+// holds at least the header, the page map and the catalog: the layout of its
+// pages. `head` holds the first bytes of the file (at most HeaderSize of them
+// are looked at), `fileSize` its whole size.
+const TJetLayout& CheckHeader(const std::string& fileName, std::string_view head,
+                              std::uintmax_t fileSize) {
+  static const char jet[] = "Standard Jet DB";
+  static const char ace[] = "Standard ACE DB";
+  if (head.size() < HeaderSize || head[0] != 0 || head[1] != 1 ||
+      (std::memcmp(head.data() + 4, jet, sizeof jet) != 0 &&
+       std::memcmp(head.data() + 4, ace, sizeof ace) != 0))
+    FailFile(fileName, "is not an Access database");
+  std::uint32_t version = Get32(reinterpret_cast<const unsigned char*>(head.data()) + 0x14);
+  if (version > 6) FailFile(fileName, "has an unknown format version");
+  const TJetLayout& layout = version == 0 ? Jet3Layout : Jet4Layout;
+  if (fileSize % layout.PageSize != 0 || fileSize / layout.PageSize < 3)
+    FailFile(fileName, "is truncated or damaged");
+  return layout;
+}
+
 }  // namespace
+
+bool ReadExactly(std::istream& in, std::size_t size, std::string& bytes) {
+  bytes.resize(size);
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  return !in.fail() && static_cast<std::size_t>(in.gcount()) == size;
+}
+
+TAccessFileImage ReadAccessFile(const std::string& fileName) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) FailFile(fileName, "is not a file");
+  const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
+  if (ec) FailFile(fileName, "cannot be read");
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) FailFile(fileName, "cannot be opened");
+  std::string head;
+  if (!ReadExactly(in, static_cast<std::size_t>(std::min<std::uintmax_t>(size, HeaderSize)), head))
+    FailFile(fileName, "cannot be read");
+  CheckHeader(fileName, head, size);
+  if (size > std::numeric_limits<std::size_t>::max()) FailFile(fileName, "is too large");
+  auto bytes = std::make_shared<std::string>();
+  try {
+    in.seekg(0);
+    if (!ReadExactly(in, static_cast<std::size_t>(size), *bytes))
+      FailFile(fileName, "cannot be read");
+  } catch (const std::bad_alloc&) {
+    FailFile(fileName, "is too large to be read");
+  } catch (const std::length_error&) {
+    FailFile(fileName, "is too large to be read");
+  }
+  return bytes;
+}
 
 class TAccessDatabase::TImpl {
  public:
-  TImpl(const std::string& fileName) : fileName_(fileName) {
-    LoadFile();
-    CheckHeader();
-    handle_.reset(mdb_open_buffer(bytes_.data(), bytes_.size(), MDB_NOFLAGS));
+  TImpl(const std::string& fileName, TAccessFileImage image)
+      : fileName_(fileName), image_(std::move(image)), bytes_(image_ ? *image_ : NoBytes()) {
+    layout_ = &CheckHeader(fileName_, bytes_, bytes_.size());
+    // libmdb reads an opened buffer only (it opens it for reading); the image
+    // stays unchanged.
+    handle_.reset(mdb_open_buffer(const_cast<char*>(bytes_.data()), bytes_.size(), MDB_NOFLAGS));
     if (handle_ == nullptr) Fail("cannot be opened as an Access database");
     ReadCatalog();
   }
@@ -170,9 +232,7 @@ class TAccessDatabase::TImpl {
   }
 
   // Refuses the file with a message naming it.
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw EAccessDatabaseError("Access database \"" + fileName_ + "\" " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { FailFile(fileName_, what); }
 
   // Checks a table definition (and the pages it leads libmdb to) before
   // libmdb reads it.
@@ -228,32 +288,6 @@ class TAccessDatabase::TImpl {
     }
   }
 
-  void LoadFile() {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fileName_, ec)) Fail("is not a file");
-    std::ifstream in(fileName_, std::ios::binary);
-    if (!in) Fail("cannot be opened");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad() || content.bad()) Fail("cannot be read");
-    bytes_ = std::move(content).str();
-  }
-
-  // The signature of a Jet file, its version, and a size of whole pages that
-  // holds at least the header, the page map and the catalog.
-  void CheckHeader() {
-    static const char jet[] = "Standard Jet DB";
-    static const char ace[] = "Standard ACE DB";
-    if (bytes_.size() < 0x20 || bytes_[0] != 0 || bytes_[1] != 1 ||
-        (std::memcmp(bytes_.data() + 4, jet, sizeof jet) != 0 &&
-         std::memcmp(bytes_.data() + 4, ace, sizeof ace) != 0))
-      Fail("is not an Access database");
-    std::uint32_t version = Get32(reinterpret_cast<const unsigned char*>(bytes_.data()) + 0x14);
-    if (version > 6) Fail("has an unknown format version");
-    layout_ = version == 0 ? &Jet3Layout : &Jet4Layout;
-    if (bytes_.size() % layout_->PageSize != 0 || PageCount() < 3) Fail("is truncated or damaged");
-  }
-
   std::size_t PageCount() const { return bytes_.size() / layout_->PageSize; }
   const unsigned char* Page(std::size_t page) const {
     return reinterpret_cast<const unsigned char*>(bytes_.data()) + page * layout_->PageSize;
@@ -299,6 +333,10 @@ class TAccessDatabase::TImpl {
     }
   }
 
+  static const std::string& NoBytes() {
+    static const std::string none;
+    return none;
+  }
   static TAccessValue Whole(std::int64_t v) {
     TAccessValue value;
     value.Kind = TAccessValue::TKind::Integer;
@@ -313,18 +351,22 @@ class TAccessDatabase::TImpl {
   }
 
   std::string fileName_;
-  std::string bytes_;
+  TAccessFileImage image_;
+  const std::string& bytes_;  // the image's bytes
   const TJetLayout* layout_ = &Jet4Layout;
   struct TCloseHandle {
     void operator()(MdbHandle* handle) const { mdb_close(handle); }
   };
-  // Declared after bytes_, which libmdb reads from, so that it goes first.
+  // Declared after image_, which libmdb reads from, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
 };
 
 TAccessDatabase::TAccessDatabase(const std::string& fileName)
-    : fileName_(fileName), impl_(std::make_unique<TImpl>(fileName)) {}
+    : TAccessDatabase(fileName, ReadAccessFile(fileName)) {}
+
+TAccessDatabase::TAccessDatabase(const std::string& fileName, TAccessFileImage image)
+    : fileName_(fileName), impl_(std::make_unique<TImpl>(fileName, std::move(image))) {}
 
 TAccessDatabase::~TAccessDatabase() = default;
 

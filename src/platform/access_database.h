@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,11 +35,29 @@ struct TAccessColumn {
   int Size = 0;      // stored size in bytes
 };
 
+// The bytes of an Access file, read into memory once and shared by every
+// TAccessDatabase opened on them.
+using TAccessFileImage = std::shared_ptr<const std::string>;
+
+// Reads an Access file whole. The header (signature, format version, a size
+// of whole pages) is checked from the first bytes before the rest is read, so
+// a large file that is no Access database is refused at once. A short read is
+// a failed read, never a shorter file. EAccessDatabaseError on failure.
+TAccessFileImage ReadAccessFile(const std::string& fileName);
+
+// Reads exactly `size` bytes from `in` into `bytes`; false when fewer could be
+// read (end of file, a read error, or a failure inside the stream that only
+// sets failbit).
+bool ReadExactly(std::istream& in, std::size_t size, std::string& bytes);
+
 class TAccessDatabase {
  public:
   // Opens the file for reading; fails with EAccessDatabaseError when it cannot
   // be read as an Access database.
   explicit TAccessDatabase(const std::string& fileName);
+  // Opens an image read before with ReadAccessFile (fileName names it in
+  // messages); the image is kept as long as this object.
+  TAccessDatabase(const std::string& fileName, TAccessFileImage image);
   ~TAccessDatabase();
   TAccessDatabase(const TAccessDatabase&) = delete;
   TAccessDatabase& operator=(const TAccessDatabase&) = delete;

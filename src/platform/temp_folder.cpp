@@ -1,27 +1,30 @@
 #include "platform/temp_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/errors.h"
+#include "platform/signal_cleanup.h"
 
 namespace fs = std::filesystem;
 
 TTempFolder::TTempFolder(const std::string& prefix) {
-  static std::atomic<unsigned> counter{0};
   std::error_code ec;
   fs::path base = fs::temp_directory_path(ec);
   if (ec) throw EInOutError("No temporary folder: " + ec.message());
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path candidate = base / (prefix + "-" + std::to_string(getpid()) + "-" +
-                                 std::to_string(stamp) + "-" + std::to_string(counter++));
+                                 std::to_string(stamp) + "-" + std::to_string(NextUniqueNumber()));
     if (fs::create_directory(candidate, ec)) {
       path_ = candidate.string();
+      removeOnSignal_ = std::make_unique<TRemoveOnSignal>(path_);
       return;
     }
   }
@@ -31,8 +34,24 @@ TTempFolder::TTempFolder(const std::string& prefix) {
 TTempFolder::~TTempFolder() {
   std::error_code ec;
   fs::remove_all(path_, ec);
+  removeOnSignal_.reset();
 }
 
 std::string TTempFolder::File(const std::string& name) const {
   return (fs::path(path_) / name).string();
+}
+
+std::string CreateTemporaryFileBeside(const std::string& fileName) {
+  const std::string stem = fileName + ".~" + std::to_string(getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string candidate = stem + std::to_string(NextUniqueNumber()) + ".tmp";
+    int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      close(fd);
+      return candidate;
+    }
+    if (errno != EEXIST)
+      throw EInOutError("Cannot create file \"" + fileName + "\": " + std::strerror(errno));
+  }
+  throw EInOutError("Cannot create file \"" + fileName + "\": no free temporary name beside it");
 }

@@ -31,7 +31,7 @@ TTextFile::TTextFile(TTextFile&&) noexcept = default;
 TTextFile& TTextFile::operator=(TTextFile&&) noexcept = default;
 TTextFile::~TTextFile() = default;
 
-TTextFile TTextFile::OpenRead(const std::string& fileName) {
+std::string ReadFileBytes(const std::string& fileName) {
   std::error_code ec;
   if (std::filesystem::is_directory(fileName, ec))
     throw EInOutError("Cannot open file \"" + fileName + "\": Is a directory");
@@ -42,9 +42,27 @@ TTextFile TTextFile::OpenRead(const std::string& fileName) {
   errno = 0;
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw EInOutError(SystemMessage("Cannot open file", fileName));
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One buffer of the file's size: read piece by piece, a large file would be
+  // held up to twice while its buffer grows.
+  const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
+  std::string text;
+  if (!ec) {
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) throw EInOutError(SystemMessage("Cannot read file", fileName));
+    if (static_cast<std::uintmax_t>(in.gcount()) < size)
+      throw EInOutError("Cannot read file \"" + fileName + "\": the file ends early");
+  }
+  // Whatever was added since its size was taken.
+  in.clear();
+  text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) throw EInOutError(SystemMessage("Cannot read file", fileName));
-  TTextFile file = FromText(std::move(text));
+  return text;
+}
+
+TTextFile TTextFile::OpenRead(const std::string& fileName) {
+  TTextFile file = FromText(ReadFileBytes(fileName));
   file.fileName_ = fileName;
   return file;
 }

@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+// The bytes of a file, read into one buffer of the file's size. EInOutError
+// with the system's message when it is a folder, a device or a pipe, or cannot
+// be opened or read whole.
+std::string ReadFileBytes(const std::string& fileName);
+
 // A line-oriented text file with the semantics every reader and writer of the
 // converter relies on:
 // - lines written end with CR LF;

@@ -37,6 +37,13 @@ bool Before(const TAccessValue& a, const TAccessValue& b) {
   return false;
 }
 
+// A key equals a parameter value only when it is that whole number.
+bool IsWanted(double key, const std::set<std::int64_t>& wanted) {
+  if (!(std::fabs(key) < 9.0e18)) return false;
+  const auto whole = static_cast<std::int64_t>(key);
+  return static_cast<double>(whole) == key && wanted.count(whole) != 0;
+}
+
 std::size_t IndexOfName(std::vector<std::string>& names, const std::string& name) {
   for (std::size_t i = 0; i < names.size(); ++i)
     if (SameText(names[i], name)) return i;
@@ -57,13 +64,29 @@ void TDConnection::SetKind(TDatabaseKind kind) {
 
 void TDConnection::SetDatabase(const std::string& database) {
   Check(!Connected(), "The database cannot change while connected");
+  if (database != database_) image_.reset();
   database_ = database;
 }
 
 void TDConnection::Open() {
   if (Connected()) return;
   if (kind_ != TDatabaseKind::Access) throw EError("InterBase databases are not supported");
-  file_ = std::make_unique<TAccessDatabase>(database_);
+  file_ = std::make_unique<TAccessDatabase>(database_, Image());
+}
+
+TAccessFileImage TDConnection::Image() {
+  namespace fs = std::filesystem;
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = fs::file_size(database_, sizeError);
+  const fs::file_time_type time = fs::last_write_time(database_, timeError);
+  const bool unchanged = !sizeError && !timeError && size == imageSize_ && time == imageTime_;
+  if (image_ != nullptr && unchanged) return image_;
+  image_.reset();  // the old bytes go before the new ones are read
+  image_ = ReadAccessFile(database_);
+  ++fileReads_;
+  imageSize_ = size;
+  imageTime_ = time;
+  return image_;
 }
 
 const TAccessDatabase& TDConnection::File() const {
@@ -142,24 +165,22 @@ void TDQuery::Open() {
   const std::size_t filter = filtered ? IndexOfName(columns, Read.FilterField) : 0;
   const std::size_t join = joined ? IndexOfName(columns, Read.JoinField) : 0;
   const std::size_t order = ordered ? IndexOfName(columns, Read.OrderField) : 0;
-  const double wanted = filtered ? static_cast<double>(Parameter(Read.FilterParameter)) : 0.0;
+  const std::set<std::int64_t> noValues;
+  const std::set<std::int64_t>& wanted = filtered ? Parameter(Read.FilterParameter) : noValues;
 
-  std::map<double, int> joinCounts;
+  // The keys JoinTable holds, each once.
+  std::set<double> joinKeys;
   if (joined)
     db.ScanTable(Read.JoinTable, {Read.JoinField}, [&](const std::vector<TAccessValue>& row) {
       double key = 0;
-      if (NumberOf(row[0], key)) ++joinCounts[key];
+      if (NumberOf(row[0], key)) joinKeys.insert(key);
     });
 
   db.ScanTable(Read.Table, columns, [&](const std::vector<TAccessValue>& row) {
     double key = 0;
-    if (filtered && !(NumberOf(row[filter], key) && key == wanted)) return;
-    int copies = 1;
-    if (joined) {
-      auto match = NumberOf(row[join], key) ? joinCounts.find(key) : joinCounts.end();
-      copies = match == joinCounts.end() ? 0 : match->second;
-    }
-    for (int i = 0; i < copies; ++i) rows_.push_back(row);
+    if (filtered && !(NumberOf(row[filter], key) && IsWanted(key, wanted))) return;
+    if (joined && !(NumberOf(row[join], key) && joinKeys.count(key) != 0)) return;
+    rows_.push_back(row);
   });
   if (ordered)
     std::stable_sort(rows_.begin(), rows_.end(),
@@ -187,7 +208,7 @@ TDField TDQuery::FieldByName(const std::string& name) const {
   throw EError("Field '" + name + "' not found");
 }
 
-std::int64_t TDQuery::Parameter(const std::string& name) const {
+const std::set<std::int64_t>& TDQuery::Parameter(const std::string& name) const {
   auto found = params_.find(name);
   if (found == params_.end()) throw EError("Parameter '" + name + "' not found");
   return found->second;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,16 +32,29 @@ class TDConnection {
   void SetDatabase(const std::string& database);
 
   bool Connected() const { return file_ != nullptr; }
-  // Opens the database; fails with EError when it cannot be read.
+  // Opens the database; fails with EError when it cannot be read. The file is
+  // read into memory once: a later Open of the same, unchanged file (another
+  // attempt after a failure, or a reconnect) uses the bytes read before.
   void Open();
   void Close() { file_.reset(); }
   // The open database (an assertion fails when closed).
   const TAccessDatabase& File() const;
+  // How often the database file was read into memory whole (a file refused
+  // by its header is never read whole).
+  int FileReads() const { return fileReads_; }
 
  private:
+  // The bytes of the database file, read anew only when the file changed.
+  TAccessFileImage Image();
+
   TDatabaseKind kind_;
   std::string database_;
   std::unique_ptr<TAccessDatabase> file_;
+  // The last image read, with the file's size and time when it was read.
+  TAccessFileImage image_;
+  std::uintmax_t imageSize_ = 0;
+  std::filesystem::file_time_type imageTime_{};
+  int fileReads_ = 0;
 };
 
 // What a query's SQL text asks of the tables, in a form run here: libmdb's own
@@ -48,11 +63,15 @@ class TDConnection {
 struct TTableRead {
   std::string Table{};
   std::vector<std::string> Fields{};  // the result's fields; empty for every column ("*")
-  // When set, only rows whose FilterField equals the named parameter.
+  // When set, only rows whose FilterField equals the named parameter (or one
+  // of its values, for a parameter given as a list).
   std::string FilterField{};
   std::string FilterParameter{};
-  // When set, an inner join with JoinTable on JoinField = JoinTable.JoinField:
-  // every row appears once per matching row of JoinTable.
+  // When set, an inner join with JoinTable on JoinField = JoinTable.JoinField
+  // that selects no column of JoinTable: a row appears once when JoinTable has
+  // a matching row, however many it has. Duplicate keys in JoinTable would
+  // otherwise multiply the rows (n duplicates of a key give n times its rows)
+  // and make the read quadratic in a damaged or hostile file.
   std::string JoinTable{};
   std::string JoinField{};
   // When set, the rows are ordered by it (ascending, NULL first, stable).
@@ -86,7 +105,11 @@ class TDQuery {
   // A query handed out by the data module is in use until it is closed.
   bool InUse = false;
 
-  void SetParameter(const std::string& name, std::int64_t value) { params_[name] = value; }
+  void SetParameter(const std::string& name, std::int64_t value) { params_[name] = {value}; }
+  // A parameter that stands for a list of values ("IN (...)").
+  void SetParameterList(const std::string& name, std::set<std::int64_t> values) {
+    params_[name] = std::move(values);
+  }
   void ClearParameters() { params_.clear(); }
 
   // Runs Read on the open connection; fails with EError.
@@ -102,11 +125,11 @@ class TDQuery {
   TDField FieldByName(const std::string& name) const;
 
  private:
-  std::int64_t Parameter(const std::string& name) const;
+  const std::set<std::int64_t>& Parameter(const std::string& name) const;
   void Reset();
 
   TDConnection* connection_;  // not owned
-  std::map<std::string, std::int64_t> params_;
+  std::map<std::string, std::set<std::int64_t>> params_;
   std::vector<std::string> fieldNames_;
   std::vector<std::vector<TAccessValue>> rows_;
   std::size_t current_ = 0;

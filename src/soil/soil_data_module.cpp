@@ -33,26 +33,39 @@ const TQueryText ParameterPropertiesQuery{
 const TQueryText ParameterNamesQuery{{"SELECT PN_NR, PN_NAME  FROM ParameterNames"},
                                      {.Table = "ParameterNames", .Fields = {"PN_NR", "PN_NAME"}}};
 
-// The material number goes in as a parameter of the read; the SQL text shows
-// it.
-TQueryText ParameterValuesQuery(int materialNr) {
+// "1,5,7".
+std::string NumberList(const std::set<int>& numbers) {
+  std::string list;
+  for (int number : numbers) list += (list.empty() ? "" : ",") + std::to_string(number);
+  return list;
+}
+
+// The material numbers go in as a parameter of the read; the SQL text shows
+// them. One material reads as "where pv.ma_nr=M".
+TQueryText ParameterValuesQuery(const std::set<int>& materialNrs) {
+  const std::string where = materialNrs.size() == 1
+                                ? "  where pv.ma_nr=" + NumberList(materialNrs)
+                                : "  where pv.ma_nr in (" + NumberList(materialNrs) + ")";
   return {{"select pv.ma_nr, pn_nr, pv_value", " from parametervalues pv ",
-           "inner join materials ma on ma.ma_nr=pv.ma_nr",
-           "  where pv.ma_nr=" + std::to_string(materialNr)},
+           "inner join materials ma on ma.ma_nr=pv.ma_nr", where},
           {.Table = "parametervalues",
            .Fields = {"ma_nr", "pn_nr", "pv_value"},
            .FilterField = "ma_nr",
-           .FilterParameter = "MaterialNr",
+           .FilterParameter = "MaterialNrs",
            .JoinTable = "materials",
            .JoinField = "ma_nr"}};
 }
 
 const TQueryText SigmaTauValuesQuery{
-    {"SELECT * FROM SigmaTauValues", "WHERE ST_NR = :StressTableNr", "ORDER BY SV_VALNR"},
+    {"SELECT * FROM SigmaTauValues", "WHERE ST_NR IN (:StressTableNrs)", "ORDER BY SV_VALNR"},
     {.Table = "SigmaTauValues",
      .FilterField = "ST_NR",
-     .FilterParameter = "StressTableNr",
+     .FilterParameter = "StressTableNrs",
      .OrderField = "SV_VALNR"}};
+
+std::set<std::int64_t> Wide(const std::set<int>& numbers) {
+  return {numbers.begin(), numbers.end()};
+}
 
 // A query taken from the pool for one read and closed when the read ends.
 class TQueryLease {
@@ -245,11 +258,12 @@ void TDSoilDataModule::ReadParameterProperties() {
   });
 }
 
-std::vector<TParameterValueRow> TDSoilDataModule::ReadParameterValuesByMaterialKey(int materialNr) {
+std::vector<TParameterValueRow> TDSoilDataModule::ReadParameterValuesByMaterialKeys(
+    const std::set<int>& materialNrs) {
   return RunStep("ReadParameterValuesByMaterialKey: ", [&] {
     Connect();
-    TQueryLease query(*this, ParameterValuesQuery(materialNr));
-    query->SetParameter("MaterialNr", materialNr);
+    TQueryLease query(*this, ParameterValuesQuery(materialNrs));
+    query->SetParameterList("MaterialNrs", Wide(materialNrs));
     query->Open();
     std::vector<TParameterValueRow> rows;
     for (query->First(); !query->Eof(); query->Next())
@@ -260,19 +274,19 @@ std::vector<TParameterValueRow> TDSoilDataModule::ReadParameterValuesByMaterialK
   });
 }
 
-std::vector<TSigmaTauValueRow> TDSoilDataModule::ReadSigmaTauValuesBySigmaTauNameKey(
-    int stressTableNr) {
+std::vector<TSigmaTauValueRow> TDSoilDataModule::ReadSigmaTauValuesBySigmaTauNameKeys(
+    const std::set<int>& stressTableNrs) {
   return RunStep("ReadSigmaTauValuesBySigmaTauNameKey: ", [&] {
     Connect();
     TQueryLease query(*this, SigmaTauValuesQuery);
-    query->SetParameter("StressTableNr", stressTableNr);
+    query->SetParameterList("StressTableNrs", Wide(stressTableNrs));
     query->Open();
     std::vector<TSigmaTauValueRow> rows;
     for (query->First(); !query->Eof(); query->Next())
       rows.push_back(
-          {query->FieldByName("SV_VALNR").AsInteger(), query->FieldByName("SV_SIGMA").AsFloat(),
-           query->FieldByName("SV_TDES").AsFloat(), query->FieldByName("SV_TCHAR").AsFloat(),
-           query->FieldByName("SV_TMVAL").AsFloat()});
+          {query->FieldByName("ST_NR").AsInteger(), query->FieldByName("SV_VALNR").AsInteger(),
+           query->FieldByName("SV_SIGMA").AsFloat(), query->FieldByName("SV_TDES").AsFloat(),
+           query->FieldByName("SV_TCHAR").AsFloat(), query->FieldByName("SV_TMVAL").AsFloat()});
     return rows;
   });
 }
@@ -290,7 +304,10 @@ std::string TDSoilDataModule::LogError(const std::string& message) {
                         " database or an old database with the wrong format.");
   // The log only helps; failing to write it must not hide the error itself.
   try {
-    if (tempFolder_ == nullptr) tempFolder_ = std::make_unique<TTempFolder>("xml2sti-soildata");
+    if (tempFolder_ == nullptr) {
+      tempFolder_ = std::make_unique<TTempFolder>("xml2sti-soildata");
+      logRemoveOnSignal_ = std::make_unique<TRemoveOnSignal>(LogFileName());
+    }
     TTextFile log = TTextFile::CreateWrite(LogFileName());
     for (const auto& line : logLines_) log.WriteLn(line);
     log.Close();

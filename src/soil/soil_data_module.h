@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/signal_cleanup.h"
 #include "platform/temp_folder.h"
 #include "soil/db_connection.h"
 
@@ -32,6 +34,7 @@ struct TParameterValueRow {
 };
 
 struct TSigmaTauValueRow {
+  int ST_NR = 0;
   int SV_VALNR = 0;
   double SV_SIGMA = 0.0;
   double SV_TDES = 0.0;
@@ -71,6 +74,9 @@ class TDSoilDataModule {
   void Connect();
   void Disconnect();
   bool Connected() const { return connection_.Connected(); }
+  // How often the database file was read into memory (once per conversion
+  // unless it changes in between).
+  int FileReads() const { return connection_.FileReads(); }
   // Closes the open queries and the connection, sets kind and database, and
   // reopens both when the connection was open. InterBase is refused.
   void Switch(TDatabaseKind kind, const std::string& database);
@@ -81,8 +87,14 @@ class TDSoilDataModule {
   std::vector<TNameNumber> ReadParameterNames();
   // Fills ParameterProperties; connects and disconnects.
   void ReadParameterProperties();
-  std::vector<TParameterValueRow> ReadParameterValuesByMaterialKey(int materialNr);
-  std::vector<TSigmaTauValueRow> ReadSigmaTauValuesBySigmaTauNameKey(int stressTableNr);
+  // The value rows of these materials, in stored order, in one pass over the
+  // values table: its rows of other materials are never kept.
+  std::vector<TParameterValueRow> ReadParameterValuesByMaterialKeys(
+      const std::set<int>& materialNrs);
+  // The points of these stress tables in one pass, ordered by SV_VALNR (rows
+  // of one number in stored order).
+  std::vector<TSigmaTauValueRow> ReadSigmaTauValuesBySigmaTauNameKeys(
+      const std::set<int>& stressTableNrs);
 
   // An idle query of the pool (neither open nor in use) with its SQL text
   // cleared, or a new one; it is in use until closed.
@@ -106,6 +118,9 @@ class TDSoilDataModule {
   TDatabaseKind databaseKind_ = TDatabaseKind::Access;
   TDConnection connection_{TDatabaseKind::Access};
   std::vector<std::unique_ptr<TDQuery>> queries_;
+  // The log's folder is this module's own (unique per process and module), so
+  // processes that share a database never share a log.
   std::unique_ptr<TTempFolder> tempFolder_;
+  std::unique_ptr<TRemoveOnSignal> logRemoveOnSignal_;
   std::vector<std::string> logLines_;
 };

@@ -67,6 +67,10 @@ void TDSoilProviderDBDelayed::Open() {
   DataModule->SetDatabaseKind(TDatabaseKind::Access);
   MaterialNames.clear();
   StressTableNames.clear();
+  expectedMaterials_.clear();
+  expectedTables_.clear();
+  values_.clear();
+  points_.clear();
   {
     TDisconnectAtEnd disconnect{*DataModule};
     DataModule->Connect();
@@ -78,6 +82,12 @@ void TDSoilProviderDBDelayed::Open() {
                      return UpperCase(a.Name) < UpperCase(b.Name);
                    });
   DataModule->ReadParameterProperties();
+}
+
+void TDSoilProviderDBDelayed::ExpectSoils(const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (const TNameNumber* material = FindName(MaterialNames, name))
+      if (values_.count(material->Number) == 0) expectedMaterials_.insert(material->Number);
 }
 
 TDSoil* TDSoilProviderDBDelayed::GetSoil(const std::string& name) {
@@ -96,24 +106,45 @@ TDSoil* TDSoilProviderDBDelayed::GetSoil(const std::string& name) {
   return result;
 }
 
-// The connection is left open for the next load; Close ends it.
+// The rows are applied in stored order, so of two rows of one parameter the
+// later one wins. Materials that share a number (a damaged MATERIALS table)
+// each get every row of that number. The connection is left open for the
+// next load; Close ends it.
 void TDSoilProviderDBDelayed::LoadValues(int materialNr, TDSoil& soil) {
-  DataModule->Connect();
-  std::vector<TNameNumber> parameterNames = DataModule->ReadParameterNames();
-  const int stressTableNameNr = NumberOf(parameterNames, "SoilStressTableName");
-  const int fUndrainedNr = NumberOf(parameterNames, "SoilFUndrained");
-  for (const auto& row : DataModule->ReadParameterValuesByMaterialKey(materialNr)) {
+  if (values_.count(materialNr) == 0) ReadValuesOf(materialNr);
+  for (const auto& row : values_[materialNr]) {
     if (row.PN_NR == 0) continue;
-    ApplyValue(soil, row, stressTableNameNr, fUndrainedNr);
+    ApplyValue(soil, row);
   }
 }
 
-void TDSoilProviderDBDelayed::ApplyValue(TDSoil& soil, const TParameterValueRow& row,
-                                         int stressTableNameNr, int fUndrainedNr) {
+// One pass over the values table for this material and every one announced
+// and not read yet. The stress tables the rows name are announced in turn.
+void TDSoilProviderDBDelayed::ReadValuesOf(int materialNr) {
+  std::set<int> wanted = expectedMaterials_;
+  wanted.insert(materialNr);
+  DataModule->Connect();
+  std::vector<TNameNumber> parameterNames = DataModule->ReadParameterNames();
+  stressTableNameNr_ = NumberOf(parameterNames, "SoilStressTableName");
+  fUndrainedNr_ = NumberOf(parameterNames, "SoilFUndrained");
+  std::vector<TParameterValueRow> rows = DataModule->ReadParameterValuesByMaterialKeys(wanted);
+  // Only a complete read is kept.
+  for (int nr : wanted) values_[nr];
+  expectedMaterials_.clear();
+  for (const auto& row : rows) {
+    values_[row.MA_NR].push_back(row);
+    const double table = std::trunc(row.PV_VALUE);
+    if (row.PN_NR == stressTableNameNr_ && std::fabs(table) < 2147483648.0 &&
+        points_.count(static_cast<int>(table)) == 0)
+      expectedTables_.insert(static_cast<int>(table));
+  }
+}
+
+void TDSoilProviderDBDelayed::ApplyValue(TDSoil& soil, const TParameterValueRow& row) {
   const TParameterProperty* property = DataModule->FindParameterProperty(row.PN_NR);
   std::string name = property == nullptr ? "" : property->PN_NAME;
-  if (row.PN_NR == fUndrainedNr) name = "SoilCu";
-  const bool stressTable = row.PN_NR == stressTableNameNr;
+  if (row.PN_NR == fUndrainedNr_) name = "SoilCu";
+  const bool stressTable = row.PN_NR == stressTableNameNr_;
   if (stressTable) name = "SoilStressTableName";
   const std::string where = "ReadParameterValuesByMaterialKey: Value " + ValueText(row.PV_VALUE) +
                             " of parameter \"" + name + "\" of material \"" + soil.Name + "\"";
@@ -156,12 +187,13 @@ TDStressCurve* TDSoilProviderDBDelayed::GetStressCurve(const std::string& name) 
   return result;
 }
 
-// Point N of the table is row SV_VALNR = N; points no row fills stay zero. The
-// third and fourth values take the mean and the characteristic column, in
-// this order.
+// Point N of the table is row SV_VALNR = N; points no row fills stay zero; of
+// two rows of one number the later one wins. The third and fourth values take
+// the mean and the characteristic column, in this order.
 void TDSoilProviderDBDelayed::LoadPoints(int stressTableNr, TDStressCurve& curve) {
   curve.SetPointCount(0);
-  for (const auto& row : DataModule->ReadSigmaTauValuesBySigmaTauNameKey(stressTableNr)) {
+  if (points_.count(stressTableNr) == 0) ReadPointsOf(stressTableNr);
+  for (const auto& row : points_[stressTableNr]) {
     const int n = row.SV_VALNR;
     if (n <= 0) continue;
     if (n > MaxStressPointNumber)
@@ -171,4 +203,16 @@ void TDSoilProviderDBDelayed::LoadPoints(int stressTableNr, TDStressCurve& curve
     if (curve.PointCount() < n) curve.SetPointCount(n);
     curve.SetPoint(n - 1, {row.SV_SIGMA, row.SV_TDES, row.SV_TMVAL, row.SV_TCHAR});
   }
+}
+
+// One pass over the points for this table and every one announced and not
+// read yet.
+void TDSoilProviderDBDelayed::ReadPointsOf(int stressTableNr) {
+  std::set<int> wanted = expectedTables_;
+  wanted.insert(stressTableNr);
+  std::vector<TSigmaTauValueRow> rows = DataModule->ReadSigmaTauValuesBySigmaTauNameKeys(wanted);
+  // Only a complete read is kept.
+  for (int nr : wanted) points_[nr];
+  expectedTables_.clear();
+  for (const auto& row : rows) points_[row.ST_NR].push_back(row);
 }

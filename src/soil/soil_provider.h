@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,12 +72,31 @@ class TDSoilProviderDBDelayed : public TDSoilProviderDB {
   // Reads the names and the parameter properties; the database is always
   // opened as an Access file, whatever its extension.
   void Open() override;
+  // Announces the soils that will be asked for (after Open). The values table
+  // is then read once for all of them, at the first GetSoil, keeping only
+  // their rows; the points of the stress tables those soils name are likewise
+  // read once, at the first GetStressCurve. GetSoil and GetStressCurve stay
+  // lazy: a name that was not announced is read when it is asked for.
+  void ExpectSoils(const std::vector<std::string>& names);
   TDSoil* GetSoil(const std::string& name) override;
   TDStressCurve* GetStressCurve(const std::string& name) override;
 
  private:
   void LoadValues(int materialNr, TDSoil& soil);
-  void ApplyValue(TDSoil& soil, const TParameterValueRow& row, int stressTableNameNr,
-                  int fUndrainedNr);
+  void ReadValuesOf(int materialNr);
+  void ApplyValue(TDSoil& soil, const TParameterValueRow& row);
   void LoadPoints(int stressTableNr, TDStressCurve& curve);
+  void ReadPointsOf(int stressTableNr);
+
+  // Materials and stress tables announced whose rows have not been read yet.
+  std::set<int> expectedMaterials_;
+  std::set<int> expectedTables_;
+  // The rows read so far, by material and by stress table; a number read
+  // once is never read again, also when it has no rows.
+  std::map<int, std::vector<TParameterValueRow>> values_;
+  std::map<int, std::vector<TSigmaTauValueRow>> points_;
+  // The parameter numbers of "SoilStressTableName" and "SoilFUndrained" (-1
+  // when the database has none), as the last read of the values found them.
+  int stressTableNameNr_ = -1;
+  int fUndrainedNr_ = -1;
 };

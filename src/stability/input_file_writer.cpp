@@ -6,22 +6,14 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/program_info.h"
+#include "platform/signal_cleanup.h"
+#include "platform/temp_folder.h"
 #include "platform/text.h"
 #include "stability/globals.h"
 
 namespace {
 
 const char* kEndOfInputFile = "[END OF INPUT FILE]";
-
-// A name beside the target that no file holds yet, so that the target is only
-// replaced by a completely written file.
-std::string TemporaryNameBeside(const std::string& fileName) {
-  for (int attempt = 1;; ++attempt) {
-    std::string candidate = fileName + ".~" + std::to_string(attempt) + ".tmp";
-    std::error_code error;
-    if (!std::filesystem::exists(candidate, error)) return candidate;
-  }
-}
 
 // Only a file is removed, never a folder that happens to carry the name.
 void RemoveFileQuietly(const std::string& fileName) {
@@ -58,7 +50,18 @@ void TSTGlobals::WriteHeader(TTextFile& f, const std::string& fileName,
 bool TSTGlobals::WriteFile(const std::string& fileName, const std::string& programName,
                            const std::string& programVersion, const std::string& company) const {
   bool result = false;
-  std::string tempName = TemporaryNameBeside(fileName);
+  // The file is written under a name of this process's own beside the target
+  // and renamed onto it when complete: the target only ever holds a whole
+  // file, also when several processes write it at once (the last rename wins).
+  const std::string tempName = [&] {
+    try {
+      return CreateTemporaryFileBeside(fileName);
+    } catch (...) {
+      RemoveFileQuietly(fileName);
+      throw;
+    }
+  }();
+  TRemoveOnSignal removeOnSignal(tempName);
   try {
     TTextFile f = [&] {
       try {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "platform/temp_folder.h"
 #include "support/jet4_writer.h"
@@ -266,4 +267,48 @@ TEST(AccessDatabaseTest, SurvivesDamagedFiles) {
     }
   }
   EXPECT_GT(refused, 50);
+}
+
+// The header is judged before the file is read: a file of several gigabytes
+// (sparse, so it costs no disk) that is no Access database is refused without
+// the whole of it ever being loaded.
+TEST(AccessDatabaseTest, HugeFileThatIsNoDatabaseIsRefusedByItsHeader) {
+  TTempFolder folder;
+  const std::string path = folder.File("huge.mdb");
+  std::ofstream(path) << "not a database";
+  fs::resize_file(path, std::uintmax_t{8} << 30);
+  try {
+    ReadAccessFile(path);
+    FAIL();
+  } catch (const EAccessDatabaseError& e) {
+    EXPECT_EQ(e.Message(), "Access database \"" + path + "\" is not an Access database");
+  }
+}
+
+// A read that delivers fewer bytes than asked for is a failed read, never a
+// shorter file: a stream that ends early or has failed before.
+TEST(AccessDatabaseTest, ShortReadIsAFailedRead) {
+  std::string bytes;
+  std::istringstream whole("0123456789");
+  EXPECT_TRUE(ReadExactly(whole, 10, bytes));
+  EXPECT_EQ(bytes, "0123456789");
+  std::istringstream shorter("01234");
+  EXPECT_FALSE(ReadExactly(shorter, 10, bytes));
+  std::istringstream failed("0123456789");
+  failed.setstate(std::ios::failbit);
+  EXPECT_FALSE(ReadExactly(failed, 4, bytes));
+}
+
+// One image serves many opens; each open checks it again.
+TEST(AccessDatabaseTest, OpensAnImageReadOnce) {
+  TTempFolder folder;
+  std::string path = WriteFile(folder, "t.mdb", Jet4DatabaseImage({SampleTable(3)}));
+  TAccessFileImage image = ReadAccessFile(path);
+  fs::remove(path);
+  TAccessDatabase first(path, image);
+  TAccessDatabase second(path, image);
+  EXPECT_EQ(first.ReadTable("Samples", {"NR"}).size(), 3u);
+  EXPECT_EQ(second.ReadTable("Samples", {"NR"}).size(), 3u);
+  EXPECT_THROW(TAccessDatabase(path, std::make_shared<const std::string>("short")),
+               EAccessDatabaseError);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/temp_folder.h"
 #include "support/soil_database_writer.h"
 
@@ -78,6 +80,71 @@ TEST_F(QueryTest, InnerJoinDropsRowsWithoutMatch) {
   EXPECT_EQ(q.RecordCount(), 0u);
   q.Close();
   EXPECT_FALSE(q.Active());
+}
+
+// The join only filters: however often a key stands in the joined table, a row
+// appears once. 300 copies of one material with 300 value rows once gave
+// 90,000 rows.
+TEST(QueryJoinTest, DuplicateKeysInTheJoinedTableDoNotMultiplyRows) {
+  TSoilDatabaseWriter w;
+  int clay = w.AddMaterial("Clay");
+  for (int i = 0; i < 300; ++i) w.AddValue(clay, 1, i);
+  auto tables = w.Tables();
+  for (auto& table : tables)
+    if (table.Name == "MATERIALS") table.Rows.resize(300, table.Rows.front());
+  TTempFolder folder;
+  WriteJet4Database(folder.File("dup.mdb"), tables);
+  TDConnection connection;
+  connection.SetDatabase(folder.File("dup.mdb"));
+  connection.Open();
+  TDQuery q(connection);
+  q.Read = {.Table = "parametervalues",
+            .Fields = {"ma_nr", "pn_nr", "pv_value"},
+            .FilterField = "ma_nr",
+            .FilterParameter = "MaterialNr",
+            .JoinTable = "materials",
+            .JoinField = "ma_nr"};
+  q.SetParameter("MaterialNr", clay);
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 300u);
+  q.First();
+  EXPECT_EQ(q.FieldByName("pv_value").AsFloat(), 0.0);  // stored order
+}
+
+TEST_F(QueryTest, ParameterListFiltersByAnyOfItsValues) {
+  TDQuery q(connection_);
+  q.Read = {.Table = "parametervalues",
+            .Fields = {"ma_nr", "pv_value"},
+            .FilterField = "ma_nr",
+            .FilterParameter = "MaterialNrs"};
+  q.SetParameterList("MaterialNrs", {2, 99});
+  q.Open();
+  EXPECT_EQ(Column(q, "pv_value"), (std::vector<double>{19, 1}));
+  q.SetParameterList("MaterialNrs", {});
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 0u);
+}
+
+// The file is read into memory once; reconnecting to it, also after a failed
+// attempt, reads it again only when it changed.
+TEST_F(QueryTest, ConnectionReadsTheFileOnceUntilItChanges) {
+  EXPECT_EQ(connection_.FileReads(), 1);
+  connection_.Close();
+  connection_.Open();
+  EXPECT_EQ(connection_.FileReads(), 1);
+  connection_.Close();
+
+  // Damaged behind a sound header: each attempt fails on the same bytes.
+  auto damaged = Jet4DatabaseImage(TSoilDatabaseWriter().Tables());
+  damaged[2 * 4096] = 0x01;  // the catalog's definition page is no definition
+  {
+    std::ofstream out(connection_.Database(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(damaged.data()),
+              static_cast<std::streamsize>(damaged.size()));
+  }
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_THROW(connection_.Open(), EError);
+  EXPECT_EQ(connection_.FileReads(), 2);
+  EXPECT_FALSE(connection_.Connected());
 }
 
 TEST_F(QueryTest, MissingParameterTableOrField) {

@@ -379,6 +379,71 @@ TEST_F(SoilProviderTest, ValuesOfAMissingColumnFailWhenLoaded) {
   ExpectStepFails("ReadSigmaTauValuesBySigmaTauNameKey", [&] { p.GetStressCurve("Curve A"); });
 }
 
+// Announced soils are read in one pass, and the stress tables they name in
+// one more: after the first of each, the others come without the database.
+TEST_F(SoilProviderTest, AnnouncedSoilsAndTheirStressTablesAreReadInOnePass) {
+  db_.SetValue(clay_, "SoilStressTableName", 1);
+  db_.SetValue(sand_, "SoilStressTableName", 2);
+  db_.AddStressPoint(1, 1, 10, 1, 1, 1);
+  db_.AddStressPoint(2, 1, 30, 3, 3, 3);
+  db_.AddStressPoint(2, 2, 40, 4, 4, 4);
+  auto& p = Open();
+  p.ExpectSoils({"CLAY", "Sand", "Peat"});  // Peat is no material: ignored
+  ASSERT_NE(p.GetSoil("Clay"), nullptr);
+  ASSERT_NE(p.GetStressCurve("Curve A"), nullptr);
+  p.Close();
+  fs::remove(path_);
+  TDSoil* sand = p.GetSoil("sand");
+  ASSERT_NE(sand, nullptr);
+  EXPECT_DOUBLE_EQ(sand->SoilPhi, 32.5);
+  EXPECT_EQ(sand->SoilStressTableNr, 2);
+  TDStressCurve* second = p.GetStressCurve(sand->SoilStressTableName);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(second->PointCount(), 2);
+  EXPECT_EQ(second->Points()[1].Sigma, 40);
+  // What was not announced is still read when asked for: here it cannot be.
+  EXPECT_THROW(p.GetStressCurve("A table name longer than 25 characters"), EDataModuleError);
+  EXPECT_EQ(p.DataModule->FileReads(), 1);
+}
+
+// Keys that a damaged or hostile file repeats resolve the same way every
+// time and cost no more than their rows: of two materials of one name the
+// first in material order is taken, materials sharing a number share its
+// rows, and of two rows of one parameter or point number the later one wins.
+TEST_F(SoilProviderTest, DuplicateKeysResolveTheSameWayEveryTime) {
+  int first = db_.AddMaterial("Twin", "", 0);  // first in material order
+  int second = db_.AddMaterial("twin", "", 5);
+  db_.SetValue(first, "SoilGamDry", 11);
+  db_.SetValue(second, "SoilGamDry", 22);
+  int shared = db_.AddMaterial("Shared");
+  for (int i = 1; i <= 200; ++i) db_.SetValue(shared, "SoilPhi", i);
+  db_.AddStressPoint(1, 1, 5, 0, 0, 0);
+  db_.AddStressPoint(1, 1, 6, 0, 0, 0);
+  auto tables = db_.Tables();
+  for (auto& table : tables)
+    if (table.Name == "MATERIALS") {
+      auto copy = table.Rows.back();  // "Shared", 200 times over, as "Alias" too
+      table.Rows.resize(table.Rows.size() + 199, copy);
+      copy[1] = std::string("Alias");
+      table.Rows.push_back(copy);
+    }
+  path_ = folder_.File("twins.mdb");
+  WriteJet4Database(path_, tables);
+  for (int run = 0; run < 2; ++run) {
+    TDSoilProviderDBDelayed p;
+    p.DatabaseName = path_;
+    p.Open();
+    p.ExpectSoils({"Twin", "Shared", "Alias"});
+    EXPECT_DOUBLE_EQ(p.GetSoil("twin")->SoilGamDry, 11);
+    EXPECT_DOUBLE_EQ(p.GetSoil("Shared")->SoilPhi, 200);
+    EXPECT_DOUBLE_EQ(p.GetSoil("Alias")->SoilPhi, 200);
+    EXPECT_EQ(p.GetStressCurve("Curve A")->Points()[0].Sigma, 6);
+  }
+  TDSoilDataModule module;
+  module.SetDatabaseName(path_);
+  EXPECT_EQ(module.ReadParameterValuesByMaterialKeys({shared}).size(), 200u);
+}
+
 TEST(SoilProviderBaseTest, HasNothing) {
   TDSoilProviderBase base;
   base.Open();

@@ -1,6 +1,7 @@
 #include "support/run_program.h"
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,8 @@
 
 #include "support/test_paths.h"
 
-TProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& workDir) {
+TStartedProgram StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& workDir) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   const pid_t parent = getpid();
@@ -30,16 +31,34 @@ TProgramResult RunProgram(const std::string& program, const std::vector<std::str
     _exit(127);
   }
   close(pipeEnds[1]);
+  if (child < 0) {
+    close(pipeEnds[0]);
+    return {};
+  }
+  return {child, pipeEnds[0]};
+}
+
+TProgramResult FinishProgram(TStartedProgram& started) {
   TProgramResult result;
+  if (started.Pid < 0) return result;
   char buffer[4096];
   ssize_t n;
-  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+  while ((n = read(started.OutputFd, buffer, sizeof buffer)) > 0)
     result.Output.append(buffer, static_cast<std::size_t>(n));
-  close(pipeEnds[0]);
+  close(started.OutputFd);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(started.Pid, &status, 0, &usage);
   result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.PeakKiB = usage.ru_maxrss;
+  started = {};
   return result;
+}
+
+TProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& workDir) {
+  TStartedProgram started = StartProgram(program, arguments, workDir);
+  return FinishProgram(started);
 }
 
 TProgramResult RunConverterBinary(const std::vector<std::string>& arguments,
