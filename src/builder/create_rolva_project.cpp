@@ -4,6 +4,7 @@
 
 #include "builder/automatic_grid.h"
 #include "builder/builder_error.h"
+#include "builder/design_base_geometry.h"
 #include "builder/geometry_fitting.h"
 #include "builder/geometry_limits.h"
 #include "builder/input_checks.h"
@@ -200,7 +201,14 @@ void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
 // ---------------------------------------------------------------------------
 // Steps that other parts of the converter fill in.
 
-void TSTDCreateRolvaProject::LoadDesignBaseGeometry() {}  // comes with the 2D geometries
+// The base is read before the input geometry goes, so that a base that
+// cannot be read leaves the builder with the geometry it had.
+void TSTDCreateRolvaProject::LoadDesignBaseGeometry() {
+  std::unique_ptr<TDGeometry> base = ReadDesignBaseGeometry(FDesign.PreviousGeometry2DFilename);
+  FGeometry = std::move(base);
+  FGeometryKind = TSoilGeometryType::SoilGeometry2D;
+  FDikeMaterial = FDesign.EmbankmentMaterialName;
+}
 void TSTDCreateRolvaProject::SaveLayerPLCodes() {
   SaveInputPLLines(*this);
 }

@@ -114,9 +114,10 @@ class TSTDCreateRolvaProject {
   void ApplySettings(TWorkingObjects& work) const;
   void Save(TWorkingObjects& work) const;
 
-  // Steps that other parts of the converter fill in; those marked "later" do
-  // nothing yet.
-  // Loads the design base geometry in place of the input geometry (design, later).
+  // Steps that other parts of the converter fill in.
+  // Loads the design base geometry in place of the input geometry, takes the
+  // geometry kind 2D and the embankment material as dike material
+  // (builder/design_base_geometry).
   void LoadDesignBaseGeometry();
   // Keeps the PL codes and PL lines of the input geometry (builder/pl_lines).
   void SaveLayerPLCodes();

@@ -8,6 +8,8 @@
 #include "geometry/geometry.h"
 #include "platform/text.h"
 #include "soil/soil_list.h"
+#include "stability/calculation_options.h"
+#include "stability/reading_model.h"
 
 namespace {
 
@@ -27,6 +29,18 @@ std::unique_ptr<TDGeometry> ReadGeometryInputFile(const std::string& fileName) {
   }
 }
 
+bool IsStabilityInputFile(const std::string& fileName) {
+  return SameText(ExtractFileExt(fileName), ".sti");
+}
+
+// A stability input file given as geometry file also brings the calculation
+// options it was made with.
+void ReadCalculationOptions(const std::string& fileName, TSTDCreateRolvaProject& builder) {
+  std::unique_ptr<TSTGlobals> model = CreateReadingModel(fileName);
+  model->ReadInputFile();
+  builder.FCalculationOptions->Assign(*model->FCalculationOptions);
+}
+
 }  // namespace
 
 void PrepareSoilGeometry2D(const TGeometryCreationOptions& options,
@@ -37,6 +51,7 @@ void PrepareSoilGeometry2D(const TGeometryCreationOptions& options,
   geometry->ShiftX(-options.XOffsetSoilGeometry2DOrigin);
   builder.FIsUseOriginalPLLineAssignments = options.IsUseOriginalPLLineAssignments;
   builder.FIsUseOriginalCalculationOptions = options.IsUseOriginalCalculationOptions;
+  if (IsStabilityInputFile(fileName)) ReadCalculationOptions(fileName, builder);
   // A 2D geometry has no top layer to take a dike material from.
   builder.FDikeMaterial = options.MaterialForDike;
   builder.FGeometry = std::move(geometry);

@@ -90,7 +90,7 @@ TEST_P(GoldenConversionTest, MatchesTheReviewedStabilityInputFile) {
 INSTANTIATE_TEST_SUITE_P(Documents, GoldenConversionTest,
                          testing::Values("crossing_top_layer", "dike_above_profile", "equal_tops",
                                          "vertical_step", "wide_geometry", "narrow_geometry",
-                                         "offset_geometry"));
+                                         "offset_geometry", "sti_options", "design"));
 
 namespace {
 

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "builder/create_rolva_project.h"
 #include "driver/calculation_container.h"
 #include "geometry/geometry_fixtures.h"
 #include "platform/temp_folder.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
+#include "stability/calculation_options.h"
 
 namespace {
 
@@ -110,4 +113,35 @@ TEST(SoilGeometry2D, AFileWithoutAUsableGeometryNamesTheFile) {
   WriteText(damaged, "[GEOMETRY DATA]\r\n[POINTS]\r\n  2 - Number of geometry points -\r\nx\r\n");
   for (const std::string& fileName : {empty, unnamed, profile, damaged})
     EXPECT_EQ(PrepareMessage(Options(fileName)), "Could not read Geometry Input file " + fileName);
+}
+
+// A stability input file given as geometry file (whatever the letter case of
+// its extension) also gives its calculation options; another file does not.
+TEST(SoilGeometry2D, AStabilityInputFileAlsoGivesItsCalculationOptions) {
+  TTempFolder folder;
+  const std::string options =
+      "[CALCULATION OPTIONS]\r\nMoveCalculationGrid=0\r\nProbCalculationType=1\r\n"
+      "SearchMethod=1\r\n[END OF CALCULATION OPTIONS]\r\n"
+      "[GENETIC ALGORITHM OPTIONS BISHOP]\r\nPopulationCount=80\r\n"
+      "[END OF GENETIC ALGORITHM OPTIONS BISHOP]\r\n";
+  const TSTCalculationOptions defaults;
+  struct TCase {
+    const char* FileName;
+    bool GivesOptions;
+  } cases[] = {{"previous.sti", true}, {"PREVIOUS.STI", true}, {"previous.geo", false}};
+  for (const TCase& c : cases) {
+    const std::string fileName = folder.File(c.FileName);
+    WriteGeometryFile(fileName);
+    std::ofstream(fileName, std::ios::app | std::ios::binary) << options;
+    TSTDCreateRolvaProject builder;
+    PrepareSoilGeometry2D(Options(fileName), builder);
+    const TSTCalculationOptions& read = *builder.FCalculationOptions;
+    EXPECT_EQ(read.MoveCalculationGrid, c.GivesOptions ? false : defaults.MoveCalculationGrid)
+        << c.FileName;
+    EXPECT_EQ(read.SearchMethod, c.GivesOptions ? 1 : defaults.SearchMethod) << c.FileName;
+    EXPECT_EQ(read.GeneticAlgorithmOptionsBishop->PopulationCount,
+              c.GivesOptions ? 80 : defaults.GeneticAlgorithmOptionsBishop->PopulationCount)
+        << c.FileName;
+    EXPECT_EQ(builder.FGeometry->LayerCount(), 2) << c.FileName;
+  }
 }
