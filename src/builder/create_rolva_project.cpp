@@ -4,8 +4,12 @@
 
 #include "builder/automatic_grid.h"
 #include "builder/builder_error.h"
+#include "builder/design_base_geometry.h"
+#include "builder/geometry_fitting.h"
 #include "builder/geometry_limits.h"
 #include "builder/input_checks.h"
+#include "builder/layer_attributes.h"
+#include "builder/layer_boundaries.h"
 #include "builder/model_save.h"
 #include "builder/model_settings.h"
 #include "builder/output_checks.h"
@@ -197,12 +201,29 @@ void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
 // ---------------------------------------------------------------------------
 // Steps that other parts of the converter fill in.
 
-void TSTDCreateRolvaProject::LoadDesignBaseGeometry() {}  // comes with the 2D geometries
+// The base is read before the input geometry goes, so that a base that
+// cannot be read leaves the builder with the geometry it had.
+void TSTDCreateRolvaProject::LoadDesignBaseGeometry() {
+  std::unique_ptr<TDGeometry> base = ReadDesignBaseGeometry(FDesign.PreviousGeometry2DFilename);
+  FGeometry = std::move(base);
+  FGeometryKind = TSoilGeometryType::SoilGeometry2D;
+  FDikeMaterial = FDesign.EmbankmentMaterialName;
+}
 void TSTDCreateRolvaProject::SaveLayerPLCodes() {
   SaveInputPLLines(*this);
 }
-void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {}  // comes with the 2D geometries
-void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects&) {}  // comes with 2D
+void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {
+  FitGeometry(*FGeometry, FSurfaceLine.front().X, FSurfaceLine.back().X);
+}
+
+// The layers come from the fitted boundaries; their names and PL lines from
+// the geometry as it was given, which still reaches as far as it did.
+void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects& work) {
+  TDGeometry& geometry = *work.OutputGeometry;
+  CopyLayerBoundaries(*FGeometry, geometry);
+  work.GeometryMessage = RegenerateGeometry(geometry, false);
+  TransferLayerAttributes(geometry, *work.PreFitGeometry);
+}
 void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects& work) {
   CreateAndAssignPLLines(*this, *work.OutputGeometry);
 }

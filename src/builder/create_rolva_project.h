@@ -114,15 +114,16 @@ class TSTDCreateRolvaProject {
   void ApplySettings(TWorkingObjects& work) const;
   void Save(TWorkingObjects& work) const;
 
-  // Steps that other parts of the converter fill in; those marked "later" do
-  // nothing yet.
-  // Loads the design base geometry in place of the input geometry (design, later).
+  // Steps that other parts of the converter fill in.
+  // Loads the design base geometry in place of the input geometry, takes the
+  // geometry kind 2D and the embankment material as dike material
+  // (builder/design_base_geometry).
   void LoadDesignBaseGeometry();
   // Keeps the PL codes and PL lines of the input geometry (builder/pl_lines).
   void SaveLayerPLCodes();
-  // Cuts or extends the input 2D geometry to the surface line (2D fitting, later).
+  // Cuts or extends the input 2D geometry to the surface line (builder/geometry_fitting).
   void FitInputGeometry(TWorkingObjects& work);
-  // Copies, regenerates and names the layers of a 2D geometry (2D fitting, later).
+  // Copies, regenerates and names the layers of a 2D geometry (builder/layer_boundaries).
   void BuildLayersFrom2DGeometry(TWorkingObjects& work);
   // Creates the PL lines and assigns them to the layers (builder/pl_lines).
   void CreatePLLines(TWorkingObjects& work);

@@ -96,6 +96,16 @@ void AssignOriginalPLLines(const TBuilder& builder, TDGeometry& geometry) {
   geometry.SetPhreaticLine(builder.FSavedPhreaticLine);
 }
 
+// Without PL lines no layer may name one: a 2D geometry brings the codes of
+// its own PL lines along with its layers, and those lines are not written.
+// Zero is what a geometry gives its layers when it has no PL lines.
+void AssignNoPLLines(TDGeometry& geometry) {
+  for (int i = 0; i < geometry.BoundaryCount(); ++i) {
+    geometry.BoundaryAt(i)->PLLineAtTop = 0;
+    geometry.BoundaryAt(i)->PLLineAtBottom = 0;
+  }
+}
+
 }  // namespace
 
 void SaveInputPLLines(TSTDCreateRolvaProject& builder) {
@@ -124,9 +134,9 @@ void CreateAndAssignPLLines(TSTDCreateRolvaProject& builder, TDGeometry& geometr
       AssignOriginalPLLines(builder, geometry);
       break;
     case TPLLineAssignment::NoPLLines:
+      AssignNoPLLines(geometry);
       break;
   }
   FlattenUnusedPLLines(geometry, bottomLevel);
-  // Without a PL line assignment the layers keep the codes they came with.
-  if (builder.FPLLineAssignment != TPLLineAssignment::NoPLLines) CheckLayerPLCodes(geometry);
+  CheckLayerPLCodes(geometry);
 }

@@ -6,6 +6,7 @@
 #include "builder/create_rolva_project.h"
 #include "core/file_version.h"
 #include "driver/document_values.h"
+#include "driver/soil_geometry_2d.h"
 #include "input/brevo_rolva_doc.h"
 #include "stability/version_registration.h"
 
@@ -81,9 +82,10 @@ void TSTDCalculationContainer::Convert(const std::string& documentText,
   if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry1D)
     ApplyDefaultDikeMaterial(*builder);
   if (options.IsDesign) CopyDesignValues(document, *builder);
-  // A design builds on a 2D base geometry, so it comes with the 2D geometries.
-  if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry2D || options.IsDesign)
-    throw ESTDCalculationContainerError(
-        "2D soil geometries and designs are not available in this version");
-  builder->CreateProject(TSoilGeometryType::SoilGeometry1D, true);
+  if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry2D) {
+    PrepareSoilGeometry2D(options, *builder);
+    builder->CreateProject(TSoilGeometryType::SoilGeometry2D, true);
+  } else {
+    builder->CreateProject(TSoilGeometryType::SoilGeometry1D, true);
+  }
 }

@@ -208,6 +208,23 @@ TEST_F(PLLinesTest, LayersOfAProfileAreKnownWhateverTheAssignment) {
   EXPECT_EQ(geometry_.PLLineCount(), 0);
 }
 
+// The layers of a 2D geometry arrive with the PL lines of their own file;
+// without PL lines in the output they must name none, or the file written
+// refers to lines it does not hold.
+TEST_F(PLLinesTest, WithoutPLLinesTheLayersOfA2DGeometryNameNone) {
+  builder_.FGeometryKind = TSoilGeometryType::SoilGeometry2D;
+  builder_.FPLLineAssignment = TPLLineAssignment::NoPLLines;
+  AddLevelLayers(geometry_, {-10, -5, 0}, {"Sand", "Clay"});
+  geometry_.BoundaryAt(0)->PLLineAtBottom = 3;
+  geometry_.BoundaryAt(1)->PLLineAtTop = 3;
+  geometry_.BoundaryAt(2)->PLLineAtTop = 1;
+  geometry_.BoundaryAt(2)->PLLineAtBottom = 99;
+  Create();
+  EXPECT_EQ(geometry_.PLLineCount(), 0);
+  EXPECT_EQ(LayerCodes(geometry_), (TCodes{{0, 0}, {0, 0}}));
+  EXPECT_EQ(geometry_.BoundaryAt(0)->PLLineAtBottom, 0);
+}
+
 // Laying an unused line flat must not move a line in use that starts at the
 // same spot and runs along the same first segment.
 TEST_F(PLLinesTest, FlatteningAnUnusedLineLeavesTheLinesItCoincidesWith) {

@@ -30,11 +30,24 @@ fs::path ConversionsDir() {
   return fs::path(TestDataDir()) / "conversions";
 }
 
-// A folder holding the document of the case and the soil database it names.
+// The files a case's document names besides the soil database: its geometry
+// file (<case>.geo, <case>_geometry.sti) or design base (<case>_base.sti).
+// The case's own .sti is the golden output, not an input.
+bool IsCompanionFile(const std::string& fileName, const std::string& caseName) {
+  if (fileName == caseName + ".xml" || fileName == caseName + ".sti") return false;
+  return fileName.starts_with(caseName + ".") || fileName.starts_with(caseName + "_");
+}
+
+// A folder holding the document of the case, its companion files and the
+// soil database it names.
 class TConversionFolder {
  public:
   explicit TConversionFolder(const std::string& caseName) {
     fs::copy_file(ConversionsDir() / (caseName + ".xml"), Path() / (caseName + ".xml"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(ConversionsDir())) {
+      const std::string fileName = entry.path().filename().string();
+      if (IsCompanionFile(fileName, caseName)) fs::copy_file(entry.path(), Path() / fileName);
+    }
     TSoilDatabaseWriter db;
     FillExampleSoils(db);
     db.Write((Path() / "soils.mdb").string());
@@ -76,13 +89,15 @@ TEST_P(GoldenConversionTest, MatchesTheReviewedStabilityInputFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, GoldenConversionTest,
-    testing::Values("crossing_top_layer", "dike_above_profile", "equal_tops",
+    testing::Values("crossing_top_layer", "dike_above_profile", "equal_tops", "vertical_step",
                     // PL lines, search areas, zones and loads
                     "model_bishop_automatic_standard", "model_bishop_left_shifted",
                     "model_bishop_specified_linear", "model_genetic_full_hydrostatic",
                     "model_horizontal_balance", "model_loads_zones_sheet_piling",
                     "model_uplift_van_boundary_tangents", "model_uplift_van_hydrostatic",
-                    "vertical_step"));
+                    // 2D geometries and design
+                    "wide_geometry", "narrow_geometry", "offset_geometry", "sti_options",
+                    "design"));
 
 namespace {
 

@@ -51,13 +51,14 @@ TEST(CalculationContainerInputTest, TheDocumentsValuesReachTheBuilder) {
   EXPECT_FALSE(TSTDCalculationContainer::IsBusy());
 }
 
-TEST(CalculationContainerInputTest, TwoDimensionalGeometriesAndDesignsAreRefusedForNow) {
-  const std::string expected =
-      "Could not deserialize XML Input file: 2D soil geometries and designs are not available "
-      "in this version";
-  const std::string document = InputDocument();
-  EXPECT_EQ(RunFailure(Replaced(document, "SoilGeometryType=\"SoilGeometry1D\"",
-                                "SoilGeometryType=\"SoilGeometry2D\"")),
-            expected);
-  EXPECT_EQ(RunFailure(Replaced(document, "IsDesign=\"false\"", "IsDesign=\"true\"")), expected);
+// A 2D document reads the geometry file it names; a missing one fails with
+// the system's message.
+TEST(CalculationContainerInputTest, A2DDocumentReadsItsGeometryFile) {
+  std::string document = Replaced(InputDocument(), "SoilGeometryType=\"SoilGeometry1D\"",
+                                  "SoilGeometryType=\"SoilGeometry2D\"");
+  document = Replaced(document, "SoilGeometry2DFilename=\"\"",
+                      "SoilGeometry2DFilename=\"no/such/section.geo\"");
+  EXPECT_EQ(RunFailure(document),
+            "Could not deserialize XML Input file: Cannot open file \"no/such/section.geo\": No "
+            "such file or directory");
 }

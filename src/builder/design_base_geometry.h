@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "geometry/geometry.h"
+
+// The geometry of a previous design's stability input file, which a design
+// builds on. ECreateRolvaProject "Cannot find base geometry file <name>" when
+// the name is empty, no file has it, or the file holds no valid geometry with
+// at least one boundary; errors of reading the file pass.
+std::unique_ptr<TDGeometry> ReadDesignBaseGeometry(const std::string& fileName);
