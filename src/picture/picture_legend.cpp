@@ -63,12 +63,17 @@ void DrawSymbol(TSvgWriter& svg, const TLegendEntry& entry, double x, double y) 
       break;
     }
     case TLegendSymbol::Dots:
+    case TLegendSymbol::Rings: {
+      const bool rings = entry.Symbol == TLegendSymbol::Rings;
       for (int i = 0; i < 4; ++i)
         svg.Empty("circle", {{"cx", SvgNumber(x + 4 + i * 8.5)},
                              {"cy", SvgNumber(middle)},
-                             {"r", SvgNumber(GridPointRadius)},
-                             {"fill", entry.Colour}});
+                             {"r", SvgNumber(rings ? GridRingRadius : GridPointRadius)},
+                             {"fill", rings ? "none" : entry.Colour},
+                             {"stroke", entry.Colour},
+                             {"stroke-width", "0.75"}});
       break;
+    }
     case TLegendSymbol::Arrow:
       svg.Empty("line", {{"x1", SvgNumber(x + kSymbolWidth / 2)},
                          {"y1", SvgNumber(y + 2)},

@@ -6,7 +6,7 @@
 class TSvgWriter;
 
 // How a legend entry shows what it names.
-enum class TLegendSymbol { Swatch, Line, Dots, Arrow, Marker };
+enum class TLegendSymbol { Swatch, Line, Dots, Rings, Arrow, Marker };
 
 struct TLegendEntry {
   TLegendSymbol Symbol = TLegendSymbol::Swatch;

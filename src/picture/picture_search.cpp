@@ -43,19 +43,27 @@ struct TGrid {
   int XCount, YCount;
 };
 
+// How the points of a grid are drawn: the second Uplift-Van grid as rings,
+// so that grids that coincide both show.
+enum class TGridPoints { Dots, Rings };
+
 void DrawGrid(const TPictureContext& c, const TGrid& grid, const char* colour,
-              const std::string& label) {
-  c.Svg.Open("g", {{"class", "grid"}, {"fill", colour}});
+              const std::string& label, TGridPoints style = TGridPoints::Dots) {
+  using namespace picture_style;
+  const bool rings = style == TGridPoints::Rings;
+  const std::string stroke = SvgNumber(c.Frame.Metres(rings ? 1.5 : 0.75));
+  c.Svg.Open("g", {{"class", "grid"},
+                   {"fill", rings ? "none" : colour},
+                   {"stroke", colour},
+                   {"stroke-width", stroke}});
   const TSvgPoint corner =
       c.Frame.At(std::min(grid.XLeft, grid.XRight), std::max(grid.YBottom, grid.YTop));
   c.Svg.Empty("rect", {{"x", SvgNumber(corner.X)},
                        {"y", SvgNumber(corner.Y)},
                        {"width", SvgNumber(std::abs(grid.XRight - grid.XLeft))},
                        {"height", SvgNumber(std::abs(grid.YTop - grid.YBottom))},
-                       {"fill", "none"},
-                       {"stroke", colour},
-                       {"stroke-width", SvgNumber(c.Frame.Metres(0.75))}});
-  const std::string radius = SvgNumber(c.Frame.Metres(picture_style::GridPointRadius));
+                       {"fill", "none"}});
+  const std::string radius = SvgNumber(c.Frame.Metres(rings ? GridRingRadius : GridPointRadius));
   for (int i = 0; i < grid.XCount; ++i)
     for (int j = 0; j < grid.YCount; ++j) {
       const TSvgPoint p = c.Frame.At(Spread(grid.XLeft, grid.XRight, i, grid.XCount),
@@ -64,7 +72,7 @@ void DrawGrid(const TPictureContext& c, const TGrid& grid, const char* colour,
     }
   c.Svg.Close();
   c.Legend.Add(LegendSymbol(
-      TLegendSymbol::Dots, colour,
+      rings ? TLegendSymbol::Rings : TLegendSymbol::Dots, colour,
       label + " (" + std::to_string(grid.XCount) + " x " + std::to_string(grid.YCount) + ")"));
 }
 
@@ -99,6 +107,19 @@ std::vector<double> CircleTangentLevels(const TSTSlipCircle& circle) {
   return levels;
 }
 
+// The levels the file gives: the listed ones when there are several,
+// otherwise evenly spaced between the bottom and the top (the top alone for
+// fewer than two).
+std::vector<double> LiftTangentLevels(const TSTSlipLift& lift) {
+  if (lift.IsMultipleTangents) return lift.TangentLevels;
+  const int count = lift.TangentLineCount();
+  if (count < 2) return {lift.TangentLineTop};
+  std::vector<double> levels;
+  for (int i = 0; i < count; ++i)
+    levels.push_back(Spread(lift.TangentLineBottom, lift.TangentLineTop, i, count));
+  return levels;
+}
+
 void DrawCircles(const TPictureContext& c, const TSTSlipCircle& circle) {
   DrawGrid(c,
            {circle.GridXLeft, circle.GridXRight, circle.GridYBottom, circle.GridYTop,
@@ -125,8 +146,8 @@ void DrawUpliftVan(const TPictureContext& c, const TSTSlipLift& lift) {
   DrawGrid(c,
            {lift.RightGridXLeft, lift.RightGridXRight, lift.RightGridYBottom, lift.RightGridYTop,
             lift.RightGridXCount(), lift.RightGridYCount()},
-           picture_style::SecondSearch, "right grid");
-  DrawTangentLines(c, lift.TangentLevels, "tangent levels");
+           picture_style::SecondSearch, "right grid", TGridPoints::Rings);
+  DrawTangentLines(c, LiftTangentLevels(lift), "tangent levels");
 }
 
 void DrawSpencer(const TPictureContext& c, const TSTSlipSpencer* plane) {
@@ -192,7 +213,7 @@ void IncludeSearchDefinition(const TSTGlobals& model, TModelExtent& extent) {
         IncludePoint(extent, lift->LeftGridXRight, lift->LeftGridYTop);
         IncludePoint(extent, lift->RightGridXLeft, lift->RightGridYBottom);
         IncludePoint(extent, lift->RightGridXRight, lift->RightGridYTop);
-        for (double level : lift->TangentLevels) IncludeLevel(extent, level);
+        for (double level : LiftTangentLevels(*lift)) IncludeLevel(extent, level);
       }
       break;
     case TSearchKind::Spencer:

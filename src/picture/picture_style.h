@@ -32,6 +32,7 @@ inline constexpr double PhreaticLineDash[2] = {14, 5};
 inline constexpr const char* Search = "#e06000";
 inline constexpr const char* SecondSearch = "#9030c0";
 inline constexpr double GridPointRadius = 2;
+inline constexpr double GridRingRadius = 3.5;
 inline constexpr double TangentLineWidth = 1;
 inline constexpr double TangentLineDash[2] = {2, 3};
 

@@ -71,6 +71,13 @@ struct TRendered {
   TPngImage Image;
   TModelArea Area;
   TPixel At(double x, double level) const { return Image.At(Area.PixelX(x), Area.PixelY(level)); }
+  // Whether a pixel within `radius` pixels of the point has about that colour.
+  bool ShowsNear(double x, double level, const TPixel& colour, int radius = 4) const {
+    for (int dx = -radius; dx <= radius; ++dx)
+      for (int dy = -radius; dy <= radius; ++dy)
+        if (Near(Image.At(Area.PixelX(x) + dx, Area.PixelY(level) + dy), colour, 24)) return true;
+    return false;
+  }
 };
 
 void Render(const TSTGlobals& model, TRendered& out, const std::string& stylesheet = "") {
@@ -121,6 +128,7 @@ TEST(ModelPictureTest, SearchGridsAndSheetPilingAppearWhereTheModelPutsThem) {
   lift.SetRightGridXCount(3);
   lift.SetRightGridYCount(2);
   lift.TangentLevels = {-3, -7};
+  lift.IsMultipleTangents = true;
   model.SetSlipLift(lift);
   TSTForbiddenLine sheetPiling;
   sheetPiling.XStart = sheetPiling.XEnd = 30;
@@ -145,11 +153,11 @@ TEST(ModelPictureTest, SearchGridsAndSheetPilingAppearWhereTheModelPutsThem) {
       {30, -5, FromText(picture_style::SheetPiling)},
   };
   for (const TProbe& p : probes)
-    EXPECT_TRUE(Near(picture.At(p.x, p.level), p.expected, 40))
-        << "at (" << p.x << ", " << p.level << "): " << ColourText(picture.At(p.x, p.level))
-        << " instead of " << ColourText(p.expected);
+    EXPECT_TRUE(picture.ShowsNear(p.x, p.level, p.expected))
+        << "no " << ColourText(p.expected) << " near (" << p.x << ", " << p.level << ")";
   // Where the grids are not, there are no grid points.
-  EXPECT_FALSE(Near(picture.At(12.5, 9), search, 60));
+  EXPECT_FALSE(picture.ShowsNear(12.5, 9, search));
+  EXPECT_FALSE(picture.ShowsNear(72.5, 3, secondSearch));
   EXPECT_EQ(picture.Svg.find(">left grid (3 x 3)<") != std::string::npos, true);
   EXPECT_EQ(picture.Svg.find(">tangent levels (2)<") != std::string::npos, true);
 }
