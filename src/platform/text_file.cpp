@@ -86,6 +86,13 @@ std::string TTextFile::ReadLine() {
   return line;
 }
 
+std::string TTextFile::PeekLine() const {
+  if (Eof()) return "";
+  std::size_t end = pos_;
+  while (end < buffer_.size() && !IsLineEnd(buffer_[end])) ++end;
+  return buffer_.substr(pos_, end - pos_);
+}
+
 void TTextFile::SkipLine() {
   if (Eof()) return;
   while (pos_ < buffer_.size() && !IsLineEnd(buffer_[pos_])) ++pos_;

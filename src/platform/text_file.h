@@ -39,6 +39,8 @@ class TTextFile {
   // Reads the rest of the current line without its line end and moves to the
   // next line (Pascal ReadLn(F, S)).
   std::string ReadLine();
+  // The line ReadLine would return, without moving; empty at the end of the input.
+  std::string PeekLine() const;
   // Skips the rest of the current line (Pascal ReadLn(F)).
   void SkipLine();
   // Skips blanks and line ends and reads one token up to the next blank or

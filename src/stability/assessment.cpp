@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/numbers.h"
+#include "soil/point_lines.h"
+#include "stability/section_reader.h"
 
 namespace {
 
@@ -49,4 +51,49 @@ void TSTModelFactor::Write(TTextFile& f) const {
   f.WriteLn(lead + FormatFixed(LateralStressRatio, 12, 2) + " = Lateral stress ratio");
   f.WriteLn(lead + FormatFixed(EdgeVariationCoefficient, 12, 2) +
             " = Coefficient of variation contribution edge of section");
+}
+
+namespace {
+
+double ReadValue(TSectionReader& r) {
+  double value = r.Real();
+  r.EndLine();
+  return value;
+}
+
+}  // namespace
+
+void TSTZoneAreas::Read(TTextFile& f, int modelVersion) {
+  TSectionReader r(f);
+  DikeTableHeight = ReadValue(r);
+  if (modelVersion > 1003) WidthTopRestProfile = ReadValue(r);
+  XStartZone = ReadValue(r);
+  BoundaryMHWInfluenceX = ReadValue(r);
+  BoundaryMHWInfluenceY = ReadValue(r);
+  SafetyZone1a = ReadValue(r);
+  SafetyZone1b = ReadValue(r);
+  SafetyZone2a = ReadValue(r);
+  SafetyZone2b = ReadValue(r);
+  LeftSideMinimumRoad = ReadValue(r);
+  RightSideMinimumRoad = ReadValue(r);
+  SafetyZone3a = ReadValue(r);
+  SafetyZone3b = ReadValue(r);
+  StabilitySide = RoundedInteger<std::uint8_t>(r.Integer(), "StabilitySide");
+  r.EndLine();
+  RemoldingReductionFactor = ReadValue(r);
+  SchematizationReductionFactor = ReadValue(r);
+  IsOvertoppingAtMost01 = r.Flag();
+  r.EndLine();
+}
+
+void TSTModelFactor::Read(TTextFile& f) {
+  TSectionReader r(f);
+  LimitValueStabilityFactor = ReadValue(r);
+  LimitValueStdDev = ReadValue(r);
+  ReferenceStdDevConsolidation = ReadValue(r);
+  SectionLength = ReadValue(r);
+  IsEndSectionContributionUsed = r.Flag();
+  r.EndLine();
+  LateralStressRatio = ReadValue(r);
+  EdgeVariationCoefficient = ReadValue(r);
 }

@@ -28,6 +28,9 @@ class TSTZoneAreas {
   // The content of the zone plot section, without its keywords. The width of
   // the rest profile is written as its absolute value.
   void Write(TTextFile& f) const;
+  // Reads what Write produces; files of format version 1003 and older have no
+  // width of the rest profile. The side is stored as read.
+  void Read(TTextFile& f, int modelVersion);
 };
 
 class TSTModelFactor {
@@ -42,6 +45,7 @@ class TSTModelFactor {
 
   // The content of the model factor section, without its keywords.
   void Write(TTextFile& f) const;
+  void Read(TTextFile& f);
 };
 
 // The requested numbers of slices per slip plane kind.

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "soil/stability_parameters.h"
+#include "stability/section_reader.h"
 
 namespace {
 
@@ -117,4 +118,19 @@ void TSTHorizontalBalance::Write(TTextFile& f) const {
   p.WriteNameValue(f, "HorizontalBalanceYTop", YTop);
   p.WriteNameValue(f, "HorizontalBalanceYBottom", YBottom);
   p.WriteNameValue(f, "HorizontalBalanceNYInterval", static_cast<std::int32_t>(NYInterval));
+}
+
+void TSTProbabilisticDefaults::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
+  const auto& keys = Keys();
+  ReadParameterLines(f, [&](const std::string& name, const std::string& value) {
+    auto found = std::find(keys.begin(), keys.end(), name);
+    if (found != keys.end())
+      values_[static_cast<std::size_t>(found - keys.begin())] = ParameterReal(value);
+  });
+}
+
+void TSTHorizontalBalance::Read(TTextFile& f) {
+  ReadParameterLines(f, [this](const std::string& name, const std::string& value) {
+    SetByKey(name, ParameterReal(value));
+  });
 }

@@ -17,6 +17,9 @@ class TSTProbabilisticDefaults : public TDObject {
   double Value(const std::string& key) const;
   void SetValue(const std::string& key, double value);
 
+  // Parameter lines up to the end of the section; names that are not keys
+  // are skipped.
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   // One parameter line per key, no name line.
   void WriteToText(TTextFile& f, int fileVersion) const override;
 
@@ -41,4 +44,6 @@ class TSTHorizontalBalance {
   void SetByKey(const std::string& key, double value);
   // The five parameter lines of the section, without its keywords.
   void Write(TTextFile& f) const;
+  // Parameter lines up to the end of the section, each stored by its key.
+  void Read(TTextFile& f);
 };

@@ -77,7 +77,7 @@ bool TSTGlobals::WriteSoilGroups(TTextFile& f) const {
   const std::string& keyword = SectionKeywords().SoilGroups;
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(SoilGroupCount(), 3) + "    " + "- Number of soilgroups");
-  for (const auto& group : soilGroups_) f.WriteLn(group->Name.substr(0, 25));
+  for (const auto& group : soilGroups_) f.WriteLn(group->Name.substr(0, TSTGroup::NameLength));
   f.WriteLn(EndKeyword(keyword));
   return true;
 }

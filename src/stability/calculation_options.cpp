@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "soil/stability_parameters.h"
 #include "stability/genetic_algorithm_parameters.h"
+#include "stability/section_reader.h"
 
 TDGeneticAlgorithmOptions::TDGeneticAlgorithmOptions() {
   SkipNameLine = true;
@@ -90,4 +91,28 @@ void TSTCalculationOptions::WriteToText(TTextFile& f, int /*fileVersion*/) const
   p.WriteNameValue(f, "MoveCalculationGrid", MoveCalculationGrid);
   p.WriteNameValue(f, "ProbCalculationType", ProbCalculationType);
   p.WriteNameValue(f, "SearchMethod", SearchMethod);
+}
+
+void TDGeneticAlgorithmOptions::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
+  ReadParameterLines(f, [this](const std::string& name, const std::string& value) {
+    if (name == "PopulationCount") PopulationCount = ParameterInteger(value, name);
+    if (name == "GenerationCount") GenerationCount = ParameterInteger(value, name);
+    if (name == "EliteCount") EliteCount = ParameterInteger(value, name);
+    if (name == "MutationRate") MutationRate = ParameterReal(value);
+    if (name == "CrossOverScatterFraction") CrossOverScatterFraction = ParameterReal(value);
+    if (name == "CrossOverSinglePointFraction") CrossOverSinglePointFraction = ParameterReal(value);
+    if (name == "CrossOverDoublePointFraction") CrossOverDoublePointFraction = ParameterReal(value);
+    if (name == "MutationJumpFraction") MutationJumpFraction = ParameterReal(value);
+    if (name == "MutationCreepFraction") MutationCreepFraction = ParameterReal(value);
+    if (name == "MutationInverseFraction") MutationInverseFraction = ParameterReal(value);
+    if (name == "MutationCreepReduction") MutationCreepReduction = ParameterReal(value);
+  });
+}
+
+void TSTCalculationOptions::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
+  ReadParameterLines(f, [this](const std::string& name, const std::string& value) {
+    if (name == "MoveCalculationGrid") MoveCalculationGrid = ParameterFlag(value);
+    if (name == "ProbCalculationType") ProbCalculationType = ParameterByte(value, name);
+    if (name == "SearchMethod") SearchMethod = ParameterByte(value, name);
+  });
 }

@@ -29,6 +29,9 @@ class TDGeneticAlgorithmOptions : public TDObject {
 
   // Copies the name, the counts and the rates; not the keywords.
   void Assign(const TDObject& source) override;
+  // The parameter lines of the section whose begin keyword was just read, up
+  // to its end keyword; unknown names are skipped.
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   // The whole section, keywords included; both keywords must be set.
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };
@@ -48,6 +51,7 @@ class TSTCalculationOptions : public TDObject {
 
   // The source must be calculation options.
   void Assign(const TDObject& source) override;
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   // The three option lines; the genetic algorithm sets have sections of their own.
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };

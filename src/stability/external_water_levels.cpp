@@ -3,6 +3,8 @@
 #include "geometry/geometry.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
+#include "stability/section_reader.h"
 
 TSTStochasticWater::TSTStochasticWater() {
   Name = "Water data (1)";
@@ -92,4 +94,44 @@ void TSTStochasticWaterList::WriteContent(TTextFile& f, int fileVersion) const {
     synchronised.Add(std::move(item));
   }
   synchronised.WriteToText(f, fileVersion);
+}
+
+void TSTStochasticWater::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
+  TSectionReader r(f);
+  // The name line as the object base reads it, but never a keyword line.
+  SetName(Trim(r.Line()));
+  PhreaticLine = r.Integer();
+  r.EndLine();
+  Level = r.Real();
+  r.EndLine();
+  r.Line();  // " Piezo lines "
+  const int count = r.Integer();
+  r.EndLine();
+  PLLines.clear();
+  // Each entry takes a line of its own, so the count cannot outrun the file.
+  for (int i = 0; i < count; ++i) {
+    TSTPLLine entry;
+    entry.PLTop = r.Integer();
+    entry.PLBottom = r.Integer();
+    r.EndLine();
+    if (static_cast<int>(PLLines.size()) < TDGeometry::MaxBoundaries) PLLines.push_back(entry);
+  }
+}
+
+void TSTStochasticWaterList::ReadContent(TTextFile& f, int fileVersion) {
+  TSectionReader r(f);
+  IsWaterDataUsed = r.Flag();
+  r.EndLine();
+  DesignLevel = r.Real();
+  r.EndLine();
+  DecimateHeight = r.Real();
+  r.EndLine();
+  // The norm has a line only for the four norms there are.
+  if (!f.Eof() && FindText(f.PeekLine(), "norm") != std::string::npos) {
+    const int norm = r.Integer();
+    r.EndLine();
+    if (norm >= 1 && norm <= 4) Norm = static_cast<std::uint8_t>(norm - 1);
+  }
+  while (Count() > 0) Delete(Count() - 1);
+  TDList::ReadFromText(f, fileVersion);
 }

@@ -28,6 +28,9 @@ class TSTStochasticWater : public TDObject {
   // Drops entries beyond the geometry's layers and appends the missing ones
   // with the PL lines of those layers.
   void SynchroniseWithGeometry();
+  // The name line, the phreatic line, the level and the PL line entries;
+  // entries beyond the geometry's capacity of layers are not kept.
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };
 
@@ -49,6 +52,8 @@ class TSTStochasticWaterList : public TDListOf<TSTStochasticWater> {
   // The section content: the list's settings, then its items, each written
   // as synchronised with the geometry; the list itself stays as it is.
   void WriteContent(TTextFile& f, int fileVersion) const;
+  // Reads what WriteContent produces; the items read replace the list's own.
+  void ReadContent(TTextFile& f, int fileVersion);
 
  private:
   TDGeometry* geometry_ = nullptr;  // not owned

@@ -7,6 +7,7 @@
 
 #include "core/file_version.h"
 #include "platform/text_file.h"
+#include "soil/yield_stress.h"
 #include "stability/assessment.h"
 #include "stability/assessment_parameters.h"
 #include "stability/calculation_options.h"
@@ -25,7 +26,13 @@ class TDGeometry;
 class TDSoilList;
 class TDStressCurveList;
 class TDBondStressDiagramList;
-class TDYieldStress;
+class TSTInputFileReader;
+
+// The PL lines at the top and bottom of each layer of the geometry, from
+// layer 1 upward, as a model read from a file had them.
+struct TSTLiftPLLines {
+  std::vector<TSTPLLine> Layers;
+};
 
 // The stability model: everything a stability input file carries. The model
 // owns everything attached to it: its stability objects, copies of what its
@@ -81,6 +88,7 @@ class TSTGlobals {
   std::unique_ptr<TSTSlipSpencer> FSlipSpencer1;
   std::unique_ptr<TSTSlipSpencer> FSlipSpencer2;
   int FSpencerSlipInterval = 2;
+  std::unique_ptr<TSTLiftPLLines> FLiftPLLines;  // made by the reader
   std::unique_ptr<TSTStochasticWaterList> FExternalWaterLevels;
   std::unique_ptr<TSTNailList> FNails;
   std::unique_ptr<TSTNailType> FNailTypeDefaults;
@@ -110,6 +118,9 @@ class TSTGlobals {
   std::unique_ptr<TDYieldStress> FMeasuredYieldStress;
   std::unique_ptr<TSTHorizontalBalance> FHorizontalBalance;
   double FPartialFactorUnitWeight = 1.0;
+  // The yield stress of every measured point, rebuilt from
+  // FMeasuredYieldStress when a file is read.
+  std::vector<TYieldStressPoint> FYieldStresses;
 
   // Called by the reader of a stability input file with a notice, or when a
   // section cannot be read; unassigned by default.
@@ -156,6 +167,17 @@ class TSTGlobals {
   void SetProjectSettings(std::unique_ptr<TDProjectSettings> projectSettings);
   void SetKerrowGlobals(std::unique_ptr<TDGlobals> kerrowGlobals);
 
+  // Reads the stability input file FKerrowGlobals->FileName into the model,
+  // which holds a geometry and a soil list already. Sections the file has
+  // replace what the model held; a section that cannot be read is reported
+  // through OnReadError and skipped. EFileVersionError for a damaged version
+  // block; EInOutError when the file cannot be read.
+  void ReadInputFile();
+  // Reads the section whose trimmed keyword line (any letter case) was just
+  // read from f; other lines are ignored. False only when a section that
+  // ends the reading failed.
+  bool ReadSection(TTextFile& f, const std::string& line);
+
   // Writes the whole stability input file to FKerrowGlobals->FileName. False
   // when the model has no geometry or a section failed; no file is left
   // behind then.
@@ -195,6 +217,8 @@ class TSTGlobals {
   bool WriteRequestedSlices(TTextFile& f, const std::string& keyword, int slices) const;
 
  private:
+  friend class TSTInputFileReader;
+
   // The layer count of the geometry, 0 without one.
   int GeometryLayerCount() const;
   void WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) const;
@@ -209,4 +233,7 @@ class TSTGlobals {
   std::vector<std::unique_ptr<TSTGeoTextile>> geotextiles_;
   std::vector<std::unique_ptr<TSTForbiddenLine>> forbiddenLines_;
   std::vector<std::unique_ptr<TSTGroup>> soilGroups_;
+  // The layer count of the degree of consolidation section just read, which
+  // the degree sections after it follow; -1 before one is read.
+  int readLayerCount_ = -1;
 };

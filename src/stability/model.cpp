@@ -1,6 +1,7 @@
 #include "stability/model.h"
 
 #include "soil/stability_parameters.h"
+#include "stability/section_reader.h"
 
 namespace {
 
@@ -74,4 +75,72 @@ void TSTModel::Write(TTextFile& f) const {
   f.WriteLn(IsNails ? "  1 : Nails on" : "  0 : Nails off");
   f.WriteLn(IsZonePlot ? "  1 : Zone plot on" : "  0 : Zone plot off");
   f.WriteLn(IsGlobalMeasurements ? "  1 : Global measurements" : "  0 : Local measurements");
+}
+
+void TSTSoilResistance::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
+  ReadParameterLines(f, [this](const std::string& name, const std::string& value) {
+    if (name == "SoilResistanceDowelAction") DowelAction = ParameterByte(value, name);
+    if (name == "SoilResistancePullOut") PullOut = ParameterByte(value, name);
+  });
+}
+
+namespace {
+
+// The models and shear strength models by the numbers the file carries.
+const TSTModelType kModelTypes[] = {
+    TSTModelType::mtBishop,           TSTModelType::mtFellenius,
+    TSTModelType::mtSpencer,          TSTModelType::mtUpliftVan,
+    TSTModelType::mtUpliftSpencer,    TSTModelType::mtBishopRandomField,
+    TSTModelType::mtHorizontalBalance};
+const TSTShearStrengthModel kShearStrengthModels[] = {
+    TSTShearStrengthModel::ssCPhi,           TSTShearStrengthModel::ssStressTables,
+    TSTShearStrengthModel::ssCuCalculated,   TSTShearStrengthModel::ssCuMeasured,
+    TSTShearStrengthModel::ssPseudoValues,   TSTShearStrengthModel::ssDefault,
+    TSTShearStrengthModel::ssCuGradient,     TSTShearStrengthModel::ssMeasuredYieldStress,
+    TSTShearStrengthModel::ssCalculatedSuDOV};
+
+template <class T, std::size_t N>
+void SetByNumber(T& member, const T (&values)[N], int number) {
+  if (number >= 1 && number <= static_cast<int>(N))
+    member = values[static_cast<std::size_t>(number - 1)];
+}
+
+}  // namespace
+
+void TSTModel::Read(TTextFile& f) {
+  TSectionReader r(f);
+  for (int line = 1; line <= 8 && !r.AtEnd(); ++line) {
+    const int value = r.Integer();
+    r.EndLine();
+    const bool on = value == 1;
+    switch (line) {
+      case 1:
+        SetByNumber(CalculationModel, kModelTypes, value);
+        break;
+      case 2:
+        SetByNumber(DefaultShearStrength, kShearStrengthModels, value);
+        break;
+      case 3:
+        IsProbabilistic = on && (CalculationModel == TSTModelType::mtBishop ||
+                                 CalculationModel == TSTModelType::mtUpliftVan);
+        break;
+      case 4:
+        if (value == 1 || value == 2) MeanOrDesign = static_cast<std::uint8_t>(value);
+        break;
+      case 5:
+      case 6: {
+        const bool withReinforcements = CalculationModel == TSTModelType::mtBishop ||
+                                        CalculationModel == TSTModelType::mtUpliftVan ||
+                                        CalculationModel == TSTModelType::mtFellenius;
+        (line == 5 ? IsGeotextiles : IsNails) = on && withReinforcements;
+        break;
+      }
+      case 7:
+        IsZonePlot = on && !IsProbabilistic;
+        break;
+      default:
+        IsGlobalMeasurements = on;
+        break;
+    }
+  }
 }

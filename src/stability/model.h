@@ -34,6 +34,7 @@ class TSTSoilResistance : public TDObject {
   TSTSoilResistance();
   std::uint8_t DowelAction;
   std::uint8_t PullOut;
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };
 
@@ -56,4 +57,9 @@ class TSTModel {
 
   // The content of the model section, without its keywords.
   void Write(TTextFile& f) const;
+  // Reads the lines Write produces, one number per line, up to eight lines
+  // or the end of the section. A number the section does not know leaves its
+  // member as it is; the switches that only some models have are off for
+  // the others.
+  void Read(TTextFile& f);
 };

@@ -19,6 +19,8 @@ class TSTNailType : public TDObject {
   bool UseFacingOrBearingPlate;
 
   void Assign(const TDObject& source) override;
+  // Parameter lines up to the next keyword line.
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   // The seven parameter lines, no name line.
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };
@@ -38,6 +40,8 @@ class TSTNail : public TDObject {
   std::unique_ptr<TSTShearStress> ShearStress;
 
   void Assign(const TDObject& source) override;
+  // From its "[NAIL]" line up to its end keyword.
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };
 
@@ -47,6 +51,8 @@ class TSTNailList : public TDListOf<TSTNail> {
 
   double NailsCriticalAngle;
 
+  // The critical angle line, then the list; reading replaces the nails.
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   // The critical angle line, then the list.
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };

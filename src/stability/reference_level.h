@@ -21,6 +21,8 @@ class TSTReferenceLevel {
 
   // The content of the section, without its keywords.
   void Write(TTextFile& f) const;
+  // Reads what Write produces; points beyond the 1001st are not kept.
+  void Read(TTextFile& f);
 
  private:
   std::vector<TSTCoordinates> points_;

@@ -1,6 +1,7 @@
 #include "stability/tree_on_slope.h"
 
 #include "soil/stability_parameters.h"
+#include "stability/section_reader.h"
 
 TSTTreeOnSlope::TSTTreeOnSlope()
     : WindForce(StabilityParameters().GetDefaultFloat("WindForce")),
@@ -16,4 +17,17 @@ void TSTTreeOnSlope::WriteToText(TTextFile& f, int /*fileVersion*/) const {
   p.WriteValueLine(f, "YCoordinate", YCoordinate);
   p.WriteValueLine(f, "width of root zone", RootZoneWidth);
   p.WriteValueLine(f, "AngleOfDistribution", AngleOfDistribution);
+}
+
+void TSTTreeOnSlope::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
+  ReadParameterLines(
+      f,
+      [this](const std::string& name, const std::string& value) {
+        if (name == "WindForce") WindForce = ParameterReal(value);
+        if (name == "XCoordinate") XCoordinate = ParameterReal(value);
+        if (name == "YCoordinate") YCoordinate = ParameterReal(value);
+        if (name == "width of root zone") RootZoneWidth = ParameterReal(value);
+        if (name == "AngleOfDistribution") AngleOfDistribution = ParameterReal(value);
+      },
+      true);
 }

@@ -20,6 +20,8 @@ class TSTTreeOnSlope : public TDObject {
   std::unique_ptr<TSTUniformLoad> UniformLoad2;
   std::unique_ptr<TSTLineLoad> LineLoad;
 
+  // Value lines (value = name) up to the end of the section.
+  void ReadFromText(TTextFile& f, int& fileVersion) override;
   // The five value lines of the section, without its keywords.
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };

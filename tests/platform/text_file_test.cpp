@@ -38,6 +38,15 @@ TEST(TextFileTest, LineEndsOfEveryKind) {
   for (const auto& c : cases) {
     TTextFile f = TTextFile::FromText(c.text);
     EXPECT_EQ(AllLines(f), c.lines) << c.text;
+    // Peeking sees every line ReadLine then takes, and moves nothing.
+    TTextFile peeked = TTextFile::FromText(c.text);
+    std::vector<std::string> seen;
+    while (!peeked.Eof()) {
+      seen.push_back(peeked.PeekLine());
+      EXPECT_EQ(peeked.ReadLine(), seen.back());
+    }
+    EXPECT_EQ(seen, c.lines) << c.text;
+    EXPECT_EQ(peeked.PeekLine(), "");
   }
 }
 

@@ -1,0 +1,134 @@
+// Reading the model and calculation option sections of the stability input file.
+#include <algorithm>
+#include <cmath>
+
+#include "core/keywords.h"
+#include "geometry/geometry.h"
+#include "stability/globals.h"
+#include "stability/input_file_reader.h"
+#include "stability/section_reader.h"
+
+namespace {
+
+// The reference level as the points of a boundary: the first point of its
+// first curve, then the second point of every curve.
+void ReferenceLevelFromBoundary(TSTReferenceLevel& level, const TDGeometryBoundary& boundary) {
+  bool first = true;
+  for (const TDGeometryCurve* curve : boundary.Curves()) {
+    if (curve == nullptr) continue;
+    for (int index : {1, 2}) {
+      if (index == 1 && !first) continue;
+      const TDGeometryPoint* point = curve->PointAt(index);
+      if (point != nullptr) level.AddPoint({point->X(), point->Y()});
+    }
+    first = false;
+  }
+}
+
+}  // namespace
+
+bool TSTInputFileReader::ReadModel() {
+  m_.FModel->Read(f_);
+  return true;
+}
+
+bool TSTInputFileReader::ReadModelSpecial() {
+  ReadParameterLines(f_, [this](const std::string& name, const std::string& value) {
+    if (name == "IsAlternativeStrength")
+      m_.FModel->IsAlternativeStrength = std::trunc(ParameterReal(value)) != 0.0;
+  });
+  return true;
+}
+
+bool TSTInputFileReader::ReadCalculationOptions() {
+  int version = m_.FModelVersion;
+  m_.FCalculationOptions->SafeRead(f_, version);
+  return true;
+}
+
+bool TSTInputFileReader::ReadSoilResistance() {
+  int version = m_.FModelVersion;
+  m_.FModel->SoilResistance->SafeRead(f_, version);
+  return true;
+}
+
+bool TSTInputFileReader::ReadGeneticAlgorithmOptions(TDGeneticAlgorithmOptions& options,
+                                                     const std::string& keyword) {
+  options.BeginKeyword = keyword;
+  options.EndKeyword = EndKeyword(keyword);
+  int version = m_.FModelVersion;
+  options.SafeRead(f_, version);
+  return true;
+}
+
+bool TSTInputFileReader::ReadGeneticAlgorithmOptionsBishop() {
+  return ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsBishop,
+                                     SectionKeywords().GeneticAlgorithmOptionsBishop);
+}
+
+bool TSTInputFileReader::ReadGeneticAlgorithmOptionsLiftVan() {
+  return ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsLiftVan,
+                                     SectionKeywords().GeneticAlgorithmOptionsLiftVan);
+}
+
+bool TSTInputFileReader::ReadGeneticAlgorithmOptionsSpencer() {
+  return ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsSpencer,
+                                     SectionKeywords().GeneticAlgorithmOptionsSpencer);
+}
+
+bool TSTInputFileReader::ReadMinimalRequiredCircleDepth() {
+  m_.FMinimalCircleDepth = ReadRealLine();
+  return true;
+}
+
+bool TSTInputFileReader::ReadSlipCircleSelection() {
+  ReadParameterLines(f_, [this](const std::string& name, const std::string& value) {
+    if (name == "IsMinXEntryUsed") m_.FIsMinXEntryUsed = ParameterFlag(value);
+    if (name == "IsMaxXEntryUsed") m_.FIsMaxXEntryUsed = ParameterFlag(value);
+    if (name == "XEntryMin") m_.FXEntryMin = ParameterReal(value);
+    if (name == "XEntryMax") m_.FXEntryMax = ParameterReal(value);
+  });
+  return true;
+}
+
+bool TSTInputFileReader::ReadStartValueSafetyFactor() {
+  m_.FStartValueSafetyFactor = ReadRealLine();
+  return true;
+}
+
+bool TSTInputFileReader::ReadReferenceLevelSu() {
+  m_.FReferenceLevel = std::make_unique<TSTReferenceLevel>();
+  m_.FReferenceLevel->Read(f_);
+  return true;
+}
+
+bool TSTInputFileReader::ReadReferenceLevelCu() {
+  if (m_.FModelVersion > 1004) {
+    try {
+      return ReadReferenceLevelSu();
+    } catch (const EError&) {
+      return false;
+    }
+  }
+  // Older files name the boundary that is the reference level.
+  int boundaryNumber = 0;
+  try {
+    boundaryNumber = ReadIntegerLine();
+  } catch (const EError&) {
+    boundaryNumber = 0;
+  }
+  boundaryNumber = std::clamp(boundaryNumber, 0, std::max(0, m_.GeometryLayerCount()));
+  m_.FReferenceLevel = std::make_unique<TSTReferenceLevel>();
+  if (const TDGeometryBoundary* boundary = m_.FGeometry->BoundaryAt(boundaryNumber))
+    ReferenceLevelFromBoundary(*m_.FReferenceLevel, *boundary);
+  return true;
+}
+
+bool TSTInputFileReader::ReadMeasurements() {
+  try {
+    m_.FModel->IsGlobalMeasurements = ReadIntegerLine() == 1;
+  } catch (const EError&) {
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,22 @@
+// The empty model that a stability input file is read into.
+#include "stability/reading_model.h"
+
+#include "geometry/geometry.h"
+#include "soil/soil_definition.h"
+#include "soil/soil_list.h"
+
+std::unique_ptr<TSTGlobals> CreateReadingModel(const std::string& fileName) {
+  auto model = std::make_unique<TSTGlobals>();
+  SoilDefinition().AddStabilitySet();
+  auto soils = std::make_unique<TDSoilList>();
+  soils->SetDefinition(&SoilDefinition());
+  auto geometry = std::make_unique<TDGeometry>();
+  geometry->SoilList = soils.get();
+  auto globals = std::make_unique<TDGlobals>();
+  globals->FileName = fileName;
+  model->SetSoilList(std::move(soils));
+  model->SetGeometry(std::move(geometry));
+  model->SetProjectSettings(std::make_unique<TDProjectSettings>());
+  model->SetKerrowGlobals(std::move(globals));
+  return model;
+}
