@@ -177,3 +177,54 @@ TEST(PictureSwitchRealBinaryTest, DrawingAMissingFileReportsIt) {
   EXPECT_EQ(result.ExitCode, 3);
   EXPECT_EQ(result.Output, "File not found: missing.sti\n");
 }
+
+TEST(PictureSwitchRealBinaryTest, DrawsAnExistingStabilityInputFile) {
+  SKIP_WITHOUT_RENDERER();
+  TPictureFolder folder("dike_above_profile");
+  ASSERT_EQ(folder.Convert({"/f"}).ExitCode, 0);
+  ASSERT_FALSE(fs::exists(folder.Path("dike_above_profile.svg")));
+  const TProgramResult result =
+      RunConverterBinary({"dike_above_profile.sti", "/svg"}, folder.Path());
+  ASSERT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_EQ(result.Output, "");
+  const std::string svg = ReadAll(folder.Path("dike_above_profile.svg"));
+  TPngImage image;
+  std::string error;
+  ASSERT_TRUE(RenderSvg(svg, image, error, FillsOnlyStylesheet)) << error;
+  TModelArea area;
+  ASSERT_TRUE(ReadModelArea(svg, area));
+  // The dike clay of the crest, the peat and the sand of the profile below it.
+  EXPECT_EQ(ColourText(image.At(area.PixelX(17), area.PixelY(4))),
+            ColourText(Rgb(ExampleSoilColour("Dike clay"))));
+  EXPECT_EQ(ColourText(image.At(area.PixelX(0), area.PixelY(-4))),
+            ColourText(Rgb(ExampleSoilColour("Peat"))));
+  EXPECT_EQ(ColourText(image.At(area.PixelX(40), area.PixelY(-15))),
+            ColourText(Rgb(ExampleSoilColour("Sand"))));
+  EXPECT_NE(svg.find("right grid (10 x 10)"), std::string::npos);
+}
+
+TEST(PictureSwitchRealBinaryTest, AFileThatIsNoStabilityInputFileIsRefused) {
+  TPictureFolder folder("vertical_step");
+  ASSERT_EQ(folder.Convert({"/f"}).ExitCode, 0);
+  const std::string written = ReadAll(folder.Path("vertical_step.sti"));
+  const std::size_t geometry = written.find("[GEOMETRY DATA]");
+  ASSERT_NE(geometry, std::string::npos);
+  struct TCase {
+    const char* file;
+    std::string content;
+  };
+  const TCase cases[] = {
+      {"document.sti", ReadAll(folder.Path("vertical_step.xml"))},
+      {"empty.sti", ""},
+      {"cut.sti", written.substr(0, geometry + 200)},
+      {"nothing_but_soils.sti", written.substr(0, geometry)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(folder.Path(c.file), std::ios::binary) << c.content;
+    const TProgramResult result = RunConverterBinary({"/svg", c.file}, folder.Path());
+    EXPECT_EQ(result.ExitCode, 3);
+    EXPECT_EQ(result.Output.rfind("Error: ", 0), 0u) << result.Output;
+    EXPECT_FALSE(fs::exists(fs::path(folder.Path(c.file)).replace_extension(".svg")));
+  }
+}
