@@ -76,19 +76,24 @@ void DrawGrid(const TPictureContext& c, const TGrid& grid, const char* colour,
       label + " (" + std::to_string(grid.XCount) + " x " + std::to_string(grid.YCount) + ")"));
 }
 
-// Horizontal lines across the whole model at the given levels.
+// Horizontal lines at the given levels, under the grids whose slip planes
+// touch them (a circle touches its tangent line right below its centre; an
+// Uplift-Van plane runs along its level between the two grids), a little
+// beyond so that a single column shows as well.
 void DrawTangentLines(const TPictureContext& c, const std::vector<double>& levels,
-                      const std::string& label) {
+                      const std::string& label, double fromX, double toX) {
   using namespace picture_style;
   if (levels.empty()) return;
-  const TModelExtent& shown = c.Frame.Shown();
+  const double beyond = c.Frame.Metres(TangentLineOverhang);
+  const double left = std::min(fromX, toX) - beyond;
+  const double right = std::max(fromX, toX) + beyond;
   c.Svg.Open("g", {{"class", "tangent-lines"},
                    {"stroke", Search},
                    {"stroke-width", SvgNumber(c.Frame.Metres(TangentLineWidth))},
                    {"stroke-dasharray", SvgDash(TangentLineDash, c.Frame.Metres(1))}});
   for (double level : levels) {
-    const TSvgPoint from = c.Frame.At(shown.Left, level);
-    const TSvgPoint to = c.Frame.At(shown.Right, level);
+    const TSvgPoint from = c.Frame.At(left, level);
+    const TSvgPoint to = c.Frame.At(right, level);
     c.Svg.Empty("line", {{"x1", SvgNumber(from.X)},
                          {"y1", SvgNumber(from.Y)},
                          {"x2", SvgNumber(to.X)},
@@ -125,7 +130,8 @@ void DrawCircles(const TPictureContext& c, const TSTSlipCircle& circle) {
            {circle.GridXLeft, circle.GridXRight, circle.GridYBottom, circle.GridYTop,
             circle.GridXCount(), circle.GridYCount()},
            picture_style::Search, "grid of circle centres");
-  DrawTangentLines(c, CircleTangentLevels(circle), "tangent lines");
+  DrawTangentLines(c, CircleTangentLevels(circle), "tangent lines", circle.GridXLeft,
+                   circle.GridXRight);
   if (circle.IsFixedPointUsed) {
     const TSvgPoint p = c.Frame.At(circle.FixedPointX, circle.FixedPointY);
     c.Svg.Empty("circle", {{"cx", SvgNumber(p.X)},
@@ -147,7 +153,11 @@ void DrawUpliftVan(const TPictureContext& c, const TSTSlipLift& lift) {
            {lift.RightGridXLeft, lift.RightGridXRight, lift.RightGridYBottom, lift.RightGridYTop,
             lift.RightGridXCount(), lift.RightGridYCount()},
            picture_style::SecondSearch, "right grid", TGridPoints::Rings);
-  DrawTangentLines(c, LiftTangentLevels(lift), "tangent levels");
+  const double left = std::min(
+      {lift.LeftGridXLeft, lift.LeftGridXRight, lift.RightGridXLeft, lift.RightGridXRight});
+  const double right = std::max(
+      {lift.LeftGridXLeft, lift.LeftGridXRight, lift.RightGridXLeft, lift.RightGridXRight});
+  DrawTangentLines(c, LiftTangentLevels(lift), "tangent levels", left, right);
 }
 
 void DrawSpencer(const TPictureContext& c, const TSTSlipSpencer* plane) {

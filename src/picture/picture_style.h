@@ -33,8 +33,9 @@ inline constexpr const char* Search = "#e06000";
 inline constexpr const char* SecondSearch = "#9030c0";
 inline constexpr double GridPointRadius = 2;
 inline constexpr double GridRingRadius = 3.5;
-inline constexpr double TangentLineWidth = 1;
-inline constexpr double TangentLineDash[2] = {2, 3};
+inline constexpr double TangentLineWidth = 1.2;
+inline constexpr double TangentLineDash[2] = {5, 3};
+inline constexpr double TangentLineOverhang = 30;
 
 inline constexpr const char* Forbidden = "#d00000";
 inline constexpr double ForbiddenLineWidth = 3;
