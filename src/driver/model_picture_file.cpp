@@ -1,5 +1,4 @@
-// The picture of a converted or read model, drawn on request and written
-// beside the model's file.
+// The picture of a converted or read model, written beside the model's file.
 #include "driver/model_picture_file.h"
 
 #include <exception>

@@ -1,5 +1,4 @@
-// The picture of a whole stability model: the steps that draw it, in the
-// order in which they are painted over each other.
+// The picture of a whole stability model: its steps in painting order.
 #include "picture/model_picture.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// The layers of a model picture: fills in the soils' colours, boundaries,
-// surface and soil names.
+// The layers of a model picture: soil colours, boundaries, surface, names.
 #include "picture/picture_layers.h"
 
 #include <algorithm>

@@ -1,6 +1,4 @@
-// Marked points (the characteristic points) of a model picture. Their names
-// slant down into the ground, where loads and PL line numbers are not, and
-// away from the nearer side of the picture, so that none runs off it.
+// Marked points (the characteristic points) of a model picture.
 #include "picture/picture_marks.h"
 
 #include "picture/model_picture.h"
@@ -14,6 +12,8 @@ constexpr double kLabelGap = 7;
 
 }  // namespace
 
+// The names slant down into the ground, where loads and PL line numbers are
+// not, and away from the nearer side of the picture, so that none runs off it.
 void DrawMarks(const TPictureContext& c, const std::vector<TPictureMark>& marks) {
   using namespace picture_style;
   if (marks.empty()) return;

@@ -1,5 +1,4 @@
-// A small writer of SVG text: elements, escaped attributes and text, and
-// numbers that read the same on every machine.
+// A small writer of SVG text with escaped text and machine-independent numbers.
 #include "picture/svg_writer.h"
 
 #include <cmath>
