@@ -7,6 +7,8 @@
 
 class TSTGlobals;
 class TDGeneticAlgorithmOptions;
+class TSectionReader;
+class TSTDocLayer;
 
 // The multiple lift tangents section could not be read.
 XML2STI_DECLARE_ERROR(EInputRolvaError, EError);
@@ -96,6 +98,7 @@ class TSTInputFileReader {
   double ReadRealLine();
   int ReadIntegerLine();
   bool ReadSpencerPlane(bool second);
+  void ReadDegrees(TSectionReader& r, TSTDocLayer& degrees);
   bool ReadGeneticAlgorithmOptions(TDGeneticAlgorithmOptions& options, const std::string& keyword);
 
   TSTGlobals& m_;

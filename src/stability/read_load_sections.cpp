@@ -81,27 +81,23 @@ bool TSTInputFileReader::ReadDegreeOfConsolidation() {
   return true;
 }
 
-namespace {
-
 // The degrees of the layers, as many as the consolidation section had layers
-// (the geometry's layers when the file had none); only layers the geometry
+// (the geometry's layers when the file has none); only layers the geometry
 // has are kept.
-void ReadDegreeLine(TSectionReader& r, TSTDocLayer& degrees, int layerCount, int geometryLayers) {
-  for (int layer = 1; layer <= layerCount; ++layer) {
+void TSTInputFileReader::ReadDegrees(TSectionReader& r, TSTDocLayer& degrees) {
+  const int geometryLayers = m_.GeometryLayerCount();
+  const int count = m_.readLayerCount_ >= 0 ? m_.readLayerCount_ : geometryLayers;
+  for (int layer = 1; layer <= count; ++layer) {
     const int value = r.Integer();
     if (layer <= geometryLayers) degrees.SetValue(layer, value);
   }
-  if (layerCount > 0) r.EndLine();
+  if (count > 0) r.EndLine();
 }
-
-}  // namespace
 
 bool TSTInputFileReader::ReadDegreeTemporaryLoads() {
   TSectionReader r(f_);
-  const int geometryLayers = m_.GeometryLayerCount();
-  const int count = m_.readLayerCount_ >= 0 ? m_.readLayerCount_ : geometryLayers;
   if (!m_.FTemporaryLoadDegrees) m_.FTemporaryLoadDegrees = std::make_unique<TSTDocLayer>();
-  ReadDegreeLine(r, *m_.FTemporaryLoadDegrees, count, geometryLayers);
+  ReadDegrees(r, *m_.FTemporaryLoadDegrees);
   m_.FIsCapillaryTemporaryLoads = r.Flag();
   r.EndLine();
   return true;
@@ -109,10 +105,8 @@ bool TSTInputFileReader::ReadDegreeTemporaryLoads() {
 
 bool TSTInputFileReader::ReadDegreeEarthquake() {
   TSectionReader r(f_);
-  const int geometryLayers = m_.GeometryLayerCount();
-  const int count = m_.readLayerCount_ >= 0 ? m_.readLayerCount_ : geometryLayers;
   if (!m_.FEarthquakeDegrees) m_.FEarthquakeDegrees = std::make_unique<TSTDocLayer>();
-  ReadDegreeLine(r, *m_.FEarthquakeDegrees, count, geometryLayers);
+  ReadDegrees(r, *m_.FEarthquakeDegrees);
   return true;
 }
 

@@ -146,7 +146,9 @@ TEST_F(InputFileReaderTest, EverySectionReadsBackToTheSameBytes) {
   EXPECT_EQ(model->FSlipLift->TangentLevels, (std::vector<double>{-10, -7, -4}));
   EXPECT_EQ(model->FNails->Count(), 1);
   EXPECT_EQ(model->FProjectSettings->Texts[1], "[draft]");
-  ASSERT_EQ(model->FLiftPLLines->Layers.size(), 3u);
+  ASSERT_EQ(model->FLiftPLLines->Layers.size(), 12u);
+  EXPECT_EQ(model->FEarthquakeDegrees->Value(11), 20);
+  EXPECT_EQ(model->FConsolidationDegrees->Value(1, 12), 40);
   EXPECT_EQ(model->FLiftPLLines->Layers[2].PLTop, 3);
   ASSERT_EQ(model->FYieldStresses.size(), 1u);
   EXPECT_EQ(model->FYieldStresses[0].YieldStress, 40);

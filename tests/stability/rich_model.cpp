@@ -8,8 +8,9 @@
 
 std::unique_ptr<TSTGlobals> RichModel(const std::string& fileName) {
   auto model = CreateReadingModel(fileName);
-  auto geometry = LayeredGeometry(3);
-  for (int layer = 1; layer <= 3; ++layer) {
+  // More than ten layers: the degree sections continue on a second line.
+  auto geometry = LayeredGeometry(12);
+  for (int layer = 1; layer <= 12; ++layer) {
     geometry->SetLayerMaterialName(layer, "Clay");
     geometry->BoundaryAt(layer)->PLLineAtTop = layer;
     geometry->BoundaryAt(layer)->PLLineAtBottom = 99;
@@ -33,13 +34,13 @@ std::unique_ptr<TSTGlobals> RichModel(const std::string& fileName) {
   model->FIsNegativePressuresZero = true;
   model->FUnitWeightWater = 10.05;
   TSTConsPerc degrees;
-  degrees.SetValue(1, 3, 40);
+  degrees.SetValue(1, 12, 40);
   degrees.SetValue(2, 2, 55);
   model->SetConsolidationDegrees(degrees);
   model->FIsCapillaryConsolidation = true;
   model->FTemporaryLoadDegrees->SetValue(2, 70);
   TSTDocLayer quake;
-  quake.SetValue(3, 20);
+  quake.SetValue(11, 20);
   model->SetEarthquakeDegrees(quake);
   model->FIsCapillaryTemporaryLoads = true;
 
