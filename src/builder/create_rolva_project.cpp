@@ -196,6 +196,7 @@ void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {
 
 void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
   SaveModel(*work.Model, FRolvaFileName);
+  if (FOnModelSaved) FOnModelSaved(*work.Model);
 }
 
 // ---------------------------------------------------------------------------

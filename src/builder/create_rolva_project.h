@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,6 +96,9 @@ class TSTDCreateRolvaProject {
   // The 2D geometry file the container read, when there is one; never
   // overwritten by the output.
   std::string FGeometryFileName;
+  // Called with the model once its file is written (to draw it, say);
+  // nothing when unassigned. What it raises fails the conversion.
+  std::function<void(const TSTGlobals&)> FOnModelSaved;
 
  private:
   struct TWorkingObjects;

@@ -6,6 +6,7 @@
 #include "builder/create_rolva_project.h"
 #include "core/file_version.h"
 #include "driver/document_values.h"
+#include "driver/model_picture_file.h"
 #include "driver/soil_geometry_2d.h"
 #include "input/brevo_rolva_doc.h"
 #include "stability/version_registration.h"
@@ -51,11 +52,11 @@ bool TSTDCalculationContainer::IsBusy() {
 }
 
 void TSTDCalculationContainer::Run(const std::string& documentText,
-                                   const std::string& documentFileName) {
+                                   const std::string& documentFileName, TPictureRequest* picture) {
   const std::string prefix = "Could not deserialize XML Input file: ";
   try {
     TRunGuard guard;
-    Convert(documentText, documentFileName);
+    Convert(documentText, documentFileName, picture);
   } catch (const EError& e) {
     throw ESTDCalculationContainerError(prefix + e.Message());
   } catch (const std::exception& e) {
@@ -67,7 +68,8 @@ void TSTDCalculationContainer::Run(const std::string& documentText,
 // The builder is declared first: the document fills the builder's profile
 // and must go before it.
 void TSTDCalculationContainer::Convert(const std::string& documentText,
-                                       const std::string& documentFileName) {
+                                       const std::string& documentFileName,
+                                       TPictureRequest* picture) {
   auto builder = std::make_unique<TSTDCreateRolvaProject>();
   TDBrevoRolvaSerializeXMLDoc document;
   document.SetProfile(builder->FProfile.get());
@@ -78,6 +80,7 @@ void TSTDCalculationContainer::Convert(const std::string& documentText,
   }
   builder->FDocumentFileName = documentFileName;
   CopyDocumentValues(document, *builder);
+  if (picture != nullptr) RequestModelPicture(*builder, *picture);
   const TGeometryCreationOptions options = document.GetGeometryCreationOptions();
   if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry1D)
     ApplyDefaultDikeMaterial(*builder);

@@ -4,6 +4,8 @@
 
 #include "platform/errors.h"
 
+struct TPictureRequest;
+
 XML2STI_DECLARE_ERROR(ESTDCalculationContainerError, EError);
 
 // Runs one conversion: deserializes the input document, hands its values to a
@@ -16,8 +18,10 @@ class TSTDCalculationContainer {
   TSTDCalculationContainer();
 
   // documentFileName, when given, names the file the text came from, so that
-  // the output can never replace it.
-  void Run(const std::string& documentText, const std::string& documentFileName = "");
+  // the output can never replace it. With a picture request the model is
+  // drawn into it once written.
+  void Run(const std::string& documentText, const std::string& documentFileName = "",
+           TPictureRequest* picture = nullptr);
 
   // Process-wide run state, for callers that share a process.
   static int ActiveRunCount();
@@ -25,5 +29,6 @@ class TSTDCalculationContainer {
 
  private:
   // The conversion proper, between taking the busy lock and the clean-up.
-  void Convert(const std::string& documentText, const std::string& documentFileName);
+  void Convert(const std::string& documentText, const std::string& documentFileName,
+               TPictureRequest* picture);
 };

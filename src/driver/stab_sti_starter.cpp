@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "driver/calculation_container.h"
+#include "driver/model_picture_file.h"
 #include "driver/process_objects.h"
+#include "driver/sti_picture.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
@@ -28,10 +30,10 @@ bool TStabStiStarter::IsSwitchGiven(const std::string& switchText) const {
   return false;
 }
 
-void TStabStiStarter::Execute(const std::string& documentText,
-                              const std::string& documentFileName) const {
+void TStabStiStarter::Execute(const std::string& documentText, const std::string& documentFileName,
+                              TPictureRequest* picture) const {
   TSTDCalculationContainer container;
-  container.Run(documentText, documentFileName);
+  container.Run(documentText, documentFileName, picture);
 }
 
 // The text is made in the buffer the file was read into, so the document is
@@ -58,6 +60,27 @@ void KeepOnOneLine(std::string& text) {
     if (c == '\r' || c == '\n') c = ' ';
 }
 
+// The switch that asks for the picture of the model.
+const char* const PictureSwitch = "/svg";
+
+// Converts the document; with a picture request, a conversion that fails
+// leaves no older picture, and one that succeeds gets its picture, or an
+// error that says why not (the stability input file stays either way).
+void Convert(const TStabStiStarter& starter, const std::string& fileName, bool wantsPicture) {
+  if (!wantsPicture) {
+    starter.Execute(ReadDocumentText(fileName), fileName);
+    return;
+  }
+  TPictureRequest picture;
+  try {
+    starter.Execute(ReadDocumentText(fileName), fileName, &picture);
+  } catch (...) {
+    RemoveStalePicture(picture);
+    throw;
+  }
+  WriteModelPicture(picture);
+}
+
 int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
   try {
     BuildProcessObjects();
@@ -68,13 +91,18 @@ int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
   TStabStiStarter starter(arguments);
   std::string fileName;
   starter.GetInputFileName(fileName);
-  if (!starter.IsSwitchGiven("/f")) return 0;
+  const bool wantsPicture = starter.IsSwitchGiven(PictureSwitch);
+  const bool converts = starter.IsSwitchGiven("/f");
+  if (!converts && !wantsPicture) return 0;
   try {
     if (!FileExists(fileName)) {
       out = "File not found: " + fileName;
       return 3;
     }
-    starter.Execute(ReadDocumentText(fileName), fileName);
+    if (converts)
+      Convert(starter, fileName, wantsPicture);
+    else
+      DrawStabilityInputFile(fileName);
     return 0;
   } catch (const std::exception& e) {
     // Our own errors and anything else thrown below end the same way: one

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct TPictureRequest;
+
 // The command-line entry: finds the input file and the "/f" switch, reads the
 // document and runs one conversion. Its outcome is one line on standard output
 // and the exit code.
@@ -16,8 +18,10 @@ class TStabStiStarter {
   // True when an argument equals the switch, ignoring case.
   bool IsSwitchGiven(const std::string& switchText) const;
   // Runs one conversion of the document text, read from documentFileName
-  // (which the output never replaces).
-  void Execute(const std::string& documentText, const std::string& documentFileName = "") const;
+  // (which the output never replaces); with a picture request the model is
+  // drawn into it.
+  void Execute(const std::string& documentText, const std::string& documentFileName = "",
+               TPictureRequest* picture = nullptr) const;
 
  private:
   std::vector<std::string> arguments_;  // without the program path
@@ -31,5 +35,7 @@ bool IsSwitchArgument(const std::string& argument);
 std::string ReadDocumentText(const std::string& fileName);
 
 // The whole program: returns the exit code (0 or 3) and writes its one line,
-// if any, to `out`.
+// if any, to `out`. "/svg" with "/f" also writes the picture of the
+// converted model beside it; "/svg" alone draws the stability input file
+// given as input file.
 int RunConverter(const std::vector<std::string>& arguments, std::string& out);

@@ -13,24 +13,48 @@ struct TExampleSoil {
   double Phi;
   bool IsAquifer;            // water-bearing: the PL line of the deep sand applies to it
   double TrafficLoadDegree;  // percentage consolidated under a temporary load
+  int Red, Green, Blue;
 };
 
 const TExampleSoil ExampleSoils[] = {
-    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0, false, 0.0},
-    {"Clay", "Grey clay", 4, 15.5, 15.5, 4.0, 25.0, false, 0.0},
-    {"Peat", "Peat", 5, 10.5, 10.5, 2.0, 20.0, false, 0.0},
-    {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 0.0, 32.5, true, 0.0},
-    {"Loam", "Loam", 3, 18.5, 19.5, 1.0, 30.0, false, 0.0},
+    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 5.0, 27.0, false, 0.0, 156, 184, 108},
+    {"Clay", "Grey clay", 4, 15.5, 15.5, 4.0, 25.0, false, 0.0, 96, 150, 84},
+    {"Peat", "Peat", 5, 10.5, 10.5, 2.0, 20.0, false, 0.0, 139, 90, 43},
+    {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 0.0, 32.5, true, 0.0, 242, 216, 107},
+    {"Loam", "Loam", 3, 18.5, 19.5, 1.0, 30.0, false, 0.0, 200, 160, 120},
     // Degrees half-way between two percentages, to show how they are rounded.
-    {"Soft clay", "Soft clay under the road", 4, 14.5, 14.5, 3.0, 22.5, false, 49.5},
-    {"Silty clay", "Silty clay", 4, 16.0, 16.5, 3.5, 27.5, false, 50.5},
+    {"Soft clay", "Soft clay under the road", 4, 14.5, 14.5, 3.0, 22.5, false, 49.5, 120, 130, 150},
+    {"Silty clay", "Silty clay", 4, 16.0, 16.5, 3.5, 27.5, false, 50.5, 170, 150, 110},
 };
+const TExampleSoil ClayWithStressTable{"Clay with stress table",
+                                       "Clay, strength from a stress table",
+                                       4,
+                                       15.0,
+                                       15.0,
+                                       0.0,
+                                       0.0,
+                                       false,
+                                       0.0,
+                                       95,
+                                       143,
+                                       143};
+
+int ColourValue(const TExampleSoil& s) {
+  return s.Blue << 16 | s.Green << 8 | s.Red;
+}
 
 }  // namespace
 
-void FillExampleSoils(TSoilDatabaseWriter& db) {
+int ExampleSoilColour(const std::string& name) {
+  for (const auto& s : ExampleSoils)
+    if (name == s.Name) return ColourValue(s);
+  return name == ClayWithStressTable.Name ? ColourValue(ClayWithStressTable) : 0;
+}
+
+void FillExampleSoils(TSoilDatabaseWriter& db, bool withColours) {
   for (const auto& s : ExampleSoils) {
     int nr = db.AddMaterial(s.Name, s.Description);
+    if (withColours) db.SetValue(nr, "SoilColor", ColourValue(s));
     db.SetValue(nr, "SoilSoilType", s.SoilType);
     db.SetValue(nr, "SoilGamDry", s.GamDry);
     db.SetValue(nr, "SoilGamWet", s.GamWet);
@@ -46,10 +70,12 @@ void FillExampleSoils(TSoilDatabaseWriter& db) {
   db.AddStressPoint(table, 1, 0.0, 5.0, 4.0, 6.0);
   db.AddStressPoint(table, 2, 50.0, 25.0, 22.0, 28.0);
   db.AddStressPoint(table, 3, 100.0, 40.5, 35.0, 45.0);
-  int clay = db.AddMaterial("Clay with stress table", "Clay, strength from a stress table");
-  db.SetValue(clay, "SoilSoilType", 4);
-  db.SetValue(clay, "SoilGamDry", 15.0);
-  db.SetValue(clay, "SoilGamWet", 15.0);
+  const TExampleSoil& c = ClayWithStressTable;
+  int clay = db.AddMaterial(c.Name, c.Description);
+  if (withColours) db.SetValue(clay, "SoilColor", ColourValue(c));
+  db.SetValue(clay, "SoilSoilType", c.SoilType);
+  db.SetValue(clay, "SoilGamDry", c.GamDry);
+  db.SetValue(clay, "SoilGamWet", c.GamWet);
   db.SetValue(clay, "SoilMatStrengthType", 3);
   db.SetValue(clay, "SoilStressTableName", table);
 }

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   }
   try {
     TSoilDatabaseWriter db;
-    FillExampleSoils(db);
+    // Coloured, so that the example's picture tells its soils apart.
+    FillExampleSoils(db, true);
     db.Write(argv[1]);
   } catch (const EError& e) {
     std::cerr << "Error: " << e.Message() << "\n";

@@ -1,0 +1,92 @@
+// The picture of a converted or read model, written beside the model's file.
+#include "driver/model_picture_file.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "builder/output_file.h"
+#include "input/brevo_rolva_types.h"
+#include "picture/model_picture.h"
+#include "platform/whole_file.h"
+
+namespace {
+
+std::vector<std::string> InputsOf(const TSTDCreateRolvaProject& builder) {
+  return {builder.FRolvaFileName, builder.FDocumentFileName, builder.FSoilDBName,
+          builder.FGeometryFileName, builder.FDesign.PreviousGeometry2DFilename};
+}
+
+// The characteristic points the document gave, named by their type.
+std::vector<TPictureMark> CharacteristicMarks(const TCharacteristicPoints& points) {
+  std::vector<TPictureMark> marks;
+  for (std::size_t type = 1; type < points.size(); ++type) {
+    const TCharacteristicPoint& point = points[type];
+    if (point.CharacteristicPointType == TCharacteristicPointType::None) continue;
+    marks.push_back({point.X, point.Y, EnumToText(point.CharacteristicPointType)});
+  }
+  return marks;
+}
+
+std::string TitleOf(const std::string& modelFileName) {
+  return std::filesystem::path(modelFileName).filename().string();
+}
+
+void Draw(const TSTGlobals& model, const TModelPictureDetails& details, TPictureRequest& request) {
+  try {
+    request.Svg = DrawModelPicture(model, details);
+  } catch (const std::exception& e) {
+    request.Svg.clear();
+    request.Error = e.what();
+  }
+}
+
+const std::string* InputNamedLikePicture(const TPictureRequest& request) {
+  for (const std::string& input : request.Inputs)
+    if (NamesSameFile(request.FileName, input)) return &input;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string PictureFileName(const std::string& modelFileName) {
+  std::filesystem::path name(modelFileName);
+  // A name without a file part names no model, so no picture either.
+  if (name.filename().empty()) return "";
+  return name.replace_extension(".svg").string();
+}
+
+void RequestModelPicture(TSTDCreateRolvaProject& builder, TPictureRequest& request) {
+  request.FileName = PictureFileName(builder.FRolvaFileName);
+  request.Inputs = InputsOf(builder);
+  builder.FOnModelSaved = [&builder, &request](const TSTGlobals& model) {
+    // The geometry files are known only now, after the container has read them.
+    request.Inputs = InputsOf(builder);
+    Draw(model,
+         {TitleOf(builder.FRolvaFileName), CharacteristicMarks(builder.FCharacteristicPoints)},
+         request);
+  };
+}
+
+void DrawModelInto(const TSTGlobals& model, const std::string& modelFileName,
+                   TPictureRequest& request) {
+  request.FileName = PictureFileName(modelFileName);
+  request.Inputs = {modelFileName};
+  Draw(model, {TitleOf(modelFileName), {}}, request);
+}
+
+void WriteModelPicture(const TPictureRequest& request) {
+  if (request.FileName.empty())
+    throw EModelPictureError("The model's file name gives no picture name");
+  if (!request.IsDrawn())
+    throw EModelPictureError("Could not draw the picture \"" + request.FileName +
+                             "\": " + (request.Error.empty() ? "nothing drawn" : request.Error));
+  if (const std::string* input = InputNamedLikePicture(request))
+    throw EModelPictureError("The picture \"" + request.FileName + "\" would replace \"" + *input +
+                             "\", which the run read; it is not written");
+  WriteWholeFile(request.FileName, request.Svg);
+}
+
+void RemoveStalePicture(const TPictureRequest& request) {
+  if (request.FileName.empty() || InputNamedLikePicture(request) != nullptr) return;
+  RemoveFileQuietly(request.FileName);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "builder/create_rolva_project.h"
+
+class TSTGlobals;
+
+// The picture asked for with "/svg": where it goes, and what it holds once
+// the model has been drawn.
+struct TPictureRequest {
+  // The picture's file: the model's file with the extension ".svg".
+  std::string FileName;
+  // The files the run read, which the picture must never replace.
+  std::vector<std::string> Inputs;
+  std::string Svg;
+  // Why the picture could not be drawn; "" when it was.
+  std::string Error;
+  bool IsDrawn() const { return Error.empty() && !Svg.empty(); }
+};
+
+// The picture file beside a model file: the same name with extension ".svg".
+std::string PictureFileName(const std::string& modelFileName);
+
+// Lets the builder draw its model into the request once the model is
+// written. A picture that cannot be drawn never fails the conversion: the
+// request keeps the reason instead.
+void RequestModelPicture(TSTDCreateRolvaProject& builder, TPictureRequest& request);
+
+// Draws a model read from modelFileName into the request.
+void DrawModelInto(const TSTGlobals& model, const std::string& modelFileName,
+                   TPictureRequest& request);
+
+// Writes the drawn picture, complete or not at all; EModelPictureError with
+// the reason otherwise.
+void WriteModelPicture(const TPictureRequest& request);
+
+// Removes an earlier picture at the request's file name (never an input), so
+// that a failed run leaves no picture that could be taken for its result.
+void RemoveStalePicture(const TPictureRequest& request);

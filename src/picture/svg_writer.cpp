@@ -1,0 +1,87 @@
+// A small writer of SVG text with escaped text and machine-independent numbers.
+#include "picture/svg_writer.h"
+
+#include <cmath>
+
+#include "picture/xml_text.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr int kDecimals = 4;
+// Beyond this a coordinate is an open limit, not something to draw; keeping
+// numbers within it keeps the text short whatever a file holds.
+constexpr double kLargestNumber = 1e9;
+
+}  // namespace
+
+std::string SvgNumber(double value) {
+  if (!std::isfinite(value)) return "0";
+  if (value > kLargestNumber) value = kLargestNumber;
+  if (value < -kLargestNumber) value = -kLargestNumber;
+  std::string text = FormatFixed(value, 0, kDecimals);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) {
+    std::size_t end = text.find_last_not_of('0');
+    if (end == point) --end;
+    text.erase(end + 1);
+  }
+  return text == "-0" ? "0" : text;
+}
+
+std::string SvgDash(const double (&pattern)[2], double factor) {
+  return SvgNumber(pattern[0] * factor) + " " + SvgNumber(pattern[1] * factor);
+}
+
+std::string SvgPoints(const std::vector<TSvgPoint>& points) {
+  std::string text;
+  for (const TSvgPoint& p : points) {
+    if (!text.empty()) text += ' ';
+    text += SvgNumber(p.X) + ',' + SvgNumber(p.Y);
+  }
+  return text;
+}
+
+void TSvgWriter::StartTag(std::string_view name, const TSvgAttributes& attributes) {
+  text_ += std::string(open_.size() + 1, ' ');
+  text_ += '<';
+  text_ += name;
+  for (const TSvgAttribute& a : attributes) text_ += " " + a.Name + "=\"" + XmlText(a.Value) + "\"";
+}
+
+void TSvgWriter::Open(std::string_view name, const TSvgAttributes& attributes) {
+  StartTag(name, attributes);
+  text_ += ">\n";
+  open_.emplace_back(name);
+}
+
+void TSvgWriter::Close() {
+  if (open_.empty()) return;
+  const std::string name = open_.back();
+  open_.pop_back();
+  text_ += std::string(open_.size() + 1, ' ') + "</" + name + ">\n";
+}
+
+void TSvgWriter::Empty(std::string_view name, const TSvgAttributes& attributes) {
+  StartTag(name, attributes);
+  text_ += "/>\n";
+}
+
+void TSvgWriter::Text(std::string_view name, const TSvgAttributes& attributes,
+                      std::string_view text) {
+  StartTag(name, attributes);
+  text_ += ">" + XmlText(text) + "</" + std::string(name) + ">\n";
+}
+
+std::string TSvgWriter::Finish(double width, double height) {
+  while (!open_.empty()) Close();
+  const std::string w = SvgNumber(width);
+  const std::string h = SvgNumber(height);
+  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  document += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+              "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+  document += text_;
+  document += "</svg>\n";
+  text_.clear();
+  return document;
+}
