@@ -60,7 +60,6 @@ void TDParameters::ClearDefinitions() {
   parameters_.clear();
   positions_.clear();
   capacity_ = kCapacityStep;
-  parameters_.reserve(static_cast<std::size_t>(capacity_));
   keepAmpersand_ = true;
 }
 
@@ -101,9 +100,11 @@ void TDParameters::AddParameter(const std::string& name, const std::string& mini
   Check(!Trim(format).empty(), "Assertion failure");
   if (Trim(name).empty()) throw EParameterError(ParameterNotFoundMessage(name));
   if (FindParameter(name) >= 0) throw EParameterError("Parameter already exists");
+  // The reported capacity grows in steps of ten; the storage itself grows the
+  // vector's own way, since reserving ten more at a time moved every definition
+  // again each tenth add (a registry of 300 definitions took millions of copies).
   if (Count() == capacity_) {
     while (capacity_ <= Count()) capacity_ += kCapacityStep;
-    parameters_.reserve(static_cast<std::size_t>(capacity_));
   }
   TParameterData data;
   data.Name = name;
