@@ -99,7 +99,9 @@ void TDParameters::AddParameter(const std::string& name, const std::string& mini
                                 std::unique_ptr<const TParameterInfo> setInfo) {
   Check(!Trim(format).empty(), "Assertion failure");
   if (Trim(name).empty()) throw EParameterError(ParameterNotFoundMessage(name));
-  if (FindParameter(name) >= 0) throw EParameterError("Parameter already exists");
+  // One lookup both refuses a duplicate and records the new position.
+  auto [position, added] = positions_.try_emplace(name, Count());
+  if (!added) throw EParameterError("Parameter already exists");
   // The reported capacity grows in steps of ten; the storage itself grows the
   // vector's own way, since reserving ten more at a time moved every definition
   // again each tenth add (a registry of 300 definitions took millions of copies).
@@ -114,14 +116,13 @@ void TDParameters::AddParameter(const std::string& name, const std::string& mini
   data.Format = format;
   data.Flag = flag;
   data.SetInfo = std::move(setInfo);
-  parameters_.push_back(std::move(data));
-  positions_[name] = Count() - 1;
   try {
+    parameters_.push_back(std::move(data));
     Validate(name);
   } catch (...) {
     // A rejected definition does not stay behind.
-    positions_.erase(name);
-    parameters_.pop_back();
+    if (Count() > position->second) parameters_.pop_back();
+    positions_.erase(position);
     throw;
   }
 }
@@ -176,7 +177,7 @@ void TDParameters::ValidateNumber(const std::string& name) const {
   double minimum = RealOf(data.Minimum);
   double maximum = RealOf(data.Maximum);
   double defaultValue = RealOf(data.Default);
-  double step = std::pow(10.0, -GetDecimals(name));
+  double step = std::pow(10.0, -ParseFormat(data.Format).Decimals);
   double eps = step / 1000.0;
   if (minimum - eps > defaultValue || defaultValue > maximum + eps)
     throw EParameters("Default value of parameter " + name + " is out of range");
