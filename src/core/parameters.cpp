@@ -69,6 +69,13 @@ const TParameterData& TDParameters::Parameter(int index) const {
   return parameters_[static_cast<std::size_t>(index)];
 }
 
+void TDParameters::Reserve(int more) {
+  if (more <= 0) return;
+  std::size_t wanted = parameters_.size() + static_cast<std::size_t>(more);
+  parameters_.reserve(wanted);
+  positions_.reserve(wanted);
+}
+
 int TDParameters::FindParameter(const std::string& name) const {
   if (name.empty()) throw EParameterError("Empty search string");
   auto found = positions_.find(name);
