@@ -103,6 +103,7 @@ void SetRowCaptions(TDParameters& parameters, const TRow& row) {
 }  // namespace
 
 void AddParameterRows(TDParameters& parameters, const std::vector<TRow>& rows) {
+  parameters.Reserve(static_cast<int>(rows.size()));
   for (const TRow& row : rows) {
     AddRow(parameters, row);
     SetRowCaptions(parameters, row);

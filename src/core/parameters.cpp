@@ -60,7 +60,6 @@ void TDParameters::ClearDefinitions() {
   parameters_.clear();
   positions_.clear();
   capacity_ = kCapacityStep;
-  parameters_.reserve(static_cast<std::size_t>(capacity_));
   keepAmpersand_ = true;
 }
 
@@ -68,6 +67,13 @@ const TParameterData& TDParameters::Parameter(int index) const {
   Check(index >= 0, "Index too small: " + std::to_string(index));
   Check(index < Count(), "Index too large: " + std::to_string(index));
   return parameters_[static_cast<std::size_t>(index)];
+}
+
+void TDParameters::Reserve(int more) {
+  if (more <= 0) return;
+  std::size_t wanted = parameters_.size() + static_cast<std::size_t>(more);
+  parameters_.reserve(wanted);
+  positions_.reserve(wanted);
 }
 
 int TDParameters::FindParameter(const std::string& name) const {
@@ -100,10 +106,14 @@ void TDParameters::AddParameter(const std::string& name, const std::string& mini
                                 std::unique_ptr<const TParameterInfo> setInfo) {
   Check(!Trim(format).empty(), "Assertion failure");
   if (Trim(name).empty()) throw EParameterError(ParameterNotFoundMessage(name));
-  if (FindParameter(name) >= 0) throw EParameterError("Parameter already exists");
+  // One lookup both refuses a duplicate and records the new position.
+  auto [position, added] = positions_.try_emplace(name, Count());
+  if (!added) throw EParameterError("Parameter already exists");
+  // The reported capacity grows in steps of ten; the storage itself grows the
+  // vector's own way, since reserving ten more at a time moved every definition
+  // again each tenth add (a registry of 300 definitions took millions of copies).
   if (Count() == capacity_) {
     while (capacity_ <= Count()) capacity_ += kCapacityStep;
-    parameters_.reserve(static_cast<std::size_t>(capacity_));
   }
   TParameterData data;
   data.Name = name;
@@ -113,14 +123,13 @@ void TDParameters::AddParameter(const std::string& name, const std::string& mini
   data.Format = format;
   data.Flag = flag;
   data.SetInfo = std::move(setInfo);
-  parameters_.push_back(std::move(data));
-  positions_[name] = Count() - 1;
   try {
+    parameters_.push_back(std::move(data));
     Validate(name);
   } catch (...) {
     // A rejected definition does not stay behind.
-    positions_.erase(name);
-    parameters_.pop_back();
+    if (Count() > position->second) parameters_.pop_back();
+    positions_.erase(position);
     throw;
   }
 }
@@ -175,7 +184,7 @@ void TDParameters::ValidateNumber(const std::string& name) const {
   double minimum = RealOf(data.Minimum);
   double maximum = RealOf(data.Maximum);
   double defaultValue = RealOf(data.Default);
-  double step = std::pow(10.0, -GetDecimals(name));
+  double step = std::pow(10.0, -ParseFormat(data.Format).Decimals);
   double eps = step / 1000.0;
   if (minimum - eps > defaultValue || defaultValue > maximum + eps)
     throw EParameters("Default value of parameter " + name + " is out of range");

@@ -183,6 +183,9 @@ class TDParameters {
   virtual void WriteNameValue(TTextFile& f, const std::string& name,
                               const TParameterValue& value) const;
 
+  // Makes room for that many more definitions, so a registry filled from a
+  // table of rows does not move its definitions while it grows.
+  void Reserve(int more);
   // The index of the definition with exactly that name, or -1.
   int FindParameter(const std::string& name) const;
   void AddParameter(const std::string& name, const std::string& minimum, const std::string& maximum,

@@ -49,10 +49,11 @@ std::size_t TSTConsPerc::Offset(int i, int j) {
 
 double TSTConsPerc::Value(int i, int j) const {
   if (!InRange(i, j)) return -1.0;
-  return values_[Offset(i, j)];
+  return values_.empty() ? kUnsetValue : values_[Offset(i, j)];
 }
 
 void TSTConsPerc::SetValue(int i, int j, double value) {
   if (!InRange(i, j)) return;
+  if (values_.empty()) values_.assign(MaxLayers * MaxLayers, kUnsetValue);
   values_[Offset(i, j)] = std::clamp(value, 0.0, 100.0);
 }

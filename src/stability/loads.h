@@ -84,5 +84,8 @@ class TSTConsPerc {
  private:
   static bool InRange(int i, int j);
   static std::size_t Offset(int i, int j);
-  std::vector<double> values_ = std::vector<double>(MaxLayers * MaxLayers, 100.0);
+  static constexpr double kUnsetValue = 100.0;
+  // Empty until the first value is set: the full table takes 2 MB, and most
+  // conversions never set a degree, so the writer's defaults cost nothing.
+  std::vector<double> values_;
 };

@@ -122,6 +122,7 @@ TEST(ParametersTest, LookupsFailWithTheirMessages) {
 
 TEST(ParametersTest, RefusesBadDefinitions) {
   TTestParameters p;
+  const int count = p.Count();
   EXPECT_EQ(MessageOf<EParameterError>([&] { p.AddPlain("SoilGamDry", "0", "b"); }),
             "Parameter already exists");
   EXPECT_EQ(MessageOf<EParameterError>([&] { p.AddPlain("  ", "0", "b"); }),
@@ -132,6 +133,12 @@ TEST(ParametersTest, RefusesBadDefinitions) {
   EXPECT_EQ(MessageOf<EParameterError>([&] { p.AddNumber("X", "low", "1", "0", "12.2f"); }),
             "Invalid floating point value");
   EXPECT_EQ(p.FindParameter("X"), -1);  // a refused definition is not kept
+  EXPECT_EQ(p.Count(), count);
+  // Nor does it leave a stale position behind: the name can be added afterwards.
+  p.AddPlain("X", "1", "b");
+  EXPECT_EQ(p.FindParameter("X"), count);
+  EXPECT_EQ(p.Parameter(count).Name, "X");
+  EXPECT_TRUE(p.GetDefaultBool("X"));
 }
 
 TEST(ParametersTest, ValidatesFixedPointDefinitions) {
