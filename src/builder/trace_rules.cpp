@@ -102,8 +102,13 @@ bool ApplyRemovalRule(TCandidates& candidates, TWorkingBoundary& boundary) {
 }
 
 bool ApplyDuplicateRule(TCandidates& candidates, TWorkingBoundary& boundary) {
+  // The leftmost junction where another path joins: no path joins between it
+  // and the branch point before it, so the stretch in between lies under the
+  // layer above and is done with. A junction further right may have another
+  // junction right before it (a new toe beside an old one on a shared
+  // stretch) and then frees nothing.
   int junction = -1;
-  for (int k = boundary.Size() - 1; k >= 1 && junction < 0; --k)
+  for (int k = boundary.Size() - 1; k >= 1; --k)
     if (StartMerging(candidates, boundary, k) >= 2) junction = k;
   std::vector<int> marked;
   if (junction >= 1) marked = MarkingWalk(candidates, boundary, junction - 1);

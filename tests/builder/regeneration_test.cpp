@@ -126,15 +126,26 @@ TEST(Regeneration, DanglingCurvesAreLeftOut) {
 }
 
 // A line running down a slit and up again past where it came from: the
-// trace through the slit repeats itself and the rules find nothing to remove,
-// so tracing on would never end.
-TEST(Regeneration, ARepeatedTraceThatRemovesNothingStopsWithAMessage) {
+// trace through the slit repeats itself, and the stretch to drop lies before
+// the leftmost junction on it, not the one nearest the end. Tracing ends,
+// with every part of the region in one layer and the slit's dangling foot
+// left out.
+TEST(Regeneration, ARepeatedTraceDropsTheStretchBeforeItsLeftmostJunction) {
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {100, -10}},
                   {{0, -5}, {100, -5}},
                   {{0, 0}, {100, 0}},
                   {{0, -1}, {50, -1}, {50, -7}, {50, 3}, {100, 3}}});
-  EXPECT_EQ(RegenerateGeometry(g, false), RegenerationMessage::ConversionError);
+  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  EXPECT_TRUE(g.IsValid());
+  ASSERT_EQ(g.BoundaryCount(), 6);
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, -5}, {50, -5}, {100, -5}}));
+  EXPECT_EQ(BoundaryPoints(g, 5), (TPoints{{0, 0}, {50, 0}, {50, 3}, {100, 3}}));
+  // Each boundary lies on or above the one below it.
+  for (int b = 1; b < g.BoundaryCount(); ++b)
+    for (double x : {25.0, 75.0}) {
+      EXPECT_GE(g.BoundaryAt(b)->TopAt(x), g.BoundaryAt(b - 1)->TopAt(x)) << b << " at " << x;
+    }
 }
 
 TEST(Regeneration, PointsWithoutBoundaryGiveTheTwoLineMessage) {

@@ -7,6 +7,7 @@
 #include "builder/regeneration.h"
 #include "builder/regeneration_fixtures.h"
 #include "builder/regeneration_messages.h"
+#include "geometry/geometry_fixtures.h"
 #include "geometry/geometry_svg.h"
 
 namespace {
@@ -128,6 +129,34 @@ TEST(SurfaceCut, APeakOneGridStepWideIsFollowed) {
   EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1).size(), 9u);
   EXPECT_EQ(MaterialAt(g, 317.6, -0.5), "top 0.500000");
   EXPECT_EQ(MaterialAt(g, 317.6, 0.3), "(air)");
+}
+
+// A design on an earlier output with a separate dike-body layer: that
+// layer's top coincides with the layer below it outside the old dike. When
+// the new toe lands on such a shared stretch, the level line below the old
+// dike is traced twice, and its piece under the old dike must go then, even
+// though a later junction (the new toe) stands between it and the line's end.
+TEST(SurfaceCut, ANewToeOnCoincidingBoundariesIsCut) {
+  for (double toe : {34.0, 31.0, 40.0}) {
+    SCOPED_TRACE(toe);
+    TDGeometry g;
+    AddLine(g, {{0, -10}, {50, -10}});
+    AddLine(g, {{0, 0}, {50, 0}});
+    AddLine(g, {{0, 0}, {5, 0}, {15, 6}, {19, 6}, {31, 0}, {50, 0}});
+    g.SetLayerMaterialName(1, "Clay");
+    g.SetLayerMaterialName(2, "Old dike");
+    auto surface = Surface({{0, 0}, {3, 0}, {14, 7}, {20, 7}, {toe, 0}, {50, 0}});
+    ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+    EXPECT_TRUE(g.IsValid());
+    EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
+              (TPoints{{0, 0}, {3, 0}, {14, 7}, {20, 7}, {toe, 0}, {50, 0}}));
+    EXPECT_EQ(MaterialAt(g, 25, -1), "Clay");
+    EXPECT_EQ(MaterialAt(g, 17, 5), "Old dike");
+    EXPECT_EQ(MaterialAt(g, 17, 6.5), "Dike");
+    EXPECT_EQ(MaterialAt(g, 4, 0.1), "Dike");
+    EXPECT_EQ(MaterialAt(g, (31 + toe) / 2, 0.1), toe > 31 ? "Dike" : "(air)");
+    EXPECT_EQ(MaterialAt(g, 45, 0.1), "(air)");
+  }
 }
 
 TEST(SurfaceCut, ASurfaceWithoutWidthIsRefused) {
