@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "geometry/geometry_base.h"
+#include "platform/xml_text.h"
 
 namespace {
 
@@ -19,29 +20,6 @@ std::string Number(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", v);
   return text;
-}
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 // Maps model coordinates (Y up) onto the picture (Y down), keeping the
@@ -113,7 +91,7 @@ std::string GeometryToSvg(const TDGeometry& g) {
     if (!label) continue;
     svg += "<text x=\"" + Number(v.X(label->X())) + "\" y=\"" + Number(v.Y(label->Y())) +
            "\" font-size=\"11\" text-anchor=\"middle\">" + std::to_string(layer) + ": " +
-           Escaped(g.LayerMaterialName(layer)) + "</text>\n";
+           XmlText(g.LayerMaterialName(layer)) + "</text>\n";
   }
   return svg + "</svg>\n";
 }

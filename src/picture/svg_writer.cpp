@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "picture/xml_text.h"
+#include "platform/xml_text.h"
 #include "platform/numbers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 
 #include "picture/svg_writer.h"
-#include "picture/xml_text.h"
+#include "platform/xml_text.h"
 
 namespace {
 

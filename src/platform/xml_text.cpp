@@ -1,5 +1,5 @@
 // Escaping arbitrary bytes into well-formed XML text.
-#include "picture/xml_text.h"
+#include "platform/xml_text.h"
 
 #include <cstdint>
 
