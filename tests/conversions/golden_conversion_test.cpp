@@ -19,13 +19,6 @@ namespace {
 // The date and time every golden file carries: 14-11-2023 22:13:20.
 const char* const GoldenEpoch = "1700000000";
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 fs::path ConversionsDir() {
   return fs::path(TestDataDir()) / "conversions";
 }
@@ -73,14 +66,14 @@ TEST_P(GoldenConversionTest, MatchesTheReviewedStabilityInputFile) {
   TProgramResult result = RunConverterBinary({"/f", name + ".xml"}, folder.Path().string());
   ASSERT_EQ(result.ExitCode, 0) << result.Output;
   EXPECT_EQ(result.Output, "");
-  const std::string written = ReadAll(folder.Path() / (name + ".sti"));
+  const std::string written = ReadBytes(folder.Path() / (name + ".sti"));
   const fs::path golden = ConversionsDir() / (name + ".sti");
   if (std::getenv("XML2STI_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(golden, std::ios::binary) << written;
     return;
   }
   ASSERT_TRUE(fs::exists(golden)) << golden;
-  const std::vector<std::string> expected = SplitLines(ReadAll(golden));
+  const std::vector<std::string> expected = SplitLines(ReadBytes(golden));
   const std::vector<std::string> actual = SplitLines(written);
   for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
     ASSERT_EQ(actual[i], expected[i]) << name << ".sti line " << i + 1;
@@ -105,7 +98,7 @@ namespace {
 TProgramResult RunEdited(const TConversionFolder& folder, const std::string& caseName,
                          const std::function<std::string(std::string)>& edit) {
   const fs::path document = folder.Path() / (caseName + ".xml");
-  std::string text = edit(ReadAll(document));
+  std::string text = edit(ReadBytes(document));
   std::ofstream(document, std::ios::binary) << text;
   return RunConverterBinary({"/f", caseName + ".xml"}, folder.Path().string());
 }
@@ -124,7 +117,7 @@ TEST(ConversionFailureTest, AnOutputNamingAnInputIsRefusedAndTheInputKept) {
   for (const char* input : {"vertical_step.xml", "soils.mdb", "./sub/../soils.mdb"}) {
     TConversionFolder folder("vertical_step");
     fs::create_directory(folder.Path() / "sub");
-    const std::string before = ReadAll(folder.Path() / "soils.mdb");
+    const std::string before = ReadBytes(folder.Path() / "soils.mdb");
     TProgramResult result = RunEdited(folder, "vertical_step", [&](std::string text) {
       return Replace(text, "RolvaFileName=\"vertical_step.sti\"",
                      std::string("RolvaFileName=\"") + input + "\"");
@@ -132,7 +125,7 @@ TEST(ConversionFailureTest, AnOutputNamingAnInputIsRefusedAndTheInputKept) {
     EXPECT_EQ(result.ExitCode, 3) << input;
     EXPECT_NE(result.Output.find("is an input of the conversion"), std::string::npos)
         << result.Output;
-    EXPECT_EQ(ReadAll(folder.Path() / "soils.mdb"), before);
+    EXPECT_EQ(ReadBytes(folder.Path() / "soils.mdb"), before);
     EXPECT_TRUE(fs::exists(folder.Path() / "vertical_step.xml"));
   }
 }

@@ -13,13 +13,9 @@
 #include "support/run_program.h"
 #include "support/soil_database_writer.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The soils the example document names, in the database file it names.
 void WriteSoilDatabase(const std::string& fileName) {

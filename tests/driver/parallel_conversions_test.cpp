@@ -17,19 +17,11 @@
 #include "support/example_soils.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // A reviewed conversion document with its database and output named by
 // absolute paths, so that it converts the same from any folder.

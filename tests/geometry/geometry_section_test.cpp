@@ -14,13 +14,9 @@
 #include "platform/text_file.h"
 #include "soil/soil_list.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Written(TDGeometry& g) {
   TTextFile f = TTextFile::ToMemory();

@@ -10,13 +10,9 @@
 #include "input/brevo_rolva_doc.h"
 #include "support/mutation.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 constexpr std::uint8_t AllSerializers = ssInput | ss2DSection | ssProfile | ss2DData;
 

@@ -15,17 +15,11 @@
 #include "support/example_soils.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -46,7 +40,7 @@ class TPictureFolder {
   explicit TPictureFolder(const std::string& caseName,
                           const std::function<std::string(std::string)>& edit = {})
       : name_(caseName) {
-    std::string document = ReadAll(fs::path(TestDataDir()) / "conversions" / (caseName + ".xml"));
+    std::string document = ReadBytes(fs::path(TestDataDir()) / "conversions" / (caseName + ".xml"));
     if (edit) document = edit(document);
     std::ofstream(Path(caseName + ".xml"), std::ios::binary) << document;
     TSoilDatabaseWriter db;
@@ -80,7 +74,7 @@ TEST_P(PictureRealBinaryTest, GoldenConversionsShowTheirLayersInTheirSoilsColour
   const TProgramResult result = folder.Convert({"/f", "/svg"});
   ASSERT_EQ(result.ExitCode, 0) << result.Output;
   EXPECT_EQ(result.Output, "");
-  const std::string svg = ReadAll(folder.Path(name + ".svg"));
+  const std::string svg = ReadBytes(folder.Path(name + ".svg"));
   TDGeometry geometry;
   ASSERT_TRUE(geometry.ReadGeometryFile(folder.Path(name + ".sti"), nullptr));
   TPngImage image;
@@ -153,7 +147,7 @@ TEST(PictureSwitchRealBinaryTest, APictureThatCannotBeWrittenIsAnErrorAndTheMode
     EXPECT_EQ(result.ExitCode, 3);
     EXPECT_EQ(result.Output.rfind("Error: ", 0), 0u) << result.Output;
     EXPECT_NE(result.Output.find(c.pictureFile), std::string::npos) << result.Output;
-    const std::string model = ReadAll(folder.Path(c.modelFile));
+    const std::string model = ReadBytes(folder.Path(c.modelFile));
     EXPECT_NE(model.find("[END OF INPUT FILE]"), std::string::npos) << "the model file stays";
     for (const auto& entry : fs::directory_iterator(folder.Path()))
       EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
@@ -187,7 +181,7 @@ TEST(PictureSwitchRealBinaryTest, DrawsAnExistingStabilityInputFile) {
       RunConverterBinary({"dike_above_profile.sti", "/svg"}, folder.Path());
   ASSERT_EQ(result.ExitCode, 0) << result.Output;
   EXPECT_EQ(result.Output, "");
-  const std::string svg = ReadAll(folder.Path("dike_above_profile.svg"));
+  const std::string svg = ReadBytes(folder.Path("dike_above_profile.svg"));
   TPngImage image;
   std::string error;
   ASSERT_TRUE(RenderSvg(svg, image, error, FillsOnlyStylesheet)) << error;
@@ -206,7 +200,7 @@ TEST(PictureSwitchRealBinaryTest, DrawsAnExistingStabilityInputFile) {
 TEST(PictureSwitchRealBinaryTest, AFileThatIsNoStabilityInputFileIsRefused) {
   TPictureFolder folder("vertical_step");
   ASSERT_EQ(folder.Convert({"/f"}).ExitCode, 0);
-  const std::string written = ReadAll(folder.Path("vertical_step.sti"));
+  const std::string written = ReadBytes(folder.Path("vertical_step.sti"));
   const std::size_t geometry = written.find("[GEOMETRY DATA]");
   ASSERT_NE(geometry, std::string::npos);
   struct TCase {
@@ -214,7 +208,7 @@ TEST(PictureSwitchRealBinaryTest, AFileThatIsNoStabilityInputFileIsRefused) {
     std::string content;
   };
   const TCase cases[] = {
-      {"document.sti", ReadAll(folder.Path("vertical_step.xml"))},
+      {"document.sti", ReadBytes(folder.Path("vertical_step.xml"))},
       {"empty.sti", ""},
       {"cut.sti", written.substr(0, geometry + 200)},
       {"nothing_but_soils.sti", written.substr(0, geometry)},

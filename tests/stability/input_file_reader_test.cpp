@@ -22,21 +22,11 @@
 #include "stability/stability_test_support.h"
 #include "stability/version_registration.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
 
 using TLines = std::vector<std::string>;
-
-std::string ReadBytes(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteBytes(const std::string& fileName, const std::string& bytes) {
-  std::ofstream(fileName, std::ios::binary) << bytes;
-}
 
 class InputFileReaderTest : public ::testing::Test {
  protected:

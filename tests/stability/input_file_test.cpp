@@ -17,21 +17,11 @@
 #include "stability/stability_test_support.h"
 #include "stability/version_registration.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
 
 using TLines = std::vector<std::string>;
-
-std::string ReadBytes(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteBytes(const std::string& fileName, const std::string& bytes) {
-  std::ofstream(fileName, std::ios::binary) << bytes;
-}
 
 // A model with a small geometry, an empty soil list and project settings, as
 // the builder hands it over, writing into a temporary folder.
