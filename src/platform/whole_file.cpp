@@ -1,24 +1,16 @@
 // Writing a file so that it is complete or absent.
 #include "platform/whole_file.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/errors.h"
+#include "platform/signal_cleanup.h"
+#include "platform/temp_folder.h"
 
 namespace {
-
-// A name beside the target that no other writer, in this process or
-// another, picks at the same time.
-std::string TemporaryNameBeside(const std::string& fileName) {
-  static std::atomic<unsigned> counter{0};
-  return fileName + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-}
 
 void Fail(const std::string& fileName, const std::string& reason) {
   throw EInOutError("Cannot create file \"" + fileName + "\": " + reason);
@@ -32,10 +24,19 @@ void RemoveFileQuietly(const std::string& fileName) {
 }
 
 void WriteWholeFile(const std::string& fileName, const std::string& bytes) {
-  const std::string temporary = TemporaryNameBeside(fileName);
+  const std::string temporary = [&] {
+    try {
+      return CreateTemporaryFileBeside(fileName);
+    } catch (...) {
+      RemoveFileQuietly(fileName);
+      throw;
+    }
+  }();
+  TRemoveOnSignal removeOnSignal(temporary);
   std::FILE* f = std::fopen(temporary.c_str(), "wb");
   if (f == nullptr) {
     const std::string reason = std::generic_category().message(errno);
+    RemoveFileQuietly(temporary);
     RemoveFileQuietly(fileName);
     Fail(fileName, reason);
   }

@@ -9,17 +9,12 @@
 #include "platform/signal_cleanup.h"
 #include "platform/temp_folder.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 #include "stability/globals.h"
 
 namespace {
 
 const char* kEndOfInputFile = "[END OF INPUT FILE]";
-
-// Only a file is removed, never a folder that happens to carry the name.
-void RemoveFileQuietly(const std::string& fileName) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(fileName, error)) std::filesystem::remove(fileName, error);
-}
 
 void MoveIntoPlace(const std::string& from, const std::string& to) {
   std::error_code error;
