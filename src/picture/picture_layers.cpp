@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/geometry.h"
 #include "picture/picture_context.h"
@@ -12,14 +13,18 @@
 
 namespace {
 
-// Labels are tried this many pixels apart along a layer...
+// Labels are repeated about this many pixels apart along a wide layer.
 constexpr double kLabelSpacing = 900;
-// ... where the layer is at least this many pixels thick.
-constexpr double kLabelRoom = 14;
-// Where no such place is found, the thickest of this many places is used
-// if it has room for smaller text.
-constexpr int kFallbackSamples = 48;
-constexpr double kSmallLabelRoom = 10;
+// A label is tried at this many places either side of the middle of its
+// stretch of the layer.
+constexpr int kPlaceSteps = 12;
+// The glyphs of a label reach this part of the font size above its baseline
+// (accented capitals) and below it (descenders).
+constexpr double kAscent = 0.95;
+constexpr double kDescent = 0.25;
+// A label with this many pixels to spare in its layer sits comfortably; the
+// place nearest the middle of its stretch with that room is taken.
+constexpr double kComfortableRoom = 6;
 
 std::string LayerColour(const TDGeometry& geometry, int layer) {
   const TDSoil* soil = geometry.LayerSoil(layer);
@@ -52,58 +57,109 @@ std::vector<TSvgPoint> LayerOutline(const TLines& boundaries, int layer) {
   return outline;
 }
 
-// The thickness of the layer at x in metres and its middle level; thickness
-// 0 where either boundary has no level.
-double ThicknessAt(const TLines& boundaries, int layer, double x, double& middle) {
-  double top = 0, bottom = 0;
-  if (!LevelOnLine(boundaries[layer], x, top) || !LevelOnLine(boundaries[layer - 1], x, bottom))
-    return 0;
-  middle = (top + bottom) / 2;
-  return top - bottom;
+// The room a label of that text and size takes around its anchor, in
+// metres: half its width, and how far it reaches above and below its
+// baseline, its halo and a clearance from the layer's boundaries included.
+struct TLabelBox {
+  double HalfWidth = 0, Above = 0, Below = 0;
+};
+
+TLabelBox LabelBox(const TPictureFrame& frame, const std::string& text, double size) {
+  using namespace picture_style;
+  const double margin = TextHaloWidth / 2 + SurfaceWidth / 2;
+  return {frame.Metres(TextWidth(text, size) / 2 + margin), frame.Metres(kAscent * size + margin),
+          frame.Metres(kDescent * size + margin)};
 }
 
-void Label(const TPictureContext& c, const std::string& text, double x, double y, double size) {
-  const TSvgPoint at = c.Frame.At(x, y);
+// The lowest and the highest level of the line between x = from and x = to;
+// false where the line does not span from..to.
+bool LevelsBetween(const std::vector<TSvgPoint>& line, double from, double to, double& lowest,
+                   double& highest) {
+  const std::vector<TSvgPoint> part = PartBetween(line, from, to);
+  if (part.empty() || part.front().X > from || part.back().X < to) return false;
+  lowest = highest = part.front().Y;
+  for (const TSvgPoint& p : part) {
+    lowest = std::min(lowest, p.Y);
+    highest = std::max(highest, p.Y);
+  }
+  return true;
+}
+
+// The layer's room between x = from and x = to: the lowest level of its
+// top and the highest of its bottom there.
+bool RoomBetween(const TLines& boundaries, int layer, double from, double to, double& top,
+                 double& bottom) {
+  double unused = 0;
+  return LevelsBetween(boundaries[layer], from, to, top, unused) &&
+         LevelsBetween(boundaries[layer - 1], from, to, unused, bottom);
+}
+
+struct TLabelPlace {
+  double X = 0, Baseline = 0;
+};
+
+// Where in the layer, with its middle between x = from and x = to, the label
+// fits, centred in the layer's room there: the place nearest the middle
+// where it sits comfortably, else the one where it has most room to spare.
+// None where it fits nowhere.
+std::optional<TLabelPlace> LabelPlace(const TPictureContext& c, const TLines& boundaries, int layer,
+                                      const TLabelBox& box, double from, double to) {
+  std::optional<TLabelPlace> roomiest;
+  if (!(to >= from)) return roomiest;
+  double roomiestSpare = 0;
+  const double middle = (from + to) / 2, reach = (to - from) / 2;
+  for (int step = 0; step <= kPlaceSteps; ++step)
+    for (const double side : {1.0, -1.0}) {
+      const double x = middle + side * reach * step / kPlaceSteps;
+      double top = 0, bottom = 0;
+      if (!RoomBetween(boundaries, layer, x - box.HalfWidth, x + box.HalfWidth, top, bottom))
+        continue;
+      const double spare = top - bottom - box.Above - box.Below;
+      if (spare < 0) continue;
+      const TLabelPlace place{x, bottom + spare / 2 + box.Below};
+      if (spare >= c.Frame.Metres(kComfortableRoom)) return place;
+      if (!roomiest || spare > roomiestSpare) {
+        roomiest = place;
+        roomiestSpare = spare;
+      }
+    }
+  return roomiest;
+}
+
+void Label(const TPictureContext& c, const std::string& text, const TLabelPlace& place,
+           double size) {
+  const TSvgPoint at = c.Frame.At(place.X, place.Baseline);
   c.Svg.Text("text",
              {{"x", SvgNumber(at.X)},
-              {"y", SvgNumber(at.Y + c.Frame.Metres(size * 0.35))},
+              {"y", SvgNumber(at.Y)},
               {"font-size", SvgNumber(c.Frame.Metres(size))}},
              text);
 }
 
-// Places the labels of one layer; whether any was placed.
-bool LabelAlongLayer(const TPictureContext& c, const TLines& boundaries, int layer, double left,
-                     double right) {
+// The layer's soil name wholly inside the layer: in normal text once per
+// stretch of the layer where it fits, else once in small text where that
+// fits, else not at all (the legend names the soil).
+void LabelLayer(const TPictureContext& c, const TLines& boundaries, int layer, double left,
+                double right) {
+  using namespace picture_style;
   const std::string name = LayerName(c.Geometry, layer);
-  const double widthPixels = (right - left) * c.Frame.Scale();
-  const int places = std::max(1, static_cast<int>(std::lround(widthPixels / kLabelSpacing)));
+  const double width = right - left;
+  const int stretches =
+      std::max(1, static_cast<int>(std::lround(width * c.Frame.Scale() / kLabelSpacing)));
+  const TLabelBox box = LabelBox(c.Frame, name, TextSize);
   bool placed = false;
-  for (int k = 0; k < places; ++k) {
-    const double x = left + (right - left) * (k + 0.5) / places;
-    double middle = 0;
-    if (ThicknessAt(boundaries, layer, x, middle) * c.Frame.Scale() >= kLabelRoom) {
-      Label(c, name, x, middle, picture_style::TextSize);
-      placed = true;
-    }
+  for (int k = 0; k < stretches; ++k) {
+    const double from = left + width * k / stretches, to = left + width * (k + 1) / stretches;
+    const auto place =
+        LabelPlace(c, boundaries, layer, box, from + box.HalfWidth, to - box.HalfWidth);
+    if (place) Label(c, name, *place, TextSize);
+    placed = placed || place;
   }
-  return placed;
-}
-
-void LabelThickestPlace(const TPictureContext& c, const TLines& boundaries, int layer, double left,
-                        double right) {
-  double bestThickness = 0, bestX = 0, bestMiddle = 0;
-  for (int k = 0; k < kFallbackSamples; ++k) {
-    const double x = left + (right - left) * (k + 0.5) / kFallbackSamples;
-    double middle = 0;
-    const double thickness = ThicknessAt(boundaries, layer, x, middle);
-    if (thickness > bestThickness) {
-      bestThickness = thickness;
-      bestX = x;
-      bestMiddle = middle;
-    }
-  }
-  if (bestThickness * c.Frame.Scale() >= kSmallLabelRoom)
-    Label(c, LayerName(c.Geometry, layer), bestX, bestMiddle, picture_style::SmallTextSize);
+  if (placed) return;
+  const TLabelBox small = LabelBox(c.Frame, name, SmallTextSize);
+  const auto place = LabelPlace(c, boundaries, layer, small, left + small.HalfWidth,
+                                left + width - small.HalfWidth);
+  if (place) Label(c, name, *place, SmallTextSize);
 }
 
 }  // namespace
@@ -162,8 +218,9 @@ void DrawBoundaries(const TPictureContext& c) {
 
 void DrawLayerLabels(const TPictureContext& c) {
   using namespace picture_style;
-  const double left = c.Geometry.LeftLimit();
-  const double right = c.Geometry.RightLimit();
+  // Labels go only where the picture shows the geometry.
+  const double left = std::max(c.Geometry.LeftLimit(), c.Frame.Shown().Left);
+  const double right = std::min(c.Geometry.RightLimit(), c.Frame.Shown().Right);
   if (!(right > left)) return;
   c.Svg.Open("g", {{"class", "labels"},
                    {"text-anchor", "middle"},
@@ -174,7 +231,6 @@ void DrawLayerLabels(const TPictureContext& c) {
                    {"stroke-linejoin", "round"}});
   const TLines boundaries = BoundaryLines(c.Geometry);
   for (int layer = 1; layer <= c.Geometry.LayerCount(); ++layer)
-    if (!LabelAlongLayer(c, boundaries, layer, left, right))
-      LabelThickestPlace(c, boundaries, layer, left, right);
+    LabelLayer(c, boundaries, layer, left, right);
   c.Svg.Close();
 }

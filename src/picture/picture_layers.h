@@ -15,6 +15,7 @@ std::string SoilColourText(std::int32_t soilColor);
 void DrawLayerFills(const TPictureContext& context);
 // The layer boundaries, and the surface (the top boundary) emphasised.
 void DrawBoundaries(const TPictureContext& context);
-// The soil name of every layer where the layer is thick enough to hold it,
-// repeated along a wide picture.
+// The soil name of every layer, wholly inside the layer where it has room
+// for it (repeated along a wide picture); a layer without room is named by
+// the legend alone.
 void DrawLayerLabels(const TPictureContext& context);

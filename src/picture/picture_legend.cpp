@@ -1,7 +1,7 @@
 // The legend of a model picture: what each colour and line stands for.
 #include "picture/picture_legend.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "picture/picture_style.h"
 #include "picture/svg_writer.h"
@@ -12,8 +12,13 @@ constexpr double kRowHeight = 22;
 constexpr double kSymbolWidth = 34;
 constexpr double kGap = 8;
 constexpr double kEntrySpacing = 22;
-// An average character of the sans-serif font is about this part of its size.
-constexpr double kCharacterWidth = 0.62;
+// Widths of the sans-serif font's characters as parts of its size, taken at
+// the wide end so that text estimated to fit does: most characters, the
+// capitals, and the widest letters.
+constexpr double kCharacterWidth = 0.64;
+constexpr double kCapitalWidth = 0.8;
+constexpr double kWidestWidth = 1.0;
+constexpr std::string_view kWidestCharacters = "mwMW@%";
 
 double EntryWidth(const TLegendEntry& entry) {
   return kSymbolWidth + kGap + TextWidth(entry.Label, picture_style::TextSize) + kEntrySpacing;
@@ -101,9 +106,19 @@ void DrawSymbol(TSvgWriter& svg, const TLegendEntry& entry, double x, double y) 
 }  // namespace
 
 double TextWidth(const std::string& text, double size) {
-  const auto characters =
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-  return static_cast<double>(characters) * size * kCharacterWidth;
+  double width = 0;
+  // Every byte beyond ASCII counts as a character: a character of two or
+  // more bytes is then taken as wide as the widest, a stray Latin-1 byte
+  // (shown as one character) as an ordinary one.
+  for (const char c : text) {
+    if (kWidestCharacters.find(c) != std::string_view::npos)
+      width += kWidestWidth;
+    else if (c >= 'A' && c <= 'Z')
+      width += kCapitalWidth;
+    else
+      width += kCharacterWidth;
+  }
+  return width * size;
 }
 
 TLegendEntry LegendSymbol(TLegendSymbol symbol, const std::string& colour,

@@ -40,5 +40,5 @@ class TPictureLegend {
 };
 
 // The width in pixels of a line of text of that size, estimated from its
-// characters (UTF-8 continuation bytes do not count).
+// characters at the wide end: text estimated to fit a place fits it.
 double TextWidth(const std::string& text, double size);
