@@ -8,6 +8,10 @@
 
 namespace {
 
+// Points on the grid one step apart are as far apart as the tolerance, which
+// the geometry, after rounding, may take for equal.
+constexpr double NearSlack = GeometryTolerance * 1.000001;
+
 bool SameX(double a, double b) {
   return std::fabs(a - b) < GeometryTolerance / 2;
 }
@@ -32,14 +36,15 @@ std::vector<int> WallPoints(TRegenerationModel& model, const TSurfaceWall& wall,
     if (model.Points[static_cast<std::size_t>(p)].Point->LineKind == TDGeometryPoint::PLLinePoint)
       continue;
     if (!SameX(model.X(p), wall.Inner.X)) continue;
-    if (model.Y(p) > low + GeometryTolerance / 2 && model.Y(p) < high - GeometryTolerance / 2)
-      between.push_back(p);
+    // A point as near to an end as the tolerance counts as that end.
+    if (model.Y(p) > low + NearSlack && model.Y(p) < high - NearSlack) between.push_back(p);
   }
   std::sort(between.begin(), between.end(), [&](int a, int b) {
     return std::fabs(model.Y(a) - wall.Inner.Y) < std::fabs(model.Y(b) - wall.Inner.Y);
   });
   std::vector<int> points{inner};
-  points.insert(points.end(), between.begin(), between.end());
+  for (int p : between)
+    if (std::fabs(model.Y(p) - model.Y(points.back())) > NearSlack) points.push_back(p);
   points.push_back(PointAt(model, wall.Outer));
   return points;
 }
@@ -49,6 +54,8 @@ void AttachWall(TRegenerationModel& model, const TSurfaceWall& wall) {
   std::vector<int>& top = model.Boundaries.back().Curves;
   const int inner = wall.AtStart ? model.Curve(top.front()).First : model.Curve(top.back()).Last;
   if (!IsAt(model, inner, wall.Inner)) return;
+  // A wall no higher than the tolerance is no wall: its ends count as one point.
+  if (std::fabs(wall.Outer.Y - wall.Inner.Y) <= NearSlack) return;
   const std::vector<int> points = WallPoints(model, wall, inner);
   std::vector<int> curves;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
