@@ -113,8 +113,9 @@ std::string TraceBoundaries(TCandidates& candidates, const std::string& layerNam
     int next = FindNextCurve(candidates, boundary);
     if (next >= 0) {
       if (!boundary.Empty() && next == boundary.Last()) return RegenerationMessage::ConversionError;
-      if (boundary.Size() >= TDGeometryBoundary::MaxCurves)
-        return RegenerationMessage::NoMoreCurvesInBoundary;
+      // A trace takes each candidate once at most, so it ends; a boundary
+      // longer than a geometry holds is refused when it is written back,
+      // where its whole length is known.
       boundary.Append(next);
       continue;
     }

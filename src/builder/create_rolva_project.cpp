@@ -171,7 +171,13 @@ void TSTDCreateRolvaProject::BuildLayersFromProfile(TWorkingObjects& work) {
 void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
   std::string message = CutWithSurfaceLine(*work.OutputGeometry, FSurfaceLine, FDikeMaterial);
   if (!message.empty()) work.GeometryMessage = message;
-  CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.GeometryMessage);
+  CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.GeometryMessage, LayerSource());
+}
+
+TLayerSource TSTDCreateRolvaProject::LayerSource() const {
+  if (FIsDesign) return TLayerSource::DesignBase;
+  return FGeometryKind == TSoilGeometryType::SoilGeometry1D ? TLayerSource::SoilProfile
+                                                            : TLayerSource::GeometryFile;
 }
 
 // The model takes over the soil list (the builder serves one project only),

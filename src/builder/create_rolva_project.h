@@ -8,6 +8,7 @@
 
 #include "input/brevo_rolva_types.h"
 
+enum class TLayerSource;
 class TDGeometry;
 class TDGeometry1DBase;
 class TDSoilList;
@@ -114,6 +115,8 @@ class TSTDCreateRolvaProject {
   void BuildLayers(TWorkingObjects& work);
   void BuildLayersFromProfile(TWorkingObjects& work);
   void CutWithSurface(TWorkingObjects& work);
+  // What the layers are built from, as the output check names it.
+  TLayerSource LayerSource() const;
   void AttachToModel(TWorkingObjects& work);
   void ApplySettings(TWorkingObjects& work) const;
   void Save(TWorkingObjects& work) const;

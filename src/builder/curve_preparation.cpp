@@ -39,7 +39,9 @@ bool SplitCurves(TRegenerationModel& model, TSplitPoints& splitPoints) {
     for (int p : points) {
       if (IsEnd(model.Curve(from), p) || p == oldLast) continue;
       model.Curve(from).Last = p;
+      const bool onSurface = model.Curve(from).OnSurface;
       from = model.AddCurve(p, oldLast);
+      model.Curve(from).OnSurface = onSurface;
       split = true;
     }
   }
@@ -98,13 +100,17 @@ void DeleteInvalidCurves(TRegenerationModel& model) {
 }
 
 void DeleteDuplicateCurves(TRegenerationModel& model) {
-  // Of two curves between the same points the earlier one stays.
+  // Of two curves between the same points the earlier one stays; it lies
+  // on the surface when either does.
   std::map<std::pair<int, int>, int> seen;
   for (int c = 0; c < model.CurveCount(); ++c) {
     if (!model.IsWorkCurve(c)) continue;
     TWorkCurve& curve = model.Curve(c);
     std::pair<int, int> ends{std::min(curve.First, curve.Last), std::max(curve.First, curve.Last)};
-    if (!seen.emplace(ends, c).second) curve.Alive = false;
+    auto [kept, isNew] = seen.emplace(ends, c);
+    if (isNew) continue;
+    curve.Alive = false;
+    if (curve.OnSurface) model.Curve(kept->second).OnSurface = true;
   }
 }
 

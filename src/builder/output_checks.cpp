@@ -36,8 +36,22 @@ bool AllOnPolyline(const TSurfacePoints& points, const TSurfacePoints& line, dou
                      [&](const TSurfacePoint& p) { return LiesOnPolyline(p, line, tolerance); });
 }
 
-[[noreturn]] void Refuse(const std::string& reason, const std::string& geometryMessage) {
-  std::string message = "The geometry built from the soil profile and the surface line " + reason;
+const char* SourceName(TLayerSource source) {
+  switch (source) {
+    case TLayerSource::GeometryFile:
+      return "the geometry file";
+    case TLayerSource::DesignBase:
+      return "the base geometry file";
+    case TLayerSource::SoilProfile:
+      break;
+  }
+  return "the soil profile";
+}
+
+[[noreturn]] void Refuse(TLayerSource source, const std::string& reason,
+                         const std::string& geometryMessage) {
+  std::string message = std::string("The geometry built from ") + SourceName(source) +
+                        " and the surface line " + reason;
   if (!geometryMessage.empty()) message += " (geometry message: " + geometryMessage + ")";
   throw ECreateRolvaProject(message);
 }
@@ -64,16 +78,18 @@ TSurfacePoints BoundaryPolyline(const TDGeometryBoundary& boundary) {
 }
 
 void CheckOutputGeometry(const TDGeometry& geometry, const TSurfacePoints& surface,
-                         const std::string& geometryMessage) {
-  if (geometry.BoundaryCount() < 2) Refuse("has no layer", geometryMessage);
+                         const std::string& geometryMessage, TLayerSource source) {
+  if (geometry.BoundaryCount() < 2) Refuse(source, "has no layer", geometryMessage);
   std::vector<std::string> report;
-  if (!geometry.IsValid(&report)) Refuse("is not valid: " + FirstLine(report), geometryMessage);
+  if (!geometry.IsValid(&report))
+    Refuse(source, "is not valid: " + FirstLine(report), geometryMessage);
   const TDGeometryBoundary& top = *geometry.BoundaryAt(geometry.BoundaryCount() - 1);
   if (!PolylinesCoincide(BoundaryPolyline(top), surface, GeometryTolerance))
-    Refuse("has a top boundary that does not follow the surface line", geometryMessage);
+    Refuse(source, "has a top boundary that does not follow the surface line", geometryMessage);
   for (int layer = 1; layer < geometry.BoundaryCount(); ++layer)
     if (geometry.LayerSoil(layer) == nullptr)
-      Refuse("has layer " + std::to_string(layer) + " of soil \"" +
+      Refuse(source,
+             "has layer " + std::to_string(layer) + " of soil \"" +
                  geometry.LayerMaterialName(layer) + "\", which is not in the soil list",
              geometryMessage);
 }

@@ -5,13 +5,17 @@
 #include "geometry/geometry.h"
 #include "input/brevo_rolva_types.h"
 
+// Where the layers of the built geometry came from, for the messages.
+enum class TLayerSource { SoilProfile, GeometryFile, DesignBase };
+
 // Regeneration and the surface cut report trouble only as text, so the
 // geometry they leave is checked before it is written: at least one layer, a
 // valid geometry, a top boundary that follows the surface line, and a soil
-// for every layer. ECreateRolvaProject otherwise, carrying the geometry
-// message (when there is one) so that the cause can be found.
+// for every layer. ECreateRolvaProject otherwise, naming what the geometry
+// was built from and carrying the geometry message (when there is one) so
+// that the cause can be found.
 void CheckOutputGeometry(const TDGeometry& geometry, const TSurfacePoints& surface,
-                         const std::string& geometryMessage);
+                         const std::string& geometryMessage, TLayerSource source);
 
 // True when every point of one polyline lies within the tolerance of the
 // other and the other way round. Both run from left to right (X never

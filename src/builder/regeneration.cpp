@@ -115,9 +115,10 @@ std::string RegenerateGeometry(TDGeometry& geometry, bool bottomLayerVariant) {
   return FinishRegeneration(geometry, DefaultLayerName, bottomLayerVariant);
 }
 
-std::string RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
-                                            const TDGeometry& before, const std::string& layerName,
-                                            double left, double right, bool dropUnusedPoints) {
+std::string RegenerateModelKeepingUntouched(
+    TRegenerationModel& model, TDGeometry& geometry, const TDGeometry& before,
+    const std::string& layerName, double left, double right,
+    const std::function<void(TRegenerationModel&)>& beforeStore) {
   // A loose curve ending where a boundary has a point touches that boundary,
   // whichever of the coincident point objects each of them uses.
   MergeCoincidentPoints(model);
@@ -127,7 +128,7 @@ std::string RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometr
     if (!message.empty()) return message;
   }
   AddUntouchedBack(model, std::move(untouched));
-  if (dropUnusedPoints) DropUnusedPoints(model);
+  if (beforeStore) beforeStore(model);
   std::string message = StoreModel(model, geometry);
   if (!message.empty()) return message;
   TidyBoundaries(geometry);
@@ -147,7 +148,7 @@ std::string RegenerateKeepingUntouched(TDGeometry& geometry, const TDGeometry& b
   const double left = geometry.LeftLimit();
   const double right = geometry.RightLimit();
   TRegenerationModel model = LoadModel(geometry);
-  return RegenerateModelKeepingUntouched(model, geometry, before, layerName, left, right, false);
+  return RegenerateModelKeepingUntouched(model, geometry, before, layerName, left, right);
 }
 
 void DropUnusedPoints(TRegenerationModel& model) {

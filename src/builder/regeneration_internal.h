@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "builder/regeneration_model.h"
@@ -10,10 +11,12 @@
 
 // Regenerates the model between the limits, keeping untouched boundaries,
 // writes it into geometry and names the layers from before (layerName where
-// before has none). With dropUnusedPoints the points no curve uses go.
-std::string RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
-                                            const TDGeometry& before, const std::string& layerName,
-                                            double left, double right, bool dropUnusedPoints);
+// before has none). beforeStore, when given, finishes the regenerated model
+// before it is written.
+std::string RegenerateModelKeepingUntouched(
+    TRegenerationModel& model, TDGeometry& geometry, const TDGeometry& before,
+    const std::string& layerName, double left, double right,
+    const std::function<void(TRegenerationModel&)>& beforeStore = {});
 
 // Drops every point that no curve uses.
 void DropUnusedPoints(TRegenerationModel& model);

@@ -146,7 +146,30 @@ void CopyProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to) {
 
 }  // namespace
 
+namespace {
+
+// The capacity message when a boundary has more curves than a boundary can
+// hold, with how many it needed; "" when all fit.
+std::string BoundaryCapacityMessage(const TRegenerationModel& model) {
+  const int count = static_cast<int>(model.Boundaries.size());
+  for (int i = count - 1; i >= 0; --i) {
+    const int curves =
+        static_cast<int>(model.Boundaries[static_cast<std::size_t>(i)].Curves.size());
+    if (curves <= TDGeometryBoundary::MaxCurves) continue;
+    const std::string which = i == count - 1 ? "the top boundary" : "boundary " + std::to_string(i);
+    return std::string(RegenerationMessage::NoMoreCurvesInBoundary) + " (" + which + " needed " +
+           std::to_string(curves) + " curves; a boundary holds at most " +
+           std::to_string(TDGeometryBoundary::MaxCurves) + ")";
+  }
+  return "";
+}
+
+}  // namespace
+
 std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
+  // Checked first, so that a geometry too large to hold stays as it was.
+  std::string message = BoundaryCapacityMessage(model);
+  if (!message.empty()) return message;
   const int phreaticLine = geometry.PhreaticLine;
   geometry.ClearGeometry();
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);

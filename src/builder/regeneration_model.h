@@ -24,6 +24,9 @@ struct TWorkCurve {
   bool Selected = false;
   bool OnPLLine = false;   // never split, merged or traced
   bool Preserved = false;  // belongs to a boundary that is kept as it is
+  // A piece of the surface line during the surface cut; its pieces and the
+  // curves it coincides with inherit it.
+  bool OnSurface = false;
 };
 
 struct TWorkLine {

@@ -5,9 +5,16 @@
 #include "builder/regeneration_internal.h"
 #include "builder/regeneration_messages.h"
 #include "builder/surface_profile.h"
+#include "builder/surface_walls.h"
 #include "geometry/geometry_base.h"
 
 namespace {
+
+// How far above the surface the midpoint of a curve must lie to count as
+// above it: far below the grid step, far above the rounding of the
+// interpolation. A curve whose midpoint lies on the surface (a piece at a
+// crossing that was rounded to the grid) stays.
+constexpr double AboveSurfaceMargin = GeometryTolerance * 1e-3;
 
 // The surface's points and curves join the model's curves; preparing the
 // curves then splits them and the geometry's curves at every crossing.
@@ -16,24 +23,25 @@ void AddSurfaceCurves(TRegenerationModel& model, const TSurfaceProfile& surface)
   for (const TSurfacePoint& s : surface.Points()) {
     int point = model.FindNearPoint(s.X, s.Y);
     if (point < 0) point = model.AddPoint(s.X, s.Y);
-    if (previous >= 0 && previous != point) model.AddCurve(previous, point);
+    if (previous >= 0 && previous != point)
+      model.Curve(model.AddCurve(previous, point)).OnSurface = true;
     previous = point;
   }
 }
 
 // After preparation no curve crosses the surface any more, so a curve lies
-// either above it, below it or along it, and its midpoint tells which. A
-// piece of the surface itself may lie a little off the line it came from
-// (its ends were rounded to the grid where it was split): on a steep stretch
-// that shows as a difference in level, but not as a distance.
+// either above it, below it or along it, and its midpoint tells which. The
+// pieces of the surface itself stay, also where their split ends were rounded
+// to the grid a little off the line. Every other curve above the line goes,
+// however little above it lies: one left a millimetre above the surface
+// would become the top boundary there, with a sliver of a layer beneath it.
 void DeleteCurvesAboveSurface(TRegenerationModel& model, const TSurfaceProfile& surface) {
   for (int c = 0; c < model.CurveCount(); ++c) {
-    if (!model.IsWorkCurve(c)) continue;
+    if (!model.IsWorkCurve(c) || model.Curve(c).OnSurface) continue;
     const TWorkCurve& curve = model.Curve(c);
     double x = (model.X(curve.First) + model.X(curve.Last)) / 2;
     double y = (model.Y(curve.First) + model.Y(curve.Last)) / 2;
-    if (y > surface.TopAt(x) + GeometryTolerance && !surface.Touches(x, y))
-      model.Curve(c).Alive = false;
+    if (y > surface.TopAt(x) + AboveSurfaceMargin) model.Curve(c).Alive = false;
   }
 }
 
@@ -43,8 +51,11 @@ std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfaceP
                                const std::string& dikeMaterial) {
   // The surface comes from the builder's own coordinates, not from the
   // geometry's first points: merging coincident points renumbers those.
-  const TSurfaceProfile profile(surface);
-  if (profile.Points().size() < 2) return RegenerationMessage::SurfaceTooShort;
+  const TSurfaceProfile whole(surface);
+  if (whole.Points().size() < 2) return RegenerationMessage::SurfaceTooShort;
+  // Walls on the limits hold no soil: the layers are cut without them.
+  const std::vector<TSurfaceWall> walls = EndWalls(whole.Points());
+  const TSurfaceProfile profile(WithoutEndWalls(whole.Points()));
   const TDGeometry before(geometry);
   const double left = geometry.LeftLimit();
   const double right = geometry.RightLimit();
@@ -53,5 +64,9 @@ std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfaceP
   std::string message = PrepareCurves(model);
   if (!message.empty()) return message;
   DeleteCurvesAboveSurface(model, profile);
-  return RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right, true);
+  return RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
+                                         [&walls](TRegenerationModel& regenerated) {
+                                           DropUnusedPoints(regenerated);
+                                           AttachEndWalls(regenerated, walls);
+                                         });
 }

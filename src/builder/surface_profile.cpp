@@ -33,20 +33,6 @@ std::size_t TSurfaceProfile::FirstSegmentNear(double x) const {
   return static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - points_.begin() - 1, 0));
 }
 
-bool TSurfaceProfile::Touches(double x, double y) const {
-  for (std::size_t i = FirstSegmentNear(x); i + 1 < points_.size(); ++i) {
-    const TSurfacePoint& a = points_[i];
-    const TSurfacePoint& b = points_[i + 1];
-    if (ascending_ && a.X > x + 2 * GeometryTolerance) break;
-    double dx = b.X - a.X;
-    double dy = b.Y - a.Y;
-    double square = dx * dx + dy * dy;
-    double t = square > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / square, 0.0, 1.0) : 0;
-    if (std::hypot(a.X + t * dx - x, a.Y + t * dy - y) < GeometryTolerance) return true;
-  }
-  return false;
-}
-
 double TSurfaceProfile::TopAt(double x) const {
   if (points_.size() < 2) return -GeometryLimit;
   double top = -GeometryLimit;

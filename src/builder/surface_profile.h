@@ -15,8 +15,6 @@ class TSurfaceProfile {
   const std::vector<TSurfacePoint>& Points() const { return points_; }
   // The highest level of the surface at x; -GeometryLimit outside it.
   double TopAt(double x) const;
-  // Whether (x, y) lies less than the tolerance from the surface.
-  bool Touches(double x, double y) const;
 
  private:
   // The first segment that may reach x (all of them unless ascending).

@@ -10,9 +10,10 @@
 namespace {
 
 std::string CheckMessage(const TDGeometry& g, const TSurfacePoints& surface,
-                         const std::string& geometryMessage = "") {
+                         const std::string& geometryMessage = "",
+                         TLayerSource source = TLayerSource::SoilProfile) {
   try {
-    CheckOutputGeometry(g, surface, geometryMessage);
+    CheckOutputGeometry(g, surface, geometryMessage, source);
     return "";
   } catch (const ECreateRolvaProject& e) {
     return e.Message();
@@ -70,4 +71,19 @@ TEST(OutputChecksTest, RefusesAGeometryThatCannotBeWrittenAndCarriesTheGeometryM
             prefix + "has layer 1 of soil \"Peat\", which is not in the soil list");
   good.SetLayerMaterialName(1, "");
   EXPECT_EQ(CheckMessage(good, surface).rfind(prefix + "is not valid: ", 0), 0u);
+}
+
+// The message names what the layers were built from; the rest of each text
+// stays as it is.
+TEST(OutputChecksTest, TheMessageNamesWhatTheGeometryWasBuiltFrom) {
+  const TSurfacePoints surface = {{0, 0}, {10, 0}};
+  const TDGeometry none;
+  const std::vector<std::pair<TLayerSource, std::string>> cases = {
+      {TLayerSource::SoilProfile, "the soil profile"},
+      {TLayerSource::GeometryFile, "the geometry file"},
+      {TLayerSource::DesignBase, "the base geometry file"},
+  };
+  for (const auto& [source, name] : cases)
+    EXPECT_EQ(CheckMessage(none, surface, "", source),
+              "The geometry built from " + name + " and the surface line has no layer");
 }

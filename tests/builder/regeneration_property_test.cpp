@@ -8,9 +8,11 @@
 #include <random>
 #include <set>
 
+#include "builder/output_checks.h"
 #include "builder/regeneration.h"
 #include "builder/regeneration_fixtures.h"
 #include "builder/surface_cut.h"
+#include "builder/surface_profile.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_svg.h"
 
@@ -29,9 +31,12 @@ struct TProfileCase {
 
 // Plain modulo arithmetic on a fixed-seed Mersenne Twister, so that a seed
 // gives the same case with every standard library.
+// The fringe cases are those real measurements give: surface points within
+// a few millimetres of a profile level, walls at either end of the surface
+// line, and layers a few millimetres thick.
 class TCaseGenerator {
  public:
-  explicit TCaseGenerator(std::uint32_t seed) : random_(seed) {}
+  TCaseGenerator(std::uint32_t seed, bool fringe = false) : random_(seed), fringe_(fringe) {}
 
   TProfileCase Next() {
     TProfileCase c;
@@ -44,6 +49,7 @@ class TCaseGenerator {
       c.Tops.push_back(top);
     }
     std::sort(c.Tops.rbegin(), c.Tops.rend());
+    if (fringe_) ThinSomeLayers(c);
     c.Bottom = c.Tops.back() - Millimetres(500, 5000);
     MakeSurface(c);
     return c;
@@ -55,7 +61,20 @@ class TCaseGenerator {
   }
   double Millimetres(int low, int high) { return Between(low, high) * 0.001; }
 
+  // Some layers only 1 to 30 mm thick: each such top moves to just above
+  // the top below it.
+  void ThinSomeLayers(TProfileCase& c) {
+    for (std::size_t i = c.Tops.size() - 1; i-- > 0;)
+      if (Between(0, 2) == 0) c.Tops[i] = RoundCoordinate(c.Tops[i + 1] + Millimetres(1, 30));
+    std::sort(c.Tops.rbegin(), c.Tops.rend());
+  }
+
   double SurfaceLevel(const TProfileCase& c) {
+    if (fringe_ && Between(0, 1) == 0) {  // within 3 mm of a profile level
+      const double level =
+          c.Tops[static_cast<std::size_t>(Between(0, static_cast<int>(c.Tops.size()) - 1))];
+      return RoundCoordinate(level + Millimetres(-3, 3));
+    }
     switch (Between(0, 3)) {
       case 0:  // on a profile level: junctions and overlaps with the profile lines
         return c.Tops[static_cast<std::size_t>(Between(0, static_cast<int>(c.Tops.size()) - 1))];
@@ -70,6 +89,7 @@ class TCaseGenerator {
   void MakeSurface(TProfileCase& c) {
     double x = c.Left;
     c.Surface.push_back({x, SurfaceLevel(c)});
+    if (fringe_ && Between(0, 2) == 0) c.Surface.push_back({x, SurfaceLevel(c)});  // a wall
     int count = Between(1, 25);
     for (int i = 0; i < count && x < c.Right; ++i) {
       int kind = Between(0, 9);
@@ -81,9 +101,11 @@ class TCaseGenerator {
       c.Surface.push_back({x, SurfaceLevel(c)});
     }
     if (x < c.Right) c.Surface.push_back({c.Right, SurfaceLevel(c)});
+    if (fringe_ && Between(0, 2) == 0) c.Surface.push_back({c.Right, SurfaceLevel(c)});  // a wall
   }
 
   std::mt19937 random_;
+  bool fringe_;
 };
 
 // The test's own naming of the layers after the profile: a layer between two
@@ -167,6 +189,68 @@ std::string MaterialFault(const TDGeometry& g, const TProfileCase& c, std::mt199
   return "";
 }
 
+// The top boundary follows the surface line within the tolerance, a slit
+// (down and up again at one X) closed as the cut closes it.
+std::string SurfaceFault(const TDGeometry& g, const TProfileCase& c) {
+  const TDGeometryBoundary& top = *g.BoundaryAt(g.BoundaryCount() - 1);
+  if (PolylinesCoincide(BoundaryPolyline(top), TSurfaceProfile(c.Surface).Points(),
+                        GeometryTolerance))
+    return "";
+  return "the top boundary does not follow the surface line";
+}
+
+// The level of a polyline at x, reached from the left (or the right) side,
+// so that a vertical step counts with the level on that side of it.
+double LevelFrom(const TSurfacePoints& line, double x, bool fromLeft) {
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    const TSurfacePoint& a = line[i];
+    const TSurfacePoint& b = line[i + 1];
+    if (a.X == b.X) continue;
+    if (fromLeft ? (a.X < x && x <= b.X) : (a.X <= x && x < b.X))
+      return Interpolate(x, a.X, a.Y, b.X, b.Y);
+  }
+  return -GeometryLimit;
+}
+
+// Every layer is somewhere at least as thick as the tolerance: a thinner one
+// is a sliver that only rounding made.
+std::string SliverFault(const TDGeometry& g) {
+  for (int p = 1; p < g.BoundaryCount(); ++p) {
+    const TSurfacePoints top = BoundaryPolyline(*g.BoundaryAt(p));
+    const TSurfacePoints bottom = BoundaryPolyline(*g.BoundaryAt(p - 1));
+    double thickest = 0;
+    for (const TSurfacePoints* line : {&top, &bottom})
+      for (const TSurfacePoint& point : *line)
+        for (bool fromLeft : {true, false}) {
+          double t = LevelFrom(top, point.X, fromLeft);
+          double b = LevelFrom(bottom, point.X, fromLeft);
+          if (t > -GeometryLimit && b > -GeometryLimit) thickest = std::max(thickest, t - b);
+        }
+    if (thickest < GeometryTolerance - 1e-9)
+      return "layer " + std::to_string(p) + " is at most " + std::to_string(thickest) + " thick";
+  }
+  return "";
+}
+
+// A profile layer that the surface reaches into (along a stretch with width,
+// by more than the tolerance) is still there.
+std::string LostLayerFault(const TDGeometry& g, const TProfileCase& c) {
+  for (std::size_t n = 0; n < c.Tops.size(); ++n) {
+    if (c.Tops[n] - c.LayerBottom(n) < GeometryTolerance) continue;
+    bool reached = false;
+    for (std::size_t i = 0; i + 1 < c.Surface.size(); ++i)
+      if (c.Surface[i].X != c.Surface[i + 1].X &&
+          std::max(c.Surface[i].Y, c.Surface[i + 1].Y) > c.LayerBottom(n) + 2 * GeometryTolerance)
+        reached = true;
+    if (!reached) continue;
+    bool found = false;
+    for (int p = 1; p < g.BoundaryCount(); ++p)
+      found = found || g.LayerMaterialName(p) == c.LayerName(n);
+    if (!found) return "profile layer " + c.LayerName(n) + " is lost";
+  }
+  return "";
+}
+
 std::string Describe(const TProfileCase& c) {
   std::string text =
       "limits " + std::to_string(c.Left) + " .. " + std::to_string(c.Right) + "\ntops:";
@@ -196,8 +280,8 @@ struct TOutcome {
 
 // Runs the cases of one seed; a failing case prints its description and
 // the picture of the geometry it ended with.
-TOutcome RunCases(std::uint32_t seed, int count) {
-  TCaseGenerator generator(seed);
+TOutcome RunCases(std::uint32_t seed, int count, bool fringe = false) {
+  TCaseGenerator generator(seed, fringe);
   std::mt19937 probes(seed + 1);
   TOutcome outcome;
   for (int i = 0; i < count; ++i) {
@@ -217,6 +301,9 @@ TOutcome RunCases(std::uint32_t seed, int count) {
       continue;
     }
     std::string fault = LayeringFault(g);
+    if (fringe && fault.empty()) fault = SurfaceFault(g, c);
+    if (fringe && fault.empty()) fault = SliverFault(g);
+    if (fringe && fault.empty()) fault = LostLayerFault(g, c);
     if (fault.empty()) fault = MaterialFault(g, c, probes);
     if (fault.empty()) {
       ++outcome.Converted;
@@ -241,6 +328,23 @@ TEST(RegenerationPropertySlow, GeneratedProfilesAndSurfaces) {
   TOutcome outcome = RunCases(7, 3000);
   EXPECT_EQ(outcome.Failed, 0) << outcome.Refused << " refused";
   EXPECT_GT(outcome.Converted, 2700) << outcome.Refused << " refused";
+}
+
+// Surfaces within millimetres of the profile levels, walls at the ends and
+// thin layers: every case converts, its top boundary following the surface,
+// with no sliver and no lost layer. Not yet run by default: about one case in
+// eight still ends with a top boundary that leaves the surface (a step one
+// grid step wide next to a level, among others) or an invalid curve.
+TEST(RegenerationProperty, DISABLED_SurfacesAtTheFringeQuick) {
+  TOutcome outcome = RunCases(20260119, 300, true);
+  EXPECT_EQ(outcome.Failed, 0);
+  EXPECT_EQ(outcome.Refused, 0);
+}
+
+TEST(RegenerationPropertySlow, DISABLED_SurfacesAtTheFringe) {
+  TOutcome outcome = RunCases(19, 3000, true);
+  EXPECT_EQ(outcome.Failed, 0);
+  EXPECT_EQ(outcome.Refused, 0);
 }
 
 }  // namespace

@@ -166,7 +166,11 @@ TEST(Regeneration, ALineTooLongForOneBoundaryIsRefused) {
   for (int i = 0; i <= 1001; ++i) zigzag.emplace_back(i * 0.05, i % 2 == 0 ? 0 : 0.01);
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {50.05, -10}}, zigzag}, 0, 50.05);
-  EXPECT_EQ(RegenerateGeometry(g, false), RegenerationMessage::NoMoreCurvesInBoundary);
+  // The fixed text first, then what was exceeded.
+  EXPECT_EQ(RegenerateGeometry(g, false),
+            std::string(RegenerationMessage::NoMoreCurvesInBoundary) +
+                " (the top boundary needed 1001 curves; a boundary holds at most 1000)");
+  EXPECT_LE(g.BoundaryCount(), 0);
 }
 
 TEST(Regeneration, PLLinesAndFreePointsAreKept) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builder/output_checks.h"
 #include "builder/regeneration.h"
 #include "builder/regeneration_fixtures.h"
@@ -170,3 +172,65 @@ TEST(SurfaceCut, ASurfaceWithoutWidthIsRefused) {
 }
 
 }  // namespace
+
+// How thick a layer is at its thickest: at the points of its two boundaries
+// and halfway between them, where no vertical step can mislead.
+double Thickest(const TDGeometry& g, int layer) {
+  std::vector<double> xs;
+  for (int b : {layer - 1, layer})
+    for (auto [x, y] : BoundaryPoints(g, b)) xs.push_back(x);
+  std::sort(xs.begin(), xs.end());
+  for (std::size_t i = 0, n = xs.size(); i + 1 < n; ++i) xs.push_back((xs[i] + xs[i + 1]) / 2);
+  double thickest = 0;
+  for (double x : xs)
+    thickest =
+        std::max(thickest, g.BoundaryAt(layer)->BottomAt(x) - g.BoundaryAt(layer - 1)->TopAt(x));
+  return thickest;
+}
+
+// Surfaces within millimetres of a profile level, as measurements give them,
+// and walls at the ends of the line: the top boundary follows the surface,
+// no sliver of a layer is left above or along it, and no layer is lost.
+TEST(SurfaceCut, SurfacesNearALevelAndWallsAtTheEndsAreFollowed) {
+  struct TCase {
+    const char* Name;
+    std::vector<double> Levels;
+    TPoints Surface;
+    int Layers;  // below the surface, the extension layer included
+  };
+  const std::vector<TCase> cases = {
+      {"ends 1 mm below the top", {-10, -0.84}, {{0, 1}, {123, -0.841}}, 3},
+      {"ends 1 mm below a level", {-10, -3, 0}, {{0, 2}, {20, 2}, {40, -0.001}}, 4},
+      {"starts 1 mm below a level", {-10, -3, 0}, {{0, -0.001}, {20, 2}, {40, 2}}, 4},
+      {"crosses a level within 2 mm",
+       {-10, -3, 0},
+       {{0, 2}, {20, 0.002}, {20.5, -0.002}, {40, -1}},
+       4},
+      // The dike body on either side of the dip is a layer of its own.
+      {"dips 1 mm below a level", {-10, -3, 0}, {{0, 2}, {20, -0.001}, {40, 2}}, 5},
+      {"a ditch bottom 1 mm under a level",
+       {-10, -3, 0},
+       {{0, 1}, {20, 1}, {22, -0.001}, {24, -0.001}, {26, 1}, {40, 1}},
+       5},
+      {"a wall down at the start", {-10, -3, 0}, {{0, 3}, {0, 1}, {40, 1}}, 4},
+      {"a wall up at the end", {-10, -3, 0}, {{0, 1}, {40, 1}, {40, 3}}, 4},
+      {"a wall at the start through a level", {-10, -3, 0}, {{0, 3}, {0, -1}, {40, -1}}, 3},
+      {"walls at both ends through the levels",
+       {-10, -3, 0},
+       {{0, -5}, {0, 3}, {40, 3}, {40, -4}},
+       4},
+  };
+  for (const TCase& c : cases) {
+    TDGeometry g;
+    auto surface = Surface(c.Surface);
+    LayeredBlock(g, surface, c.Levels);
+    ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << c.Name;
+    EXPECT_TRUE(g.IsValid()) << c.Name;
+    const TDGeometryBoundary& top = *g.BoundaryAt(g.BoundaryCount() - 1);
+    EXPECT_TRUE(PolylinesCoincide(BoundaryPolyline(top), surface, GeometryTolerance))
+        << c.Name << GeometryToSvg(g);
+    EXPECT_EQ(g.LayerCount(), c.Layers) << c.Name << GeometryToSvg(g);
+    for (int layer = 1; layer <= g.LayerCount(); ++layer)
+      EXPECT_GE(Thickest(g, layer), GeometryTolerance * 0.999) << c.Name << " layer " << layer;
+  }
+}
