@@ -61,7 +61,7 @@ TEST_F(StarterTest, DocumentTextDropsLineBreaksAndStopsAtCtrlZAndZero) {
       {std::string("<a/>\0<b/>", 9), "<a/>"},
   };
   for (const auto& [bytes, text] : cases)
-    EXPECT_EQ(ReadDocumentText(WriteFile("d.xml", bytes)), text);
+    EXPECT_EQ(ReadDocumentText(WriteFile("d.xml", bytes)).Text(), text);
 }
 
 TEST_F(StarterTest, StarterFindsFileAndSwitch) {
