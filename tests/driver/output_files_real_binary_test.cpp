@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -126,9 +128,10 @@ TEST_F(OutputFilesRealBinary, ARunEndedWhenItsTemporaryFileAppearsLeavesNone) {
     }
     FinishProgram(started);
     EXPECT_EQ(TemporaryFiles(out), std::vector<std::string>{}) << "run " << run;
-    if (withPicture && fs::exists(out / "model.sti") && fs::exists(out / "model.svg"))
+    if (withPicture && fs::exists(out / "model.sti") && fs::exists(out / "model.svg")) {
       EXPECT_TRUE(pictureOf[ReadBytes(out / "model.sti")] == ReadBytes(out / "model.svg"))
           << "run " << run << ": the picture beside the model is another model's";
+    }
   }
   EXPECT_GT(ended, 20);
 }
