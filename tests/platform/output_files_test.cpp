@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -98,11 +99,17 @@ TEST(OutputFilesTest, ANamedPipeIsWrittenToItsReader) {
   const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   const std::string content(200000, 'x');  // more than the pipe holds at once
-  std::thread writer([&] { WriteWholeFile(pipe, content); });
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    WriteWholeFile(pipe, content);
+    done = true;
+  });
   fcntl(reader, F_SETFL, 0);
   std::string received;
   char buffer[4096];
-  for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) != 0;)
+  // A pipe reads as ended while no writer has it open: before the writer
+  // opened it, and after it is done.
+  for (ssize_t n = 0; (n = read(reader, buffer, sizeof buffer)) != 0 || !done;)
     if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
   writer.join();
   close(reader);
