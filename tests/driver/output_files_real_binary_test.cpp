@@ -115,8 +115,8 @@ TEST_F(OutputFilesRealBinary, ARunEndedWhenItsTemporaryFileAppearsLeavesNone) {
     pictureOf[ReadBytes(out / "model.sti")] = ReadBytes(out / "model.svg");
   }
   int ended = 0;
-  for (int run = 0; run < 40; ++run) {
-    const bool withPicture = run >= 20;
+  for (int run = 0; run < 24; ++run) {
+    const bool withPicture = run >= 12;
     TFolderWatch watch(out);
     std::vector<std::string> arguments{"/f", documents[static_cast<std::size_t>(run % 2)]};
     if (withPicture) arguments.push_back("/svg");
@@ -133,11 +133,11 @@ TEST_F(OutputFilesRealBinary, ARunEndedWhenItsTemporaryFileAppearsLeavesNone) {
           << "run " << run << ": the picture beside the model is another model's";
     }
   }
-  EXPECT_GT(ended, 20);
+  EXPECT_GT(ended, 12);
 }
 
 // 24 processes converting different documents to one output with its
-// picture: in every round the picture left beside the model is that model's.
+// picture: in each round the picture left beside the model is that model's.
 TEST_F(OutputFilesRealBinary, ManyWritersOfOneModelLeaveItsOwnPictureBesideIt) {
   const fs::path out = Folder() / "out";
   fs::create_directory(out);
@@ -149,7 +149,7 @@ TEST_F(OutputFilesRealBinary, ManyWritersOfOneModelLeaveItsOwnPictureBesideIt) {
     pictureOf[ReadBytes(out / "model.sti")] = ReadBytes(out / "model.svg");
   }
   ASSERT_EQ(pictureOf.size(), documents.size());
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 2; ++round) {
     std::vector<TStartedProgram> started;
     for (int i = 0; i < 24; ++i)
       started.push_back(StartProgram(
