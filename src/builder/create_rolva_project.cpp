@@ -201,8 +201,7 @@ void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {
 }
 
 void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
-  SaveModel(*work.Model, FRolvaFileName);
-  if (FOnModelSaved) FOnModelSaved(*work.Model);
+  SaveModel(*work.Model, FRolvaFileName, FWriteModelFile);
 }
 
 // ---------------------------------------------------------------------------

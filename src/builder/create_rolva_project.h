@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "builder/model_save.h"
 #include "input/brevo_rolva_types.h"
 
 enum class TLayerSource;
@@ -97,9 +98,10 @@ class TSTDCreateRolvaProject {
   // The 2D geometry file the container read, when there is one; never
   // overwritten by the output.
   std::string FGeometryFileName;
-  // Called with the model once its file is written (to draw it, say);
-  // nothing when unassigned. What it raises fails the conversion.
-  std::function<void(const TSTGlobals&)> FOnModelSaved;
+  // Puts the model's file text on disk (with its picture beside it, say);
+  // unassigned, the text is written as the whole file. What it raises fails
+  // the conversion.
+  TModelFileWriter FWriteModelFile;
 
  private:
   struct TWorkingObjects;

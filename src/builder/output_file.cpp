@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "builder/builder_error.h"
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,8 @@ void DeleteExistingOutputFile(const std::string& outputName,
       throw ECreateRolvaProject("The output file \"" + outputName +
                                 "\" is an input of the conversion (\"" + input +
                                 "\"); it is left untouched");
-  // A file that cannot be deleted is left; the save reports it if it stays in the way.
-  std::error_code error;
-  if (fs::is_regular_file(outputName, error)) fs::remove(outputName, error);
+  // A file that cannot be deleted is left; the save reports it if it stays in
+  // the way. A link stays too (the file it leads to goes), and a device is
+  // written into, never removed.
+  RemoveFileQuietly(outputName);
 }

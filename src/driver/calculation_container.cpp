@@ -9,6 +9,7 @@
 #include "driver/model_picture_file.h"
 #include "driver/soil_geometry_2d.h"
 #include "input/brevo_rolva_doc.h"
+#include "platform/text.h"
 #include "stability/version_registration.h"
 
 namespace {
@@ -38,6 +39,14 @@ class TRunGuard {
   TRunGuard& operator=(const TRunGuard&) = delete;
 };
 
+// Why the document could not be deserialized, on one line: what its bytes
+// are when they hold no document at all, otherwise what the reader said.
+std::string WhyUnreadable(const TDocumentText& document, const std::exception& error) {
+  std::string problem = document.Problem();
+  if (problem.empty()) problem = ReplaceText(error.what(), "\r\n", " ");
+  return problem;
+}
+
 }  // namespace
 
 TSTDCalculationContainer::TSTDCalculationContainer() {
@@ -53,10 +62,15 @@ bool TSTDCalculationContainer::IsBusy() {
 
 void TSTDCalculationContainer::Run(const std::string& documentText,
                                    const std::string& documentFileName, TPictureRequest* picture) {
+  Run(TDocumentText(documentText), documentFileName, picture);
+}
+
+void TSTDCalculationContainer::Run(const TDocumentText& document,
+                                   const std::string& documentFileName, TPictureRequest* picture) {
   const std::string prefix = "Could not deserialize XML Input file: ";
   try {
     TRunGuard guard;
-    Convert(documentText, documentFileName, picture);
+    Convert(document, documentFileName, picture);
   } catch (const EError& e) {
     throw ESTDCalculationContainerError(prefix + e.Message());
   } catch (const std::exception& e) {
@@ -67,16 +81,17 @@ void TSTDCalculationContainer::Run(const std::string& documentText,
 
 // The builder is declared first: the document fills the builder's profile
 // and must go before it.
-void TSTDCalculationContainer::Convert(const std::string& documentText,
+void TSTDCalculationContainer::Convert(const TDocumentText& documentText,
                                        const std::string& documentFileName,
                                        TPictureRequest* picture) {
   auto builder = std::make_unique<TSTDCreateRolvaProject>();
   TDBrevoRolvaSerializeXMLDoc document;
   document.SetProfile(builder->FProfile.get());
   try {
-    document.LoadFromString(documentText);
-  } catch (const std::exception&) {
-    throw ESTDCalculationContainerError("Could not deserialize XML Input file");
+    document.LoadFromDocument(documentText);
+  } catch (const std::exception& e) {
+    throw ESTDCalculationContainerError("Could not deserialize XML Input file: " +
+                                        WhyUnreadable(documentText, e));
   }
   builder->FDocumentFileName = documentFileName;
   CopyDocumentValues(document, *builder);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/document_text.h"
 #include "platform/errors.h"
 
 struct TPictureRequest;
@@ -22,6 +23,11 @@ class TSTDCalculationContainer {
   // drawn into it once written.
   void Run(const std::string& documentText, const std::string& documentFileName = "",
            TPictureRequest* picture = nullptr);
+  // The same for the text of a document file: a document that cannot be read
+  // is refused with the reason, and where it stopped by the file's line and
+  // column.
+  void Run(const TDocumentText& document, const std::string& documentFileName = "",
+           TPictureRequest* picture = nullptr);
 
   // Process-wide run state, for callers that share a process.
   static int ActiveRunCount();
@@ -29,6 +35,6 @@ class TSTDCalculationContainer {
 
  private:
   // The conversion proper, between taking the busy lock and the clean-up.
-  void Convert(const std::string& documentText, const std::string& documentFileName,
+  void Convert(const TDocumentText& document, const std::string& documentFileName,
                TPictureRequest* picture);
 };

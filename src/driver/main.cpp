@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
   } catch (...) {
     line = "Error: Unknown error";
   }
-  if (!line.empty()) std::printf("%s\n", line.c_str());
+  if (!line.empty()) {
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+  }
   std::fflush(stdout);
   return exitCode;
 }

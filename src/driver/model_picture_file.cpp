@@ -11,6 +11,12 @@
 
 namespace {
 
+const std::string* InputNamedLikePicture(const TPictureRequest& request) {
+  for (const std::string& input : request.Inputs)
+    if (NamesSameFile(request.FileName, input)) return &input;
+  return nullptr;
+}
+
 std::vector<std::string> InputsOf(const TSTDCreateRolvaProject& builder) {
   return {builder.FRolvaFileName, builder.FDocumentFileName, builder.FSoilDBName,
           builder.FGeometryFileName, builder.FDesign.PreviousGeometry2DFilename};
@@ -40,10 +46,17 @@ void Draw(const TSTGlobals& model, const TModelPictureDetails& details, TPicture
   }
 }
 
-const std::string* InputNamedLikePicture(const TPictureRequest& request) {
-  for (const std::string& input : request.Inputs)
-    if (NamesSameFile(request.FileName, input)) return &input;
-  return nullptr;
+// A picture that may not be touched is left as it is; any other is written
+// with the model, or, when it could not be drawn, only the old one goes.
+void WriteModelWithPicture(const std::string& fileName, const std::string& text,
+                           TPictureRequest& request) {
+  if (request.FileName.empty() || InputNamedLikePicture(request) != nullptr) {
+    WriteWholeFile(fileName, text);
+    return;
+  }
+  request.WriteError = WriteWholeFileWithCompanion(fileName, text, request.FileName,
+                                                   request.IsDrawn() ? &request.Svg : nullptr);
+  request.WrittenWithModel = true;
 }
 
 }  // namespace
@@ -58,12 +71,15 @@ std::string PictureFileName(const std::string& modelFileName) {
 void RequestModelPicture(TSTDCreateRolvaProject& builder, TPictureRequest& request) {
   request.FileName = PictureFileName(builder.FRolvaFileName);
   request.Inputs = InputsOf(builder);
-  builder.FOnModelSaved = [&builder, &request](const TSTGlobals& model) {
+  builder.FWriteModelFile = [&builder, &request](const TSTGlobals& model,
+                                                 const std::string& fileName,
+                                                 const std::string& text) {
     // The geometry files are known only now, after the container has read them.
     request.Inputs = InputsOf(builder);
     Draw(model,
          {TitleOf(builder.FRolvaFileName), CharacteristicMarks(builder.FCharacteristicPoints)},
          request);
+    WriteModelWithPicture(fileName, text, request);
   };
 }
 
@@ -83,7 +99,10 @@ void WriteModelPicture(const TPictureRequest& request) {
   if (const std::string* input = InputNamedLikePicture(request))
     throw EModelPictureError("The picture \"" + request.FileName + "\" would replace \"" + *input +
                              "\", which the run read; it is not written");
-  WriteWholeFile(request.FileName, request.Svg);
+  if (!request.WrittenWithModel)
+    WriteWholeFile(request.FileName, request.Svg);
+  else if (!request.WriteError.empty())
+    throw EInOutError(request.WriteError);
 }
 
 void RemoveStalePicture(const TPictureRequest& request) {

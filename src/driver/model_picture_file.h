@@ -17,23 +17,30 @@ struct TPictureRequest {
   std::string Svg;
   // Why the picture could not be drawn; "" when it was.
   std::string Error;
+  // Set once the model's file has been written with the picture beside it,
+  // with why the picture could not be written ("" when it was).
+  bool WrittenWithModel = false;
+  std::string WriteError;
   bool IsDrawn() const { return Error.empty() && !Svg.empty(); }
 };
 
 // The picture file beside a model file: the same name with extension ".svg".
 std::string PictureFileName(const std::string& modelFileName);
 
-// Lets the builder draw its model into the request once the model is
-// written. A picture that cannot be drawn never fails the conversion: the
-// request keeps the reason instead.
+// Lets the builder draw its model into the request and write the picture
+// together with the model's file, so that a picture beside the model's file
+// always shows that model (or there is none). A picture that cannot be drawn
+// or written never fails the conversion: the request keeps the reason
+// instead.
 void RequestModelPicture(TSTDCreateRolvaProject& builder, TPictureRequest& request);
 
 // Draws a model read from modelFileName into the request.
 void DrawModelInto(const TSTGlobals& model, const std::string& modelFileName,
                    TPictureRequest& request);
 
-// Writes the drawn picture, complete or not at all; EModelPictureError with
-// the reason otherwise.
+// Writes the drawn picture, complete or not at all (for a request the builder
+// wrote with its model: reports how that went); EModelPictureError or
+// EInOutError with the reason otherwise.
 void WriteModelPicture(const TPictureRequest& request);
 
 // Removes an earlier picture at the request's file name (never an input), so

@@ -10,6 +10,7 @@
 #include "driver/process_objects.h"
 #include "driver/sti_picture.h"
 #include "platform/errors.h"
+#include "platform/message_text.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
 
@@ -30,20 +31,16 @@ bool TStabStiStarter::IsSwitchGiven(const std::string& switchText) const {
   return false;
 }
 
-void TStabStiStarter::Execute(const std::string& documentText, const std::string& documentFileName,
+void TStabStiStarter::Execute(const TDocumentText& document, const std::string& documentFileName,
                               TPictureRequest* picture) const {
   TSTDCalculationContainer container;
-  container.Run(documentText, documentFileName, picture);
+  container.Run(document, documentFileName, picture);
 }
 
 // The text is made in the buffer the file was read into, so the document is
 // held once here (and once more by the parser), however large it is.
-std::string ReadDocumentText(const std::string& fileName) {
-  std::string text = ReadFileBytes(fileName);
-  text.resize(std::min(text.find('\x1A'), text.size()));  // Ctrl-Z ends a text file
-  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-  text.resize(std::min(text.find('\0'), text.size()));
-  return text;
+TDocumentText ReadDocumentText(const std::string& fileName) {
+  return TDocumentText::FromFileBytes(ReadFileBytes(fileName));
 }
 
 namespace {
@@ -53,12 +50,6 @@ bool FileExists(const std::string& fileName) {
   return !fileName.empty() && std::filesystem::is_regular_file(fileName, ec);
 }
 
-// The outcome is one line: a line break inside a message (a file name taken
-// from the document may hold one) would split it for the calling program.
-void KeepOnOneLine(std::string& text) {
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = ' ';
-}
 
 // The switch that asks for the picture of the model.
 const char* const PictureSwitch = "/svg";
@@ -118,6 +109,9 @@ int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
 
 int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
   int exitCode = RunConversion(arguments, out);
-  KeepOnOneLine(out);
+  // The outcome is one line: a line break inside a message (a file name taken
+  // from the document may hold one) would split it for the calling program,
+  // and bytes of a damaged file must not act on the console that shows it.
+  out = ConsoleLine(out);
   return exitCode;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/document_text.h"
+
 struct TPictureRequest;
 
 // The command-line entry: finds the input file and the "/f" switch, reads the
@@ -20,7 +22,7 @@ class TStabStiStarter {
   // Runs one conversion of the document text, read from documentFileName
   // (which the output never replaces); with a picture request the model is
   // drawn into it.
-  void Execute(const std::string& documentText, const std::string& documentFileName = "",
+  void Execute(const TDocumentText& document, const std::string& documentFileName = "",
                TPictureRequest* picture = nullptr) const;
 
  private:
@@ -32,7 +34,7 @@ bool IsSwitchArgument(const std::string& argument);
 
 // Reads the input document as the converter sees it: line by line, the line
 // breaks dropped, ending at a Ctrl-Z and cut at the first zero byte.
-std::string ReadDocumentText(const std::string& fileName);
+TDocumentText ReadDocumentText(const std::string& fileName);
 
 // The whole program: returns the exit code (0 or 3) and writes its one line,
 // if any, to `out`. "/svg" with "/f" also writes the picture of the

@@ -52,6 +52,17 @@ void TDSerializeXMLDocBase::SaveToFile(const std::string& fileName) {
 
 void TDSerializeXMLDocBase::LoadFromString(const std::string& /*text*/) {}
 
+void TDSerializeXMLDocBase::LoadFromDocument(const TDocumentText& document) {
+  loadingDocument_ = &document;
+  try {
+    LoadFromString(document.Text());
+  } catch (...) {
+    loadingDocument_ = nullptr;
+    throw;
+  }
+  loadingDocument_ = nullptr;
+}
+
 std::string TDSerializeXMLDocBase::SaveToString() {
   return "";
 }
@@ -78,7 +89,10 @@ void TDSerializeXMLDocBase::ReadSerializers(const TSerializers& serializers,
   ConfigureXml(xml);
   // The lookup runs on the still empty root, so the default prefix applies.
   Prefix = UsePrefix ? LookupPrefix(xml.Root(), NamespaceURI) : "";
-  xml.ReadFromString(text);
+  // The places of a document file apply to its own text only, not to a text
+  // a derived document made of it.
+  const bool ownText = loadingDocument_ != nullptr && loadingDocument_->Text().data() == text.data();
+  xml.ReadFromString(text, ownText ? loadingDocument_ : nullptr);
   TXmlNode root = xml.Root();
   if (root.Name() != Prefix + RootName) root.SetName(Prefix + RootName);
   for (TDSerializerXMLBase* serializer : serializers) {

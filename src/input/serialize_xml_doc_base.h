@@ -6,6 +6,7 @@
 #include "input/file_identification.h"
 #include "input/serializer_xml_base.h"
 #include "input/xml_dom.h"
+#include "platform/document_text.h"
 #include "platform/errors.h"
 
 XML2STI_DECLARE_ERROR(EDSerializeXMLDocBase, EError);
@@ -37,6 +38,9 @@ class TDSerializeXMLDocBase {
   virtual void SaveToFile(const std::string& fileName);
   virtual void LoadFromString(const std::string& text);
   virtual std::string SaveToString();
+  // LoadFromString of a document file's text; a text that does not parse is
+  // refused naming the place by the file's line and column.
+  void LoadFromDocument(const TDocumentText& document);
 
  protected:
   // Reads every serializer whose element is present; any failure leaves as
@@ -46,6 +50,9 @@ class TDSerializeXMLDocBase {
 
  private:
   void ReadSerializers(const TSerializers& serializers, const std::string& text);
+
+  // The document being loaded by LoadFromDocument, for the places of its errors.
+  const TDocumentText* loadingDocument_ = nullptr;
 };
 
 // Locates the serializer's element below the root and lets it read it; fails

@@ -1,5 +1,6 @@
 #include "input/xml_dom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <pugixml.hpp>
@@ -368,14 +369,17 @@ TXmlNode TXmlDocument::Root() const {
   return TXmlNode(doc_->document_element().internal_object());
 }
 
-void TXmlDocument::ReadFromString(std::string_view text) {
+void TXmlDocument::ReadFromString(std::string_view text, const TDocumentText* source) {
   // The default options decode the predefined entities and character
   // references only; a DOCTYPE is skipped unread.
   pugi::xml_parse_result result =
       doc_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-  if (!result)
-    throw EXmlDomError(std::string("XML parse error: ") + result.description() + " at position " +
-                       std::to_string(result.offset));
+  if (result) return;
+  const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0));
+  const TTextPlace place =
+      source != nullptr ? source->PlaceOf(offset) : TDocumentText(std::string(text)).PlaceOf(offset);
+  throw EXmlDomError(std::string("XML parse error: ") + result.description() + " at line " +
+                     std::to_string(place.Line) + ", column " + std::to_string(place.Column));
 }
 
 std::string TXmlDocument::WriteToString() const {

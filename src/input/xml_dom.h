@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/document_text.h"
 #include "platform/errors.h"
 
 // The small XML DOM the input document is built on. It offers exactly the
@@ -120,8 +121,10 @@ class TXmlDocument {
   TXmlNode Root() const;
 
   // Replaces the content by the parsed text; EXmlDomError when the text is no
-  // well-formed document.
-  void ReadFromString(std::string_view text);
+  // well-formed document, with the parser's reason and the line and column
+  // where it stopped: in `source` when the text is that of a file whose line
+  // breaks were dropped, otherwise in the text itself.
+  void ReadFromString(std::string_view text, const TDocumentText* source = nullptr);
   std::string WriteToString() const;
 
  private:

@@ -3,12 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/message_text.h"
+
 // The general error class: every error of the converter derives from it and
 // carries one message. The entry point catches it (and std::exception) and
-// prints "Error: " + message.
+// prints "Error: " + message. A zero byte in the message (from a damaged
+// file) is kept visible as \x00: the message is handed on as a C string.
 class EError : public std::runtime_error {
  public:
-  explicit EError(const std::string& message) : std::runtime_error(message) {}
+  explicit EError(const std::string& message) : std::runtime_error(WithZeroBytesShown(message)) {}
   std::string Message() const { return what(); }
 };
 

@@ -1,6 +1,7 @@
 // Removing a process's temporary files when a signal ends it.
 #include "platform/signal_cleanup.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <array>
@@ -63,6 +64,17 @@ TRemoveOnSignal::TRemoveOnSignal(const std::string& path) {
 
 TRemoveOnSignal::~TRemoveOnSignal() {
   if (slot_ >= 0) std::free(slots[static_cast<std::size_t>(slot_)].exchange(nullptr));
+}
+
+TTerminatingSignalsHeld::TTerminatingSignalsHeld() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signalNumber : CleanedSignals) sigaddset(&held, signalNumber);
+  pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+TTerminatingSignalsHeld::~TTerminatingSignalsHeld() {
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 unsigned long NextUniqueNumber() {

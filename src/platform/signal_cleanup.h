@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <string>
 
 // Files and folders that must not outlive the process. While one is
@@ -25,3 +26,18 @@ class TRemoveOnSignal {
 
 // A number that no other call in this process returns, for unique names.
 unsigned long NextUniqueNumber();
+
+// Holds back the terminating signals for its lifetime (in the calling
+// thread), so that a file can be created and registered for removal as one
+// step as far as a signal can tell. A signal that comes meanwhile is handled
+// as soon as they are let through again.
+class TTerminatingSignalsHeld {
+ public:
+  TTerminatingSignalsHeld();
+  ~TTerminatingSignalsHeld();
+  TTerminatingSignalsHeld(const TTerminatingSignalsHeld&) = delete;
+  TTerminatingSignalsHeld& operator=(const TTerminatingSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;  // the thread's signal mask before
+};

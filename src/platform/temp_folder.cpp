@@ -22,6 +22,7 @@ TTempFolder::TTempFolder(const std::string& prefix) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path candidate = base / (prefix + "-" + std::to_string(getpid()) + "-" +
                                  std::to_string(stamp) + "-" + std::to_string(NextUniqueNumber()));
+    TTerminatingSignalsHeld held;
     if (fs::create_directory(candidate, ec)) {
       path_ = candidate.string();
       removeOnSignal_ = std::make_unique<TRemoveOnSignal>(path_);
@@ -41,17 +42,32 @@ std::string TTempFolder::File(const std::string& name) const {
   return (fs::path(path_) / name).string();
 }
 
-std::string CreateTemporaryFileBeside(const std::string& fileName) {
-  const std::string stem = fileName + ".~" + std::to_string(getpid()) + "-";
+TTemporaryFile::TTemporaryFile(const std::string& target) {
+  const std::string stem = target + ".~" + std::to_string(getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = stem + std::to_string(NextUniqueNumber()) + ".tmp";
-    int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    TTerminatingSignalsHeld held;
+    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      close(fd);
-      return candidate;
+      path_ = std::move(candidate);
+      descriptor_ = fd;
+      removeOnSignal_ = std::make_unique<TRemoveOnSignal>(path_);
+      return;
     }
     if (errno != EEXIST)
-      throw EInOutError("Cannot create file \"" + fileName + "\": " + std::strerror(errno));
+      throw EInOutError("Cannot create file \"" + target + "\": " + std::strerror(errno));
   }
-  throw EInOutError("Cannot create file \"" + fileName + "\": no free temporary name beside it");
+  throw EInOutError("Cannot create file \"" + target + "\": no free temporary name beside it");
+}
+
+TTemporaryFile::~TTemporaryFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+  unlink(path_.c_str());
+  removeOnSignal_.reset();
+}
+
+int TTemporaryFile::TakeDescriptor() {
+  const int fd = descriptor_;
+  descriptor_ = -1;
+  return fd;
 }

@@ -16,6 +16,12 @@ std::string SystemMessage(const std::string& action, const std::string& fileName
   return action + " \"" + fileName + "\": " + std::strerror(errno);
 }
 
+// The system's reason when it gave one (a stream keeps none of its own).
+std::string WriteFailure(const std::string& fileName) {
+  const std::string failure = "Cannot write file \"" + fileName + "\"";
+  return errno == 0 ? failure : failure + ": " + std::strerror(errno);
+}
+
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
@@ -155,8 +161,9 @@ void TTextFile::Write(std::string_view text) {
     buffer_.append(text);
     return;
   }
+  errno = 0;
   out_->write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!*out_) throw EInOutError("Cannot write file \"" + fileName_ + "\"");
+  if (!*out_) throw EInOutError(WriteFailure(fileName_));
 }
 
 void TTextFile::WriteLn(std::string_view text) {
@@ -167,10 +174,11 @@ void TTextFile::WriteLn(std::string_view text) {
 void TTextFile::Close() {
   if (mode_ == Mode::WriteFile) {
     mode_ = Mode::Closed;
+    errno = 0;
     out_->flush();
     bool ok = static_cast<bool>(*out_);
     out_->close();
-    if (!ok || out_->fail()) throw EInOutError("Cannot write file \"" + fileName_ + "\"");
+    if (!ok || out_->fail()) throw EInOutError(WriteFailure(fileName_));
   } else if (mode_ == Mode::Read) {
     mode_ = Mode::Closed;
     buffer_.clear();

@@ -2,12 +2,38 @@
 
 #include <string>
 
+// Output files. An output name that is a symbolic link is written through:
+// the link stays and the file it leads to gets the content. An output that
+// exists and is no regular file (a device, a named pipe) is never replaced:
+// the content is written into it.
+
 // Writes bytes as the whole content of fileName: they go to a new file
 // beside it first, which then replaces fileName in one step. So the file is
 // either complete or, when anything fails, absent (an older one is removed
-// as well, so that nobody takes it for the result). EInOutError with the
-// system's message on failure.
+// as well, so that nobody takes it for the result). EInOutError naming
+// fileName with the system's reason on failure ("Cannot write file", or
+// "Cannot create file" when no file could be made or put in place).
 void WriteWholeFile(const std::string& fileName, const std::string& bytes);
 
-// Removes fileName when it is a regular file; never a folder, never an error.
+// Writes a file and a companion that belongs to it (the picture of a model):
+// a companion beside the file is always the one written with it, or absent.
+// Both are written in full before either is put in place; then, under an
+// exclusive lock on the file's folder that every writer of such a pair
+// takes, the old companion goes, the file is put in place and the companion
+// after it. So whoever looks, and however a writer ends (a signal between
+// the renames included), the folder holds the old pair, a file without
+// companion, or the new pair: never the file of one run beside the
+// companion of another. Without companionBytes the old companion only goes.
+// The file's failures are thrown as by WriteWholeFile; why the companion
+// could not be written is returned ("" when it was, or none was given).
+std::string WriteWholeFileWithCompanion(const std::string& fileName, const std::string& bytes,
+                                        const std::string& companionName,
+                                        const std::string* companionBytes);
+
+// Removes the regular file fileName leads to; never a link itself, a folder
+// or a device, never an error.
 void RemoveFileQuietly(const std::string& fileName);
+
+// The name an output file is written under: a symbolic link is followed to
+// the name it points at (which need not exist yet).
+std::string OutputTarget(const std::string& fileName);

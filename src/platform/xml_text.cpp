@@ -3,37 +3,16 @@
 
 #include <cstdint>
 
+#include "platform/utf8.h"
+
 namespace {
 
 // The length of the valid UTF-8 sequence at the start of `text` that XML
 // allows as a character, or 0 when there is none.
 std::size_t ValidSequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t lead = byte(0);
-  std::size_t length = 0;
   std::uint32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0u) != 0x80u) return 0;
-    code = (code << 6) | (byte(i) & 0x3Fu);
-  }
-  const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool overlong = code < smallest[length];
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  const bool notACharacter = code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
-  return overlong || surrogate || notACharacter ? 0 : length;
+  const std::size_t length = Utf8SequenceAt(text, code);
+  return code == 0xFFFE || code == 0xFFFF ? 0 : length;
 }
 
 void AppendLatin1(std::string& out, std::uint8_t byte) {

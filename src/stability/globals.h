@@ -183,6 +183,10 @@ class TSTGlobals {
   // behind then.
   bool SaveInputFile(const std::string& programName, const std::string& programVersion,
                      const std::string& company) const;
+  // The whole stability input file SaveInputFile writes, as text; false under
+  // the same conditions.
+  bool InputFileText(std::string& text, const std::string& programName,
+                     const std::string& programVersion, const std::string& company) const;
   // Everything between the header block and the end marker; the chained result.
   bool WriteSections(TTextFile& f) const;
 
@@ -224,9 +228,6 @@ class TSTGlobals {
   void WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) const;
   void WriteHeader(TTextFile& f, const std::string& fileName, const std::string& programName,
                    const std::string& programVersion, const std::string& company) const;
-  // Writes the file beside its target and moves it into place when complete.
-  bool WriteFile(const std::string& fileName, const std::string& programName,
-                 const std::string& programVersion, const std::string& company) const;
 
   std::vector<std::unique_ptr<TSTLineLoad>> lineLoads_;
   std::vector<std::unique_ptr<TSTUniformLoad>> uniformLoads_;

@@ -40,6 +40,7 @@ TEST_F(StarterTest, ArgumentRulesOfTheRealBinary) {
       {{"/f", folder.Path()}, 3, "File not found: " + folder.Path() + "\n"},  // a folder
       {{"/f", "/nofile.xml"}, 3, "File not found: \n"},                       // one slash: a switch
       {{"/f", "two\nlines.xml"}, 3, "File not found: two lines.xml\n"},       // one line out
+      {{"/f", "red\x1B[31m.xml"}, 3, "File not found: red\\x1B[31m.xml\n"},  // inert on a console
       {{"/f", doc}, 3, kConversionPrefix},  // absolute paths are file names
       {{doc, "/f"}, 3, kConversionPrefix},
   };
@@ -61,7 +62,7 @@ TEST_F(StarterTest, DocumentTextDropsLineBreaksAndStopsAtCtrlZAndZero) {
       {std::string("<a/>\0<b/>", 9), "<a/>"},
   };
   for (const auto& [bytes, text] : cases)
-    EXPECT_EQ(ReadDocumentText(WriteFile("d.xml", bytes)), text);
+    EXPECT_EQ(ReadDocumentText(WriteFile("d.xml", bytes)).Text(), text);
 }
 
 TEST_F(StarterTest, StarterFindsFileAndSwitch) {

@@ -13,20 +13,25 @@
 namespace fs = std::filesystem;
 
 // Names beside a target are this process's own and never handed out twice;
-// the file is there as soon as the name is given.
+// the file is there as soon as the name is given, and gone with its owner.
 TEST(TemporaryFileTest, NamesBesideTheTargetAreUniqueAndCreated) {
   TTempFolder folder;
   const std::string target = folder.File("out.sti");
-  const std::string first = CreateTemporaryFileBeside(target);
-  const std::string second = CreateTemporaryFileBeside(target);
-  EXPECT_NE(first, second);
-  for (const std::string& name : {first, second}) {
-    EXPECT_EQ(name.rfind(target + ".~" + std::to_string(getpid()) + "-", 0), 0u) << name;
-    EXPECT_TRUE(fs::is_regular_file(name)) << name;
+  std::string firstName;
+  {
+    TTemporaryFile first(target);
+    TTemporaryFile second(target);
+    firstName = first.Path();
+    EXPECT_NE(first.Path(), second.Path());
+    for (const std::string& name : {first.Path(), second.Path()}) {
+      EXPECT_EQ(name.rfind(target + ".~" + std::to_string(getpid()) + "-", 0), 0u) << name;
+      EXPECT_TRUE(fs::is_regular_file(name)) << name;
+    }
   }
+  EXPECT_FALSE(fs::exists(firstName));
   const std::string missing = folder.File("no folder/out.sti");
   try {
-    CreateTemporaryFileBeside(missing);
+    TTemporaryFile file(missing);
     FAIL();
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.Message().rfind("Cannot create file \"" + missing + "\": ", 0), 0u) << e.Message();
