@@ -10,6 +10,7 @@
 #include <limits>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -34,6 +35,9 @@ constexpr TJetLayout Jet4Layout{4096, 0x0C, 45, 51, 55, 59, 63, 12, 25, 2};
 constexpr std::size_t OffsetMask = 0x1FFF;
 constexpr unsigned MaxColumns = 255;  // Access allows no more
 constexpr unsigned MaxIndexes = 1000;
+constexpr unsigned char DataPageType = 0x01;
+constexpr unsigned MaxRowsOnPage = 1000;
+constexpr unsigned DeletedRowFlag = 0x4000;
 
 unsigned Get16(const unsigned char* p) {
   return p[0] | (p[1] << 8);
@@ -130,6 +134,7 @@ class TAccessDatabase::TImpl {
    public:
     TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what) {
       db.CheckTableDefinition(entry.table_pg, what);
+      db.CheckDataPages(entry.table_pg, what);
       def_ = mdb_read_table(&entry);
       if (def_ == nullptr) db.Fail("has an unreadable definition of " + what);
       if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_);
@@ -254,6 +259,21 @@ class TAccessDatabase::TImpl {
     if (pos > def.size()) Fail("is damaged: the definition of " + what + " is cut off");
   }
 
+  // Every page the table's page map names must be a data page of that table
+  // with a row table that fits the page. libmdb skips any other page with no
+  // more than a warning on stderr, and its rows would be lost without a word.
+  void CheckDataPages(std::size_t tablePage, const std::string& what) const {
+    const std::vector<unsigned char> def = DefinitionBytes(tablePage, what);
+    for (std::size_t page : MappedPages(Get32(def.data() + layout_->UsageMapOffset), what)) {
+      const unsigned char* p = Page(page);
+      if (p[0] != DataPageType || Get32(p + 4) != tablePage)
+        Fail("is damaged: page " + std::to_string(page) + " of " + what +
+             " is not one of its data pages");
+      if (!RowTableFits(p))
+        Fail("is damaged: page " + std::to_string(page) + " of " + what + " has damaged rows");
+    }
+  }
+
  private:
   // The user tables of the catalog table (always on page 2). libmdb's own
   // catalog reader also parses every object's property blob and can loop
@@ -305,6 +325,67 @@ class TAccessDatabase::TImpl {
       def.insert(def.end(), Page(next) + 8, Page(next) + size);
     }
     return def;
+  }
+
+  // The row that holds a page usage map, as [start, end) on its page; the
+  // map has been checked by CheckUsageMap.
+  std::pair<std::size_t, std::size_t> MapRow(std::uint32_t pageRow) const {
+    const TJetLayout& l = *layout_;
+    const unsigned char* p = Page(pageRow >> 8);
+    const unsigned row = pageRow & 0xFF;
+    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    const std::size_t end =
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    return {start, end};
+  }
+
+  // The pages a usage map marks, in the order libmdb visits them: a map of
+  // type 0 holds a first page number and a bitmap of the pages from there on;
+  // one of type 1 holds the numbers of map pages, each a bitmap of its share
+  // of the file. Page 0, the file header, ends libmdb's walk and is left out.
+  std::vector<std::size_t> MappedPages(std::uint32_t pageRow, const std::string& what) const {
+    const TJetLayout& l = *layout_;
+    const unsigned char* p = Page(pageRow >> 8);
+    const auto [start, end] = MapRow(pageRow);
+    std::vector<std::size_t> pages;
+    auto addMarked = [&](const unsigned char* bitmap, std::size_t bytes, std::size_t first) {
+      for (std::size_t bit = 0; bit < bytes * 8; ++bit) {
+        if ((bitmap[bit / 8] & (1u << (bit % 8))) == 0 || first + bit == 0) continue;
+        if (first + bit >= PageCount())
+          Fail("is damaged: the page map of " + what + " names a page beyond the end");
+        pages.push_back(first + bit);
+      }
+    };
+    if (p[start] == 0) {
+      addMarked(p + start + 5, end - start - 5, Get32(p + start + 1));
+      return pages;
+    }
+    const std::size_t pagesPerMapPage = (l.PageSize - 4) * 8;
+    for (std::size_t k = 0; start + 1 + 4 * k + 4 <= end; ++k)
+      if (std::uint32_t mapPage = Get32(p + start + 1 + 4 * k); mapPage != 0)
+        addMarked(Page(mapPage) + 4, l.PageSize - 4, k * pagesPerMapPage);
+    return pages;
+  }
+
+  // The row table of a data page: it fits the page, and each row that is not
+  // deleted lies after it and before the row stored in front of it, holding
+  // at least its column count and one byte of its null mask. libmdb reads no
+  // more than 1000 rows of a page; deleted rows it passes over unread.
+  bool RowTableFits(const unsigned char* p) const {
+    const TJetLayout& l = *layout_;
+    const unsigned rows = Get16(p + l.RowCountOffset);
+    const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
+    if (rows > MaxRowsOnPage || tableEnd > l.PageSize) return false;
+    const std::size_t countSize = JetVersion() == 3 ? 1 : 2;
+    for (unsigned row = 0; row < rows; ++row) {
+      const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
+      if ((entry & DeletedRowFlag) != 0) continue;
+      const std::size_t start = entry & OffsetMask;
+      const std::size_t next =
+          row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+      if (start < tableEnd || next > l.PageSize || start + countSize + 1 > next) return false;
+    }
+    return true;
   }
 
   // A page usage map is a row (page number << 8 | row number): the row must
