@@ -129,26 +129,24 @@ class TAccessDatabase::TImpl {
     return nullptr;
   }
 
-  // A table definition read by libmdb, freed with this object.
+  // A table definition read by libmdb, freed with this object. Its pages are
+  // checked before libmdb reads rows from them.
   class TTable {
    public:
     TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what) {
       db.CheckTableDefinition(entry.table_pg, what);
-      db.CheckDataPages(entry.table_pg, what);
-      def_ = mdb_read_table(&entry);
+      def_.reset(mdb_read_table(&entry));
       if (def_ == nullptr) db.Fail("has an unreadable definition of " + what);
-      if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_);
+      if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_.get());
       if (def_->columns == nullptr || def_->columns->len != def_->num_cols)
         db.Fail("has unreadable columns in " + what);
+      db.CheckDataPages(*this, entry.table_pg, what);
     }
     TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
-    ~TTable() {
-      if (def_ != nullptr) mdb_free_tabledef(def_);
-    }
     TTable(const TTable&) = delete;
     TTable& operator=(const TTable&) = delete;
 
-    MdbTableDef* Def() const { return def_; }
+    MdbTableDef* Def() const { return def_.get(); }
     unsigned ColumnCount() const { return def_->columns->len; }
     MdbColumn* Column(unsigned i) const {
       return static_cast<MdbColumn*>(g_ptr_array_index(def_->columns, i));
@@ -161,7 +159,11 @@ class TAccessDatabase::TImpl {
 
    private:
     static std::string Quoted(const std::string& name) { return "table \"" + name + "\""; }
-    MdbTableDef* def_ = nullptr;
+    struct TFreeDefinition {
+      void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
+    };
+    // Freed also when the constructor fails after reading it.
+    std::unique_ptr<MdbTableDef, TFreeDefinition> def_;
   };
 
   MdbCatalogEntry& Entry(const std::string& name) const {
@@ -260,16 +262,17 @@ class TAccessDatabase::TImpl {
   }
 
   // Every page the table's page map names must be a data page of that table
-  // with a row table that fits the page. libmdb skips any other page with no
-  // more than a warning on stderr, and its rows would be lost without a word.
-  void CheckDataPages(std::size_t tablePage, const std::string& what) const {
+  // whose rows lie where libmdb will look for them. libmdb passes over any
+  // other page, and any row it cannot place, with no more than a warning on
+  // stderr, and those rows would be lost without a word.
+  void CheckDataPages(const TTable& table, std::size_t tablePage, const std::string& what) const {
     const std::vector<unsigned char> def = DefinitionBytes(tablePage, what);
     for (std::size_t page : MappedPages(Get32(def.data() + layout_->UsageMapOffset), what)) {
       const unsigned char* p = Page(page);
       if (p[0] != DataPageType || Get32(p + 4) != tablePage)
         Fail("is damaged: page " + std::to_string(page) + " of " + what +
              " is not one of its data pages");
-      if (!RowTableFits(p))
+      if (!RowsFit(table, p))
         Fail("is damaged: page " + std::to_string(page) + " of " + what + " has damaged rows");
     }
   }
@@ -370,8 +373,10 @@ class TAccessDatabase::TImpl {
   // The row table of a data page: it fits the page, and each row that is not
   // deleted lies after it and before the row stored in front of it, holding
   // at least its column count and one byte of its null mask. libmdb reads no
-  // more than 1000 rows of a page; deleted rows it passes over unread.
-  bool RowTableFits(const unsigned char* p) const {
+  // more than 1000 rows of a page; deleted rows it passes over unread. The
+  // values of a Jet 3 row are placed through jump tables and are checked as
+  // they are read (Value).
+  bool RowsFit(const TTable& table, const unsigned char* p) const {
     const TJetLayout& l = *layout_;
     const unsigned rows = Get16(p + l.RowCountOffset);
     const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
@@ -384,6 +389,49 @@ class TAccessDatabase::TImpl {
       const std::size_t next =
           row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
       if (start < tableEnd || next > l.PageSize || start + countSize + 1 > next) return false;
+      if (JetVersion() == 4 && !Jet4ValuesFit(table, p, start, next - start)) return false;
+    }
+    return true;
+  }
+
+  // Where libmdb places the values of a Jet 4 row, each must lie inside the
+  // row. The row holds its column count first and ends with its null mask;
+  // in front of the mask, the number of variable columns and, before that,
+  // their offsets from the last one back.
+  static bool Jet4ValuesFit(const TTable& table, const unsigned char* p, std::size_t start,
+                            std::size_t size) {
+    const std::size_t end = start + size;  // one past the last byte
+    const unsigned rowColumns = Get16(p + start);
+    const std::size_t maskSize = (rowColumns + 7) / 8;
+    if (2 + maskSize > size) return false;
+    unsigned rowVarColumns = 0;
+    std::vector<std::size_t> offsets;
+    if (table.Def()->num_var_cols > 0) {
+      if (2 + maskSize + 2 > size) return false;
+      rowVarColumns = Get16(p + end - maskSize - 2);
+      if (rowVarColumns > rowColumns || 2 + maskSize + 2 + 2 * (rowVarColumns + 1) > size)
+        return false;
+      for (unsigned i = 0; i <= rowVarColumns; ++i)
+        offsets.push_back(Get16(p + end - maskSize - 4 - 2 * i));
+    }
+    const unsigned rowFixedColumns = rowColumns - rowVarColumns;
+    unsigned fixedFound = 0;
+    for (unsigned i = 0; i < table.ColumnCount(); ++i) {
+      const MdbColumn& column = *table.Column(i);
+      long long valueStart = 0;
+      long long valueSize = 0;
+      if (column.is_fixed && fixedFound < rowFixedColumns) {
+        valueStart = column.fixed_offset + 2;
+        valueSize = column.col_size;
+        ++fixedFound;
+      } else if (!column.is_fixed && column.var_col_num < rowVarColumns) {
+        valueStart = static_cast<long long>(offsets[column.var_col_num]);
+        valueSize = static_cast<long long>(offsets[column.var_col_num + 1]) - valueStart;
+      } else {
+        continue;
+      }
+      if (valueStart < 0 || valueSize < 0 || valueStart + valueSize > static_cast<long long>(size))
+        return false;
     }
     return true;
   }
