@@ -184,7 +184,7 @@ TEST(ConversionSoilDatabaseTest, ADamagedValuesPageIsRefused) {
   EXPECT_EQ(result.ExitCode, 3);
   EXPECT_EQ(result.Output.rfind(Prefix, 0), 0u) << result.Output;
   EXPECT_NE(result.Output.find("soils.mdb\" is damaged: page " + std::to_string(pages[0]) +
-                               " of table \"PARAMETERVALUES\" is not one of its data pages"),
+                               " of table \"parametervalues\" is not one of its data pages"),
             std::string::npos)
       << result.Output;
   EXPECT_FALSE(fs::exists(folder.Path() / "vertical_step.sti"));

@@ -368,7 +368,7 @@ TEST_F(SoilProviderTest, DamagedValuesPageOrSoilWithoutValuesIsRefused) {
   } catch (const EDataModuleError& e) {
     EXPECT_EQ(StepOf(e.Message()), "ReadParameterValuesByMaterialKey");
     EXPECT_NE(e.Message().find("page " + std::to_string(pages[0]) +
-                               " of table \"PARAMETERVALUES\" is not one of its data pages"),
+                               " of table \"parametervalues\" is not one of its data pages"),
               std::string::npos)
         << e.Message();
   }
