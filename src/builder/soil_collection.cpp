@@ -25,9 +25,10 @@ bool FileExists(const std::string& name) {
 // be cut and then match no soil, so it is refused whole, before any lookup.
 void CheckNameLength(const std::string& name) {
   if (name.size() > TDGeometry::LayerNameLength)
-    throw ECreateRolvaProject("Soil name \"" + name + "\" is too long: a layer holds a soil name of at most " +
-                              std::to_string(TDGeometry::LayerNameLength) + " characters (bytes of UTF-8), this one has " +
-                              std::to_string(name.size()));
+    throw ECreateRolvaProject(
+        "Soil name \"" + name + "\" is too long: a layer holds a soil name of at most " +
+        std::to_string(TDGeometry::LayerNameLength) +
+        " characters (bytes of UTF-8), this one has " + std::to_string(name.size()));
 }
 
 void AddStressTableOf(const TDSoil& soil, TDSoilProviderDBDelayed& provider,

@@ -121,8 +121,9 @@ void TDSoilProviderDBDelayed::LoadValues(int materialNr, TDSoil& soil) {
     anyValue = true;
   }
   if (!anyValue)
-    throw ESoilProviderError("Soil \"" + soil.Name + "\" has no parameter values in soil database \"" +
-                             DatabaseName + "\"");
+    throw ESoilProviderError("Soil \"" + soil.Name +
+                             "\" has no parameter values in soil database \"" + DatabaseName +
+                             "\"");
 }
 
 // One pass over the values table for this material and every one announced

@@ -162,7 +162,8 @@ TEST(ConversionSoilDatabaseTest, FoundBesideTheDocumentWhenNotInTheCurrentFolder
   fs::create_directory(run);
   TProgramResult result = RunConverterBinary({"/f", "../vertical_step.xml"}, run.string());
   ASSERT_EQ(result.ExitCode, 0) << result.Output;
-  EXPECT_EQ(ReadBytes(run / "vertical_step.sti"), ReadBytes(ConversionsDir() / "vertical_step.sti"));
+  EXPECT_EQ(ReadBytes(run / "vertical_step.sti"),
+            ReadBytes(ConversionsDir() / "vertical_step.sti"));
 
   fs::remove(folder.Path() / "soils.mdb");
   result = RunConverterBinary({"/f", "../vertical_step.xml"}, run.string());
@@ -176,7 +177,8 @@ TEST(ConversionSoilDatabaseTest, ADamagedValuesPageIsRefused) {
   TConversionFolder folder("vertical_step");
   std::string bytes = ReadBytes(folder.Path() / "soils.mdb");
   const std::vector<unsigned char> image(bytes.begin(), bytes.end());
-  const std::vector<std::size_t> pages = Jet4DataPages(image, Jet4DefinitionPage(image, "PV_VALUE"));
+  const std::vector<std::size_t> pages =
+      Jet4DataPages(image, Jet4DefinitionPage(image, "PV_VALUE"));
   ASSERT_FALSE(pages.empty());
   bytes[pages[0] * 4096] = 0x03;
   WriteBytes(folder.Path() / "soils.mdb", bytes);
@@ -204,7 +206,8 @@ TEST(ConversionSoilDatabaseTest, ALongSoilNameIsRefusedWhole) {
     std::string to;
     bool withDatabase;
   } cases[] = {
-      {"vertical_step", "vertical_step.xml", "SoilID=\"Sand\"", "SoilID=\"" + longName + "\"", true},
+      {"vertical_step", "vertical_step.xml", "SoilID=\"Sand\"", "SoilID=\"" + longName + "\"",
+       true},
       {"vertical_step", "vertical_step.xml", "MaterialForDike=\"Loam\"",
        "MaterialForDike=\"" + longName + "\"", false},
       {"narrow_geometry", "narrow_geometry.geo", "material of layer\r\n       Sand\r\n",

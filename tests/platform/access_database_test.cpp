@@ -256,7 +256,17 @@ TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
       {"owner.mdb", damage([&](auto& b) { b[at + 4] = 2; }), notData},
       {"zeros.mdb", damage([&](auto& b) { std::fill_n(b.begin() + at, 16, 0); }), notData},
       {"count.mdb", damage([&](auto& b) { b[at + 0x0D] = 0x7F; }), badRows},
-      {"offset.mdb", damage([&](auto& b) { b[at + 0x0E] = 0x02; b[at + 0x0F] = 0; }), badRows},
+      // The end of the first row's text, where its variable columns end.
+      {"value.mdb", damage([&](auto& b) {
+         b[at + 4096 - 7] = 0xFF;
+         b[at + 4096 - 6] = 0x0F;
+       }),
+       badRows},
+      {"offset.mdb", damage([&](auto& b) {
+         b[at + 0x0E] = 0x02;
+         b[at + 0x0F] = 0;
+       }),
+       badRows},
   };
   for (const auto& c : cases) {
     const std::string path = WriteFile(folder, c.name, c.bytes);

@@ -349,7 +349,8 @@ TEST_F(SoilProviderTest, TruncatedOrDamagedDatabase) {
 // is refused with the soil's and the database's names.
 TEST_F(SoilProviderTest, DamagedValuesPageOrSoilWithoutValuesIsRefused) {
   db_.AddMaterial("Peat");
-  for (int m = 0; m < 300; ++m) db_.SetValue(db_.AddMaterial("Filler " + std::to_string(m)), "SoilPhi", m);
+  for (int m = 0; m < 300; ++m)
+    db_.SetValue(db_.AddMaterial("Filler " + std::to_string(m)), "SoilPhi", m);
   auto image = Jet4DatabaseImage(db_.Tables());
   const std::vector<std::size_t> pages =
       Jet4DataPages(image, Jet4DefinitionPage(image, "PV_VALUE"));
@@ -357,7 +358,8 @@ TEST_F(SoilProviderTest, DamagedValuesPageOrSoilWithoutValuesIsRefused) {
   image[pages[0] * 4096 + 4] ^= 0x40;  // the page names another owner
   path_ = folder_.File("damaged.mdb");
   std::ofstream(path_, std::ios::binary)
-      .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+      .write(reinterpret_cast<const char*>(image.data()),
+             static_cast<std::streamsize>(image.size()));
   TDSoilProviderDBDelayed damaged;
   damaged.DatabaseName = path_;
   damaged.Open();
@@ -379,7 +381,8 @@ TEST_F(SoilProviderTest, DamagedValuesPageOrSoilWithoutValuesIsRefused) {
     p.GetSoil("peat");
     ADD_FAILURE() << "a soil without values got defaults";
   } catch (const ESoilProviderError& e) {
-    EXPECT_EQ(e.Message(), "Soil \"peat\" has no parameter values in soil database \"" + path_ + "\"");
+    EXPECT_EQ(e.Message(),
+              "Soil \"peat\" has no parameter values in soil database \"" + path_ + "\"");
   }
   EXPECT_NE(p.GetSoil("Clay"), nullptr);
 }

@@ -463,7 +463,8 @@ std::vector<std::size_t> Jet4DataPages(const std::vector<unsigned char>& image,
   std::vector<std::size_t> pages;
   for (std::size_t page = 1; page < image.size() / PageSize; ++page) {
     const unsigned char* p = image.data() + page * PageSize;
-    const std::size_t owner = p[4] | (p[5] << 8) | (p[6] << 16) | (static_cast<std::size_t>(p[7]) << 24);
+    const std::size_t owner =
+        p[4] | (p[5] << 8) | (p[6] << 16) | (static_cast<std::size_t>(p[7]) << 24);
     if (p[0] == 0x01 && owner == definitionPage) pages.push_back(page);
   }
   return pages;
