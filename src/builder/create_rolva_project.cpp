@@ -45,6 +45,8 @@ struct TSTDCreateRolvaProject::TWorkingObjects {
   std::unique_ptr<TSTDGlobals> Model;
   // The last message of regeneration or the surface cut, "" when all went well.
   std::string GeometryMessage;
+  // No file has the soil database's name: the soils are those the list had.
+  bool WithoutSoilDatabase = false;
 };
 
 TSTDCreateRolvaProject::TSTDCreateRolvaProject()
@@ -137,7 +139,8 @@ void TSTDCreateRolvaProject::CollectModelSoils(TWorkingObjects& work) {
   std::vector<std::string> names = FGeometryKind == TSoilGeometryType::SoilGeometry1D
                                        ? ProfileSoilNames(*FProfile, FDikeMaterial)
                                        : GeometrySoilNames(*FGeometry, FDikeMaterial);
-  CollectSoils(FSoilDBName, names, *FSoilProvider, *FSoilList, *work.StressCurves);
+  work.WithoutSoilDatabase =
+      !CollectSoils(FSoilDBName, names, *FSoilProvider, *FSoilList, *work.StressCurves);
 }
 
 void TSTDCreateRolvaProject::FitGeometryToSurfaceLine(TWorkingObjects& work) {
@@ -171,6 +174,7 @@ void TSTDCreateRolvaProject::BuildLayersFromProfile(TWorkingObjects& work) {
 void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
   std::string message = CutWithSurfaceLine(*work.OutputGeometry, FSurfaceLine, FDikeMaterial);
   if (!message.empty()) work.GeometryMessage = message;
+  if (work.WithoutSoilDatabase) CheckSoilsWithoutDatabase(*work.OutputGeometry, FSoilDBName);
   CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.GeometryMessage, LayerSource());
 }
 

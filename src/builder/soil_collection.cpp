@@ -21,6 +21,16 @@ bool FileExists(const std::string& name) {
   return !name.empty() && std::filesystem::is_regular_file(name, error);
 }
 
+// A layer keeps no more of a soil name than it can hold; a longer name would
+// be cut and then match no soil, so it is refused whole, before any lookup.
+void CheckNameLength(const std::string& name) {
+  if (name.size() > TDGeometry::LayerNameLength)
+    throw ECreateRolvaProject(
+        "Soil name \"" + name + "\" is too long: a layer holds a soil name of at most " +
+        std::to_string(TDGeometry::LayerNameLength) +
+        " characters (bytes of UTF-8), this one has " + std::to_string(name.size()));
+}
+
 void AddStressTableOf(const TDSoil& soil, TDSoilProviderDBDelayed& provider,
                       TDStressCurveList& curves) {
   const std::string& tableName = soil.SoilStressTableName;
@@ -71,14 +81,23 @@ std::vector<std::string> GeometrySoilNames(const TDGeometry& geometry,
                                            const std::string& dikeMaterial) {
   std::vector<std::string> names;
   for (int layer = 1; layer < geometry.BoundaryCount(); ++layer)
-    names.push_back(geometry.LayerMaterialName(layer));
+    names.push_back(geometry.LayerMaterialNameAsGiven(layer));
   names.push_back(dikeMaterial);
   return names;
 }
 
-void CollectSoils(const std::string& databaseName, const std::vector<std::string>& names,
+std::string FindSoilDatabase(const std::string& databaseName, const std::string& documentFileName) {
+  namespace fs = std::filesystem;
+  if (databaseName.empty() || FileExists(databaseName) || !fs::path(databaseName).is_relative())
+    return databaseName;
+  const fs::path beside = fs::path(documentFileName).parent_path() / databaseName;
+  return FileExists(beside.string()) ? beside.string() : databaseName;
+}
+
+bool CollectSoils(const std::string& databaseName, const std::vector<std::string>& names,
                   TDSoilProviderDBDelayed& provider, TDSoilList& soils, TDStressCurveList& curves) {
-  if (!FileExists(databaseName)) return;
+  for (const std::string& name : names) CheckNameLength(name);
+  if (!FileExists(databaseName)) return false;
   provider.DatabaseName = databaseName;
   TProviderSession session(provider);
   provider.Open();
@@ -87,4 +106,11 @@ void CollectSoils(const std::string& databaseName, const std::vector<std::string
   SoilDefinition().AddStabilitySet();
   soils.SetDefinition(&SoilDefinition());
   for (const std::string& name : names) CollectSoil(name, provider, soils, curves);
+  return true;
+}
+
+void CheckSoilsWithoutDatabase(const TDGeometry& geometry, const std::string& databaseName) {
+  for (int layer = 1; layer < geometry.BoundaryCount(); ++layer)
+    if (geometry.LayerSoil(layer) == nullptr)
+      throw ECreateRolvaProject("Soil database \"" + databaseName + "\" does not exist");
 }

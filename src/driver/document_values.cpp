@@ -2,6 +2,7 @@
 #include "driver/document_values.h"
 
 #include "builder/create_rolva_project.h"
+#include "builder/soil_collection.h"
 #include "geometry/geometry_1d.h"
 #include "input/brevo_rolva_doc.h"
 
@@ -10,7 +11,7 @@ void CopyDocumentValues(const TDBrevoRolvaSerializeXMLDoc& document,
   const TGeometryCreationOptions options = document.GetGeometryCreationOptions();
   builder.FSurfaceLine = document.GetSurfaceLine().SurfacePoints;
   builder.FCharacteristicPoints = document.GetCharacteristicPoints();
-  builder.FSoilDBName = document.GetSoilDBName();
+  builder.FSoilDBName = FindSoilDatabase(document.GetSoilDBName(), builder.FDocumentFileName);
   builder.FExternalPLLines = document.GetExternalPLLines();
   builder.FShearStrength = document.GetShearStrength();
   builder.FCalculationModel = document.GetCalculationModel();

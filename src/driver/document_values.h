@@ -4,7 +4,8 @@ class TDBrevoRolvaSerializeXMLDoc;
 class TSTDCreateRolvaProject;
 
 // Copies every value of a read input document that the project builder needs
-// into the builder, in the document's order.
+// into the builder, in the document's order. The soil database is looked for
+// beside the document too (builder.FDocumentFileName, set before).
 void CopyDocumentValues(const TDBrevoRolvaSerializeXMLDoc& document,
                         TSTDCreateRolvaProject& builder);
 

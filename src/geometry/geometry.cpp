@@ -168,13 +168,17 @@ int TDGeometry::LayerCount() const {
 }
 
 std::string TDGeometry::LayerMaterialName(int layer) const {
+  return CutName(LayerMaterialNameAsGiven(layer));
+}
+
+std::string TDGeometry::LayerMaterialNameAsGiven(int layer) const {
   if (layer < 1 || layer > BoundaryCount() - 1 || layer > MaxLayerNames) return "";
-  return CutName(layerNames_[static_cast<std::size_t>(layer)]);
+  return layerNames_[static_cast<std::size_t>(layer)];
 }
 
 void TDGeometry::SetLayerMaterialName(int layer, const std::string& name) {
   if (layer < 1 || layer >= BoundaryCount() || layer > MaxLayerNames) return;
-  layerNames_[static_cast<std::size_t>(layer)] = CutName(name);
+  layerNames_[static_cast<std::size_t>(layer)] = name;
 }
 
 std::vector<TDGeometryBoundary*> TDGeometry::AllLines() const {
@@ -433,7 +437,7 @@ bool TDGeometry::InsertLayerName(int layer, const std::string& name) {
   if (layer < 1 || layer > MaxLayerNames) return false;
   for (int i = MaxLayerNames; i > layer; --i)
     layerNames_[static_cast<std::size_t>(i)] = layerNames_[static_cast<std::size_t>(i - 1)];
-  layerNames_[static_cast<std::size_t>(layer)] = CutName(name);
+  layerNames_[static_cast<std::size_t>(layer)] = name;
   return true;
 }
 

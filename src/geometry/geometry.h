@@ -66,7 +66,11 @@ class TDGeometry {
   TDGeometryBoundary* BoundaryAt(int index) const;
   TDGeometryBoundary* PLLineAt(int index) const;
   int LayerCount() const;
+  // A layer's material name holds at most LayerNameLength bytes; a longer
+  // name is kept as given, so that it can be refused with its whole text, and
+  // read cut.
   std::string LayerMaterialName(int layer) const;
+  std::string LayerMaterialNameAsGiven(int layer) const;
   void SetLayerMaterialName(int layer, const std::string& name);
   // The soil of SoilList named like the layer's material; none outside the layers.
   TDSoil* LayerSoil(int layer) const;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -34,6 +35,9 @@ constexpr TJetLayout Jet4Layout{4096, 0x0C, 45, 51, 55, 59, 63, 12, 25, 2};
 constexpr std::size_t OffsetMask = 0x1FFF;
 constexpr unsigned MaxColumns = 255;  // Access allows no more
 constexpr unsigned MaxIndexes = 1000;
+constexpr unsigned char DataPageType = 0x01;
+constexpr unsigned MaxRowsOnPage = 1000;
+constexpr unsigned DeletedRowFlag = 0x4000;
 
 unsigned Get16(const unsigned char* p) {
   return p[0] | (p[1] << 8);
@@ -125,25 +129,24 @@ class TAccessDatabase::TImpl {
     return nullptr;
   }
 
-  // A table definition read by libmdb, freed with this object.
+  // A table definition read by libmdb, freed with this object. Its pages are
+  // checked before libmdb reads rows from them.
   class TTable {
    public:
     TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what) {
       db.CheckTableDefinition(entry.table_pg, what);
-      def_ = mdb_read_table(&entry);
+      def_.reset(mdb_read_table(&entry));
       if (def_ == nullptr) db.Fail("has an unreadable definition of " + what);
-      if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_);
+      if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_.get());
       if (def_->columns == nullptr || def_->columns->len != def_->num_cols)
         db.Fail("has unreadable columns in " + what);
+      db.CheckDataPages(*this, entry.table_pg, what);
     }
     TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
-    ~TTable() {
-      if (def_ != nullptr) mdb_free_tabledef(def_);
-    }
     TTable(const TTable&) = delete;
     TTable& operator=(const TTable&) = delete;
 
-    MdbTableDef* Def() const { return def_; }
+    MdbTableDef* Def() const { return def_.get(); }
     unsigned ColumnCount() const { return def_->columns->len; }
     MdbColumn* Column(unsigned i) const {
       return static_cast<MdbColumn*>(g_ptr_array_index(def_->columns, i));
@@ -156,7 +159,11 @@ class TAccessDatabase::TImpl {
 
    private:
     static std::string Quoted(const std::string& name) { return "table \"" + name + "\""; }
-    MdbTableDef* def_ = nullptr;
+    struct TFreeDefinition {
+      void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
+    };
+    // Freed also when the constructor fails after reading it.
+    std::unique_ptr<MdbTableDef, TFreeDefinition> def_;
   };
 
   MdbCatalogEntry& Entry(const std::string& name) const {
@@ -254,6 +261,22 @@ class TAccessDatabase::TImpl {
     if (pos > def.size()) Fail("is damaged: the definition of " + what + " is cut off");
   }
 
+  // Every page the table's page map names must be a data page of that table
+  // whose rows lie where libmdb will look for them. libmdb passes over any
+  // other page, and any row it cannot place, with no more than a warning on
+  // stderr, and those rows would be lost without a word.
+  void CheckDataPages(const TTable& table, std::size_t tablePage, const std::string& what) const {
+    const std::vector<unsigned char> def = DefinitionBytes(tablePage, what);
+    for (std::size_t page : MappedPages(Get32(def.data() + layout_->UsageMapOffset), what)) {
+      const unsigned char* p = Page(page);
+      if (p[0] != DataPageType || Get32(p + 4) != tablePage)
+        Fail("is damaged: page " + std::to_string(page) + " of " + what +
+             " is not one of its data pages");
+      if (!RowsFit(table, p))
+        Fail("is damaged: page " + std::to_string(page) + " of " + what + " has damaged rows");
+    }
+  }
+
  private:
   // The user tables of the catalog table (always on page 2). libmdb's own
   // catalog reader also parses every object's property blob and can loop
@@ -305,6 +328,112 @@ class TAccessDatabase::TImpl {
       def.insert(def.end(), Page(next) + 8, Page(next) + size);
     }
     return def;
+  }
+
+  // The row that holds a page usage map, as [start, end) on its page; the
+  // map has been checked by CheckUsageMap.
+  std::pair<std::size_t, std::size_t> MapRow(std::uint32_t pageRow) const {
+    const TJetLayout& l = *layout_;
+    const unsigned char* p = Page(pageRow >> 8);
+    const unsigned row = pageRow & 0xFF;
+    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    const std::size_t end =
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    return {start, end};
+  }
+
+  // The pages a usage map marks, in the order libmdb visits them: a map of
+  // type 0 holds a first page number and a bitmap of the pages from there on;
+  // one of type 1 holds the numbers of map pages, each a bitmap of its share
+  // of the file. Page 0, the file header, ends libmdb's walk and is left out.
+  std::vector<std::size_t> MappedPages(std::uint32_t pageRow, const std::string& what) const {
+    const TJetLayout& l = *layout_;
+    const unsigned char* p = Page(pageRow >> 8);
+    const auto [start, end] = MapRow(pageRow);
+    std::vector<std::size_t> pages;
+    auto addMarked = [&](const unsigned char* bitmap, std::size_t bytes, std::size_t first) {
+      for (std::size_t bit = 0; bit < bytes * 8; ++bit) {
+        if ((bitmap[bit / 8] & (1u << (bit % 8))) == 0 || first + bit == 0) continue;
+        if (first + bit >= PageCount())
+          Fail("is damaged: the page map of " + what + " names a page beyond the end");
+        pages.push_back(first + bit);
+      }
+    };
+    if (p[start] == 0) {
+      addMarked(p + start + 5, end - start - 5, Get32(p + start + 1));
+      return pages;
+    }
+    const std::size_t pagesPerMapPage = (l.PageSize - 4) * 8;
+    for (std::size_t k = 0; start + 1 + 4 * k + 4 <= end; ++k)
+      if (std::uint32_t mapPage = Get32(p + start + 1 + 4 * k); mapPage != 0)
+        addMarked(Page(mapPage) + 4, l.PageSize - 4, k * pagesPerMapPage);
+    return pages;
+  }
+
+  // The row table of a data page: it fits the page, and each row that is not
+  // deleted lies after it and before the row stored in front of it, holding
+  // at least its column count and one byte of its null mask. libmdb reads no
+  // more than 1000 rows of a page; deleted rows it passes over unread. The
+  // values of a Jet 3 row are placed through jump tables and are checked as
+  // they are read (Value).
+  bool RowsFit(const TTable& table, const unsigned char* p) const {
+    const TJetLayout& l = *layout_;
+    const unsigned rows = Get16(p + l.RowCountOffset);
+    const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
+    if (rows > MaxRowsOnPage || tableEnd > l.PageSize) return false;
+    const std::size_t countSize = JetVersion() == 3 ? 1 : 2;
+    for (unsigned row = 0; row < rows; ++row) {
+      const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
+      if ((entry & DeletedRowFlag) != 0) continue;
+      const std::size_t start = entry & OffsetMask;
+      const std::size_t next =
+          row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+      if (start < tableEnd || next > l.PageSize || start + countSize + 1 > next) return false;
+      if (JetVersion() == 4 && !Jet4ValuesFit(table, p, start, next - start)) return false;
+    }
+    return true;
+  }
+
+  // Where libmdb places the values of a Jet 4 row, each must lie inside the
+  // row. The row holds its column count first and ends with its null mask;
+  // in front of the mask, the number of variable columns and, before that,
+  // their offsets from the last one back.
+  static bool Jet4ValuesFit(const TTable& table, const unsigned char* p, std::size_t start,
+                            std::size_t size) {
+    const std::size_t end = start + size;  // one past the last byte
+    const unsigned rowColumns = Get16(p + start);
+    const std::size_t maskSize = (rowColumns + 7) / 8;
+    if (2 + maskSize > size) return false;
+    unsigned rowVarColumns = 0;
+    std::vector<std::size_t> offsets;
+    if (table.Def()->num_var_cols > 0) {
+      if (2 + maskSize + 2 > size) return false;
+      rowVarColumns = Get16(p + end - maskSize - 2);
+      if (rowVarColumns > rowColumns || 2 + maskSize + 2 + 2 * (rowVarColumns + 1) > size)
+        return false;
+      for (unsigned i = 0; i <= rowVarColumns; ++i)
+        offsets.push_back(Get16(p + end - maskSize - 4 - 2 * i));
+    }
+    const unsigned rowFixedColumns = rowColumns - rowVarColumns;
+    unsigned fixedFound = 0;
+    for (unsigned i = 0; i < table.ColumnCount(); ++i) {
+      const MdbColumn& column = *table.Column(i);
+      long long valueStart = 0;
+      long long valueSize = 0;
+      if (column.is_fixed && fixedFound < rowFixedColumns) {
+        valueStart = column.fixed_offset + 2;
+        valueSize = column.col_size;
+        ++fixedFound;
+      } else if (!column.is_fixed && column.var_col_num < rowVarColumns) {
+        valueStart = static_cast<long long>(offsets[column.var_col_num]);
+        valueSize = static_cast<long long>(offsets[column.var_col_num + 1]) - valueStart;
+      } else {
+        continue;
+      }
+      if (valueStart < 0 || valueSize < 0 || valueStart + valueSize > static_cast<long long>(size))
+        return false;
+    }
+    return true;
   }
 
   // A page usage map is a row (page number << 8 | row number): the row must

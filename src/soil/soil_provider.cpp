@@ -108,14 +108,22 @@ TDSoil* TDSoilProviderDBDelayed::GetSoil(const std::string& name) {
 
 // The rows are applied in stored order, so of two rows of one parameter the
 // later one wins. Materials that share a number (a damaged MATERIALS table)
-// each get every row of that number. The connection is left open for the
-// next load; Close ends it.
+// each get every row of that number. A material without a single value is
+// refused: defaults in its place (a weightless soil without strength) would
+// make a wrong model that nothing in the output betrays. The connection is
+// left open for the next load; Close ends it.
 void TDSoilProviderDBDelayed::LoadValues(int materialNr, TDSoil& soil) {
   if (values_.count(materialNr) == 0) ReadValuesOf(materialNr);
+  bool anyValue = false;
   for (const auto& row : values_[materialNr]) {
     if (row.PN_NR == 0) continue;
     ApplyValue(soil, row);
+    anyValue = true;
   }
+  if (!anyValue)
+    throw ESoilProviderError("Soil \"" + soil.Name +
+                             "\" has no parameter values in soil database \"" + DatabaseName +
+                             "\"");
 }
 
 // One pass over the values table for this material and every one announced

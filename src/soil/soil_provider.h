@@ -16,7 +16,7 @@ class TDStressCurve;
 class TDStressCurveList;
 
 // A soil provider that cannot serve its database ("Soil database "x" does not
-// exist").
+// exist") or a soil of it (one without any parameter value).
 XML2STI_DECLARE_ERROR(ESoilProviderError, EError);
 
 // Gives soils and stress tables by name. The base has none.

@@ -21,7 +21,8 @@ class SoilCollectionTest : public testing::Test {
     soils_.SetDefinition(&SoilDefinition());
     int clay = db_.AddMaterial("Clay");
     db_.SetValue(clay, "SoilPhi", 25);
-    db_.AddMaterial("Sand");
+    db_.SetValue(db_.AddMaterial("Sand"), "SoilPhi", 30);
+    db_.SetValue(db_.AddMaterial("Sandy clay, river deposit"), "SoilPhi", 28);  // 25 characters
     int table = db_.AddStressTable("Curve");
     db_.AddStressPoint(table, 1, 0, 5, 4, 6);
     db_.AddStressPoint(table, 2, 50, 25, 22, 28);
@@ -90,6 +91,29 @@ TEST_F(SoilCollectionTest, NoDatabaseFileMeansNoLookUp) {
   database_ = folder_.File("absent.mdb");
   Collect({"Loam"});
   EXPECT_EQ(soils_.Count(), 0);
+}
+
+// A layer holds 25 characters of a soil name; a longer name would be cut and
+// then be missing from the soil list under its cut name.
+TEST_F(SoilCollectionTest, ANameLongerThanALayerHoldsIsRefusedWhole) {
+  Collect({"Sandy clay, river deposit"});
+  EXPECT_EQ(soils_.Count(), 1);
+  const std::string refusal =
+      "Soil name \"Sandy clay, river deposits\" is too long: a layer holds a soil name of at most "
+      "25 characters (bytes of UTF-8), this one has 26";
+  EXPECT_EQ(CollectMessage({"Clay", "Sandy clay, river deposits"}), refusal);
+  database_ = folder_.File("absent.mdb");
+  EXPECT_EQ(CollectMessage({"Sandy clay, river deposits"}), refusal);
+}
+
+TEST_F(SoilCollectionTest, ADatabaseNotInTheCurrentFolderIsLookedForBesideTheDocument) {
+  const std::string document = folder_.File("input.xml");
+  EXPECT_EQ(FindSoilDatabase("soils.mdb", document), database_);
+  EXPECT_EQ(FindSoilDatabase("other.mdb", document), "other.mdb");
+  EXPECT_EQ(FindSoilDatabase(database_, "/elsewhere/input.xml"), database_);
+  const std::string absent = folder_.File("absent.mdb");
+  EXPECT_EQ(FindSoilDatabase(absent, document), absent);
+  EXPECT_EQ(FindSoilDatabase("", document), "");
 }
 
 TEST(SoilNamesTest, ProfileTopDownOrGeometryBottomUpThenTheDikeMaterial) {

@@ -8,6 +8,7 @@
 
 #include "platform/temp_folder.h"
 #include "support/example_soils.h"
+#include "support/jet4_writer.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/test_text.h"
@@ -150,4 +151,78 @@ TEST(ConversionFailureTest, AnEarlierOutputIsGoneAfterAFailedConversion) {
   EXPECT_EQ(result.Output, Prefix + "Soil \"Gravel\" not found in soil provider\n");
   EXPECT_EQ(result.ExitCode, 3);
   EXPECT_FALSE(fs::exists(folder.Path() / "vertical_step.sti"));
+}
+
+// A relative soil database name is taken from the folder the converter runs
+// in and, when no such file is there, from the document's folder.
+TEST(ConversionSoilDatabaseTest, FoundBesideTheDocumentWhenNotInTheCurrentFolder) {
+  setenv("SOURCE_DATE_EPOCH", GoldenEpoch, 1);
+  TConversionFolder folder("vertical_step");
+  const fs::path run = folder.Path() / "run";
+  fs::create_directory(run);
+  TProgramResult result = RunConverterBinary({"/f", "../vertical_step.xml"}, run.string());
+  ASSERT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_EQ(ReadBytes(run / "vertical_step.sti"),
+            ReadBytes(ConversionsDir() / "vertical_step.sti"));
+
+  fs::remove(folder.Path() / "soils.mdb");
+  result = RunConverterBinary({"/f", "../vertical_step.xml"}, run.string());
+  EXPECT_EQ(result.Output, Prefix + "Soil database \"soils.mdb\" does not exist\n");
+  EXPECT_EQ(result.ExitCode, 3);
+}
+
+// A damaged page of the values table used to leave every soil at its
+// defaults with exit code 0.
+TEST(ConversionSoilDatabaseTest, ADamagedValuesPageIsRefused) {
+  TConversionFolder folder("vertical_step");
+  std::string bytes = ReadBytes(folder.Path() / "soils.mdb");
+  const std::vector<unsigned char> image(bytes.begin(), bytes.end());
+  const std::vector<std::size_t> pages =
+      Jet4DataPages(image, Jet4DefinitionPage(image, "PV_VALUE"));
+  ASSERT_FALSE(pages.empty());
+  bytes[pages[0] * 4096] = 0x03;
+  WriteBytes(folder.Path() / "soils.mdb", bytes);
+  TProgramResult result = RunConverterBinary({"/f", "vertical_step.xml"}, folder.Path().string());
+  EXPECT_EQ(result.ExitCode, 3);
+  EXPECT_EQ(result.Output.rfind(Prefix, 0), 0u) << result.Output;
+  EXPECT_NE(result.Output.find("soils.mdb\" is damaged: page " + std::to_string(pages[0]) +
+                               " of table \"parametervalues\" is not one of its data pages"),
+            std::string::npos)
+      << result.Output;
+  EXPECT_FALSE(fs::exists(folder.Path() / "vertical_step.sti"));
+}
+
+// A soil name longer than a layer holds is refused whole, from a profile, a
+// 2D geometry file and as dike material alike, also without a database.
+TEST(ConversionSoilDatabaseTest, ALongSoilNameIsRefusedWhole) {
+  const std::string longName = "Sandy clay, river deposits";  // 26 characters
+  const std::string message = Prefix + "Soil name \"" + longName +
+                              "\" is too long: a layer holds a soil name of at most 25 characters "
+                              "(bytes of UTF-8), this one has 26\n";
+  struct Case {
+    const char* caseName;
+    std::string file;  // the file to edit, beside the document
+    std::string from;
+    std::string to;
+    bool withDatabase;
+  } cases[] = {
+      {"vertical_step", "vertical_step.xml", "SoilID=\"Sand\"", "SoilID=\"" + longName + "\"",
+       true},
+      {"vertical_step", "vertical_step.xml", "MaterialForDike=\"Loam\"",
+       "MaterialForDike=\"" + longName + "\"", false},
+      {"narrow_geometry", "narrow_geometry.geo", "material of layer\r\n       Sand\r\n",
+       "material of layer\r\n       " + longName + "\r\n", true},
+  };
+  for (const auto& c : cases) {
+    TConversionFolder folder(c.caseName);
+    const fs::path file = folder.Path() / c.file;
+    const std::string text = ReadBytes(file);
+    ASSERT_NE(text.find(c.from), std::string::npos) << c.file;
+    WriteBytes(file, Replace(text, c.from, c.to));
+    if (!c.withDatabase) fs::remove(folder.Path() / "soils.mdb");
+    TProgramResult result =
+        RunConverterBinary({"/f", std::string(c.caseName) + ".xml"}, folder.Path().string());
+    EXPECT_EQ(result.Output, message) << c.file << " " << c.to;
+    EXPECT_EQ(result.ExitCode, 3);
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -224,6 +225,63 @@ TEST(AccessDatabaseTest, RefusesFilesThatAreNoAccessDatabase) {
   }
   EXPECT_THROW(TAccessDatabase(folder.File("missing.mdb")), EAccessDatabaseError);
   EXPECT_THROW(TAccessDatabase(folder.Path()), EAccessDatabaseError);  // a folder
+}
+
+// libmdb passes over a damaged page of a table with a warning on stderr, and
+// its rows are lost. Such a page is a read error of the database, and
+// nothing reaches stderr.
+TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
+  TTempFolder folder;
+  const auto good = Jet4DatabaseImage({SampleTable(300)});
+  const std::size_t definition = Jet4DefinitionPage(good, "SMALL");
+  const std::vector<std::size_t> pages = Jet4DataPages(good, definition);
+  ASSERT_GE(pages.size(), 2u);
+  const std::size_t page = pages[1];
+  const std::size_t at = page * 4096;
+  auto damage = [&](const std::function<void(std::vector<unsigned char>&)>& change) {
+    auto bytes = good;
+    change(bytes);
+    return bytes;
+  };
+  const std::string notData = "is damaged: page " + std::to_string(page) +
+                              " of table \"Samples\" is not one of its data pages";
+  const std::string badRows =
+      "is damaged: page " + std::to_string(page) + " of table \"Samples\" has damaged rows";
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    std::string message;
+  } cases[] = {
+      {"type.mdb", damage([&](auto& b) { b[at] = 0x03; }), notData},
+      {"owner.mdb", damage([&](auto& b) { b[at + 4] = 2; }), notData},
+      {"zeros.mdb", damage([&](auto& b) { std::fill_n(b.begin() + at, 16, 0); }), notData},
+      {"count.mdb", damage([&](auto& b) { b[at + 0x0D] = 0x7F; }), badRows},
+      // The end of the first row's text, where its variable columns end.
+      {"value.mdb", damage([&](auto& b) {
+         b[at + 4096 - 7] = 0xFF;
+         b[at + 4096 - 6] = 0x0F;
+       }),
+       badRows},
+      {"offset.mdb", damage([&](auto& b) {
+         b[at + 0x0E] = 0x02;
+         b[at + 0x0F] = 0;
+       }),
+       badRows},
+  };
+  for (const auto& c : cases) {
+    const std::string path = WriteFile(folder, c.name, c.bytes);
+    testing::internal::CaptureStderr();
+    try {
+      TAccessDatabase(path).ReadTable("Samples", {"NR"});
+      ADD_FAILURE() << c.name;
+    } catch (const EAccessDatabaseError& e) {
+      EXPECT_EQ(e.Message(), "Access database \"" + path + "\" " + c.message) << c.name;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
+  }
+  // The undamaged file reads whole.
+  EXPECT_EQ(TAccessDatabase(WriteFile(folder, "good.mdb", good)).ReadTable("Samples", {}).size(),
+            300u);
 }
 
 // Damage anywhere in a file (cut, overwritten bytes, garbage page headers) must

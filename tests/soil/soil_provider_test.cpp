@@ -343,6 +343,50 @@ TEST_F(SoilProviderTest, TruncatedOrDamagedDatabase) {
   }
 }
 
+// A damaged page of the values table must not leave every soil at its
+// defaults: it is a read error naming the page, and libmdb's warning about it
+// never reaches stderr. A material the database names but gives no values for
+// is refused with the soil's and the database's names.
+TEST_F(SoilProviderTest, DamagedValuesPageOrSoilWithoutValuesIsRefused) {
+  db_.AddMaterial("Peat");
+  for (int m = 0; m < 300; ++m)
+    db_.SetValue(db_.AddMaterial("Filler " + std::to_string(m)), "SoilPhi", m);
+  auto image = Jet4DatabaseImage(db_.Tables());
+  const std::vector<std::size_t> pages =
+      Jet4DataPages(image, Jet4DefinitionPage(image, "PV_VALUE"));
+  ASSERT_GE(pages.size(), 2u);
+  image[pages[0] * 4096 + 4] ^= 0x40;  // the page names another owner
+  path_ = folder_.File("damaged.mdb");
+  std::ofstream(path_, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()),
+             static_cast<std::streamsize>(image.size()));
+  TDSoilProviderDBDelayed damaged;
+  damaged.DatabaseName = path_;
+  damaged.Open();
+  testing::internal::CaptureStderr();
+  try {
+    damaged.GetSoil("Clay");
+    ADD_FAILURE() << "a damaged values page was read as a soil";
+  } catch (const EDataModuleError& e) {
+    EXPECT_EQ(StepOf(e.Message()), "ReadParameterValuesByMaterialKey");
+    EXPECT_NE(e.Message().find("page " + std::to_string(pages[0]) +
+                               " of table \"parametervalues\" is not one of its data pages"),
+              std::string::npos)
+        << e.Message();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  TDSoilProviderDBDelayed& p = Open();
+  try {
+    p.GetSoil("peat");
+    ADD_FAILURE() << "a soil without values got defaults";
+  } catch (const ESoilProviderError& e) {
+    EXPECT_EQ(e.Message(),
+              "Soil \"peat\" has no parameter values in soil database \"" + path_ + "\"");
+  }
+  EXPECT_NE(p.GetSoil("Clay"), nullptr);
+}
+
 TEST_F(SoilProviderTest, InvalidStoredValues) {
   int code = db_.AddMaterial("Bad code");
   db_.SetValue(code, "SoilSoilType", 6);  // no soil type has code 6

@@ -445,3 +445,27 @@ void WriteJet4Database(const std::string& fileName, const std::vector<TJetTable>
   out.close();
   if (!out) throw EInOutError("Cannot write file \"" + fileName + "\"");
 }
+
+std::size_t Jet4DefinitionPage(const std::vector<unsigned char>& image,
+                               const std::string& columnName) {
+  std::string ucs2;
+  for (char c : columnName) ucs2 += {c, '\0'};
+  for (std::size_t page = 1; page < image.size() / PageSize; ++page) {
+    const auto* first = reinterpret_cast<const char*>(image.data() + page * PageSize);
+    if (first[0] == 0x02 && std::string(first, PageSize).find(ucs2) != std::string::npos)
+      return page;
+  }
+  return 0;
+}
+
+std::vector<std::size_t> Jet4DataPages(const std::vector<unsigned char>& image,
+                                       std::size_t definitionPage) {
+  std::vector<std::size_t> pages;
+  for (std::size_t page = 1; page < image.size() / PageSize; ++page) {
+    const unsigned char* p = image.data() + page * PageSize;
+    const std::size_t owner =
+        p[4] | (p[5] << 8) | (p[6] << 16) | (static_cast<std::size_t>(p[7]) << 24);
+    if (p[0] == 0x01 && owner == definitionPage) pages.push_back(page);
+  }
+  return pages;
+}

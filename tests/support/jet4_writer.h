@@ -46,3 +46,11 @@ std::vector<unsigned char> Jet4DatabaseImage(const std::vector<TJetTable>& table
 
 // Writes Jet4DatabaseImage to a file (replacing it); fails with EInOutError.
 void WriteJet4Database(const std::string& fileName, const std::vector<TJetTable>& tables);
+
+// For tests that damage a written image: the page holding the definition of
+// the table that has a column of this name (0 when none), and the data pages
+// of the table defined on a page.
+std::size_t Jet4DefinitionPage(const std::vector<unsigned char>& image,
+                               const std::string& columnName);
+std::vector<std::size_t> Jet4DataPages(const std::vector<unsigned char>& image,
+                                       std::size_t definitionPage);
