@@ -108,8 +108,6 @@ void TSTDCreateRolvaProject::DeleteOldOutputFile() const {
 void TSTDCreateRolvaProject::CheckInputValues() const {
   TInputCheckData data;
   data.PLLineAssignment = FPLLineAssignment;
-  data.GeometryKind = FGeometryKind;
-  data.Geometry = FGeometry.get();
   data.ExternalPLLines = &FExternalPLLines;
   data.SurfaceLine = &FSurfaceLine;
   CheckInput(data);
