@@ -109,9 +109,9 @@ TEST(DesignBaseGeometry, ABaseCutShortIsRefusedWithTheReason) {
   const std::string fileName = folder.File("design_base.sti");
   for (const TCut& cut : cuts) {
     WriteBytes(fileName, JoinLines({whole.begin(), whole.begin() + static_cast<long>(cut.Lines)}));
-    EXPECT_EQ(ReadMessage(fileName).rfind("Cannot find base geometry file " + fileName + cut.Reason,
-                                          0),
-              0u)
+    EXPECT_EQ(
+        ReadMessage(fileName).rfind("Cannot find base geometry file " + fileName + cut.Reason, 0),
+        0u)
         << cut.Name << ": " << ReadMessage(fileName);
   }
   // The whole base reads, and so does one cut after its geometry: a design
@@ -119,7 +119,7 @@ TEST(DesignBaseGeometry, ABaseCutShortIsRefusedWithTheReason) {
   WriteBytes(fileName, JoinLines(whole));
   EXPECT_EQ(ReadDesignBaseGeometry(fileName)->LayerCount(), 5);
   WriteBytes(fileName,
-             JoinLines({whole.begin(), whole.begin() + static_cast<long>(
-                                                           lineOf("[END OF GEOMETRY DATA]") + 3)}));
+             JoinLines({whole.begin(),
+                        whole.begin() + static_cast<long>(lineOf("[END OF GEOMETRY DATA]") + 3)}));
   EXPECT_EQ(ReadDesignBaseGeometry(fileName)->LayerCount(), 5);
 }

@@ -145,14 +145,17 @@ TEST(InputChecksTest, DikeFlowNeedsOnePLLineWithPointsPerBuiltLayer) {
   const TCase cases[] = {
       {3, {full, full, full}, ""},
       {1, {full}, ""},
-      {3, {full, full}, "PL-Line 2 not defined: " + need +
-                            "3 layers, the document gives 2 PL lines, 2 with points"},
-      {3, {full, empty, full}, "PL-Line 1 not defined: " + need +
-                                   "3 layers, the document gives 3 PL lines, 2 with points"},
+      {3,
+       {full, full},
+       "PL-Line 2 not defined: " + need + "3 layers, the document gives 2 PL lines, 2 with points"},
+      {3,
+       {full, empty, full},
+       "PL-Line 1 not defined: " + need + "3 layers, the document gives 3 PL lines, 2 with points"},
       {2, {full, full, full}, need + "2 layers, the document gives 3 PL lines, 3 with points"},
       {1, {full, empty}, need + "1 layer, the document gives 2 PL lines, 1 with points"},
-      {1, {}, "PL-Line 0 not defined: " + need +
-                  "1 layer, the document gives 0 PL lines, 0 with points"},
+      {1,
+       {},
+       "PL-Line 0 not defined: " + need + "1 layer, the document gives 0 PL lines, 0 with points"},
   };
   for (const TCase& c : cases) {
     std::string message;

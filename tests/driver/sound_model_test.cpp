@@ -123,8 +123,8 @@ TEST_F(SoundModelTest, ADrySituationNeedsOvenDryWeights) {
 // layer below it and the dike body above it.
 TEST_F(SoundModelTest, DikeFlowCountsTheBuiltLayers) {
   std::string document = Document("dike_above_profile");
-  document = Replaced(document, "PLLineAssignment=\"ExpertKnowledge\"",
-                      "PLLineAssignment=\"DikeFlow\"");
+  document =
+      Replaced(document, "PLLineAssignment=\"ExpertKnowledge\"", "PLLineAssignment=\"DikeFlow\"");
   EXPECT_EQ(Convert(document),
             std::string(FixedStart) +
                 "PL-Line 1 not defined: PL line assignment DikeFlow needs one PL line with points "
@@ -132,10 +132,11 @@ TEST_F(SoundModelTest, DikeFlowCountsTheBuiltLayers) {
                 "the document gives 3 PL lines, 2 with points");
   std::string lines;
   for (int n = 1; n <= 5; ++n)
-    lines += "<tns2:PLLines IsPhreatic=\"false\" BoundaryLayer=\"0\"><tns2:PLPoint XCoord=\"-10\" "
-             "YCoord=\"" +
-             std::to_string(n - 6) + "\"/><tns2:PLPoint XCoord=\"50\" YCoord=\"" +
-             std::to_string(n - 6) + "\"/></tns2:PLLines>";
+    lines +=
+        "<tns2:PLLines IsPhreatic=\"false\" BoundaryLayer=\"0\"><tns2:PLPoint XCoord=\"-10\" "
+        "YCoord=\"" +
+        std::to_string(n - 6) + "\"/><tns2:PLPoint XCoord=\"50\" YCoord=\"" +
+        std::to_string(n - 6) + "\"/></tns2:PLLines>";
   const std::size_t from = document.find("<tns2:ExternalPLLines>");
   const std::size_t to = document.find("</tns2:ExternalPLLines>");
   ASSERT_NE(to, std::string::npos);

@@ -18,13 +18,15 @@ struct TExampleSoil {
 };
 
 const TExampleSoil ExampleSoils[] = {
-    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 14.0, 5.0, 27.0, false, 0.0, 156, 184, 108},
+    {"Dike clay", "Clay of the dike body", 4, 17.0, 17.5, 14.0, 5.0, 27.0, false, 0.0, 156, 184,
+     108},
     {"Clay", "Grey clay", 4, 15.5, 15.5, 12.0, 4.0, 25.0, false, 0.0, 96, 150, 84},
     {"Peat", "Peat", 5, 10.5, 10.5, 2.5, 2.0, 20.0, false, 0.0, 139, 90, 43},
     {"Sand", "Pleistocene sand", 2, 18.0, 20.0, 16.5, 0.0, 32.5, true, 0.0, 242, 216, 107},
     {"Loam", "Loam", 3, 18.5, 19.5, 15.5, 1.0, 30.0, false, 0.0, 200, 160, 120},
     // Degrees half-way between two percentages, to show how they are rounded.
-    {"Soft clay", "Soft clay under the road", 4, 14.5, 14.5, 10.5, 3.0, 22.5, false, 49.5, 120, 130, 150},
+    {"Soft clay", "Soft clay under the road", 4, 14.5, 14.5, 10.5, 3.0, 22.5, false, 49.5, 120, 130,
+     150},
     {"Silty clay", "Silty clay", 4, 16.0, 16.5, 13.0, 3.5, 27.5, false, 50.5, 170, 150, 110},
 };
 const TExampleSoil ClayWithStressTable{"Clay with stress table",
