@@ -110,8 +110,6 @@ void TSTDCreateRolvaProject::DeleteOldOutputFile() const {
 void TSTDCreateRolvaProject::CheckInputValues() const {
   TInputCheckData data;
   data.PLLineAssignment = FPLLineAssignment;
-  data.GeometryKind = FGeometryKind;
-  data.Geometry = FGeometry.get();
   data.ExternalPLLines = &FExternalPLLines;
   data.SurfaceLine = &FSurfaceLine;
   CheckInput(data);

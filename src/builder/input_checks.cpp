@@ -18,8 +18,8 @@ bool IsPLLineDefined(const TExternalPLLines& plLines, std::size_t index) {
   return index < plLines.PLLines.size() && !plLines.PLLines[index].Points.empty();
 }
 
-int GeometryLayerCount(const TDGeometry* geometry) {
-  return geometry == nullptr ? 0 : geometry->BoundaryCount() - 1;
+std::string Counted(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -31,12 +31,7 @@ void CheckPLLineDefinitions(const TInputCheckData& data) {
       if (!IsPLLineDefined(plLines, 0) || !IsPLLineDefined(plLines, 2))
         throw ECreateRolvaProject("PL-Line 1 or 3 not defined");
       break;
-    case TPLLineAssignment::DikeFlow:
-      if (data.GeometryKind != TSoilGeometryType::SoilGeometry2D) break;
-      for (int i = 0; i < GeometryLayerCount(data.Geometry); ++i)
-        if (!IsPLLineDefined(plLines, static_cast<std::size_t>(i)))
-          throw ECreateRolvaProject("PL-Line " + std::to_string(i) + " not defined");
-      break;
+    case TPLLineAssignment::DikeFlow:  // against the built layers: CheckDikeFlowPLLines
     case TPLLineAssignment::NoPLLines:
     case TPLLineAssignment::OriginalPLLines:
       break;
@@ -85,6 +80,23 @@ void CheckSurfaceLineOrder(const TSurfacePoints& surface) {
     if (surface[i].X < surface[i - 1].X)
       throw ECreateRolvaProject("Surfaceline not ascending point " + std::to_string(i) + " (" +
                                 FormatFixed(surface[i - 1].X, 0, 4) + ")");
+}
+
+void CheckDikeFlowPLLines(const TExternalPLLines& plLines, int layerCount) {
+  const std::size_t layers = layerCount < 0 ? 0 : static_cast<std::size_t>(layerCount);
+  std::size_t withPoints = 0;
+  for (const TExternalPLLine& line : plLines.PLLines)
+    if (!line.Points.empty()) ++withPoints;
+  const std::string need =
+      "PL line assignment DikeFlow needs one PL line with points per layer of the built model, "
+      "from the bottom layer up: the model has " +
+      Counted(layers, "layer") + ", the document gives " +
+      Counted(plLines.PLLines.size(), "PL line") + ", " + std::to_string(withPoints) +
+      " with points";
+  for (std::size_t i = 0; i < layers; ++i)
+    if (!IsPLLineDefined(plLines, i))
+      throw ECreateRolvaProject("PL-Line " + std::to_string(i) + " not defined: " + need);
+  if (plLines.PLLines.size() != layers) throw ECreateRolvaProject(need);
 }
 
 void CheckInput(const TInputCheckData& data) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "geometry/geometry.h"
 #include "input/brevo_rolva_types.h"
 
 // What the input checks read from the builder.
 struct TInputCheckData {
   TPLLineAssignment PLLineAssignment = TPLLineAssignment::ExpertKnowledge;
-  TSoilGeometryType GeometryKind = TSoilGeometryType::SoilGeometry1D;
-  const TDGeometry* Geometry = nullptr;  // the input 2D geometry; may be none
   const TExternalPLLines* ExternalPLLines = nullptr;
   const TSurfacePoints* SurfaceLine = nullptr;
 };
@@ -23,3 +20,11 @@ void CheckSurfaceLinePointCount(const TSurfacePoints& surface);
 void CheckPLLineEnds(const TExternalPLLines& plLines, const TSurfacePoints& surface);
 void CheckSurfaceLineOrder(const TSurfacePoints& surface);
 void CheckSurfaceLineWidth(const TSurfacePoints& surface);
+
+// DikeFlow gives layer i (from the bottom) PL line i at its bottom and PL
+// line i + 1 at its top, the top layer PL line L at both: it needs one PL line
+// with points per layer of the built geometry, which only the build tells
+// (the surface cut takes layers away and adds the dike body). Raises
+// ECreateRolvaProject, "PL-Line <i> not defined: ..." for the first line
+// missing (numbered from 0), else a message saying both counts.
+void CheckDikeFlowPLLines(const TExternalPLLines& plLines, int layerCount);

@@ -15,7 +15,8 @@ struct TLayerCorrespondence {
   // the build-up (profile index from the top, or 2D layer number). A negative
   // index means "no such layer" and never corresponds, so that the layers
   // lying outside the profile (which have no profile index) are not taken
-  // for it.
+  // for it. The one exception: when the profile's bottom layer has no
+  // thickness, the layer below the profile stands for it.
   bool Corresponds(int layer, int index) const;
   // The highest-numbered geometry layer that stands for index; -1 when none.
   int HighestLayerFor(int index) const;

@@ -2,7 +2,9 @@
 #include "builder/model_settings.h"
 
 #include "builder/builder_error.h"
+#include "platform/numbers.h"
 #include "soil/soil_list.h"
+#include "soil/soil_parameters.h"
 #include "stability/calculation_options.h"
 #include "stability/globals.h"
 #include "stability/model.h"
@@ -94,7 +96,29 @@ void ApplySearchSettings(TSTGlobals& model, double minimalCircleDepth, TGridPosi
   if (position == TGridPosition::Right) model.FIsGridPositionRight = true;
 }
 
+namespace {
+
+// A soil without an oven-dry unit weight holds the default 0, which a soil
+// database gives for a value it has no row for: as dry unit weight it would
+// make a weightless soil, below what the dry unit weight allows.
+void CheckOvenDryWeights(const TDSoilList& soils) {
+  const double minimum = SoilParameters().GetMinimumFloat("SoilGamDry");
+  for (int i = 0; i < soils.Count(); ++i) {
+    const TDSoil& soil = *soils.Soils(i);
+    if (soil.SoilGamOvenDry >= minimum) continue;
+    throw ECreateRolvaProject(
+        "Soil \"" + soil.Name +
+        "\" has no oven-dry unit weight (SoilGamOvenDry), which a dry situation "
+        "(IsDrySituation) takes as its dry unit weight: it has " +
+        FormatFixed(soil.SoilGamOvenDry, 0, 2) + ", below the least dry unit weight " +
+        FormatFixed(minimum, 0, 2));
+  }
+}
+
+}  // namespace
+
 void AdjustSoils(TDSoilList& soils, bool isDrySituation) {
+  if (isDrySituation) CheckOvenDryWeights(soils);
   for (int i = 0; i < soils.Count(); ++i) {
     TDSoil& soil = *soils.Soils(i);
     if (isDrySituation) soil.SoilGamDry = soil.SoilGamOvenDry;

@@ -32,5 +32,7 @@ void ApplyCalculationOptions(TSTCalculationOptions& modelOptions,
 void ApplySearchSettings(TSTGlobals& model, double minimalCircleDepth, TGridPosition position);
 
 // Every soil's dilatancy becomes its friction angle; in a dry situation its
-// dry unit weight becomes its oven-dry unit weight.
+// dry unit weight becomes its oven-dry unit weight, and a soil without one (a
+// value below the least dry unit weight) is refused with its name before any
+// soil is changed.
 void AdjustSoils(TDSoilList& soils, bool isDrySituation);

@@ -143,12 +143,6 @@ void ApplyWorkCodes(const TPLLineRuleContext& context) {
 
 void AssignDikeFlowCodes(TDGeometry& geometry) {
   const int count = geometry.LayerCount();
-  if (geometry.PLLineCount() != count)
-    throw ECreateRolvaProject(
-        "PL line assignment DikeFlow needs one PL line per layer, but the "
-        "geometry has " +
-        std::to_string(count) + " layers and " + std::to_string(geometry.PLLineCount()) +
-        " PL lines");
   for (int layer = count; layer >= 1; --layer) SetCodes(geometry, layer, layer + 1, layer);
   geometry.SetPhreaticLine(count);
   if (count >= 1) SetTop(geometry, count, count);

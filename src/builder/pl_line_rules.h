@@ -39,8 +39,8 @@ void ApplyAquiferLineRule(const TPLLineRuleContext& context, int code, int sandL
 // penetration zone.
 void ApplyWorkCodes(const TPLLineRuleContext& context);
 
-// One PL line per layer, from the bottom up. Raises ECreateRolvaProject when
-// the geometry has not exactly as many PL lines as layers.
+// One PL line per layer, from the bottom up; the geometry holds as many PL
+// lines as layers (CheckDikeFlowPLLines sees to that).
 void AssignDikeFlowCodes(TDGeometry& geometry);
 // Boundary k gets the k-th saved pair (PL line at top, at bottom), for every
 // k that is a boundary of the geometry.

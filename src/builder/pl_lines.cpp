@@ -3,6 +3,7 @@
 
 #include "builder/builder_error.h"
 #include "builder/create_rolva_project.h"
+#include "builder/input_checks.h"
 #include "builder/layer_analysis.h"
 #include "builder/pl_line_creation.h"
 #include "builder/pl_line_rules.h"
@@ -80,6 +81,7 @@ void AssignByExpertKnowledge(TBuilder& builder, TDGeometry& geometry, double bot
 
 // The document's PL lines, one per layer from the bottom up.
 void AssignByDikeFlow(TBuilder& builder, TDGeometry& geometry, double bottomLevel) {
+  CheckDikeFlowPLLines(builder.FExternalPLLines, geometry.LayerCount());
   builder.FPLLineHasPoints =
       AddExternalPLLines(geometry, builder.FExternalPLLines, builder.FSurfaceLine, bottomLevel);
   AssignDikeFlowCodes(geometry);

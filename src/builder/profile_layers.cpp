@@ -63,6 +63,10 @@ void AssignSoilBelowProfile(TDGeometry& geometry, const TDGeometry1DBase& profil
   if (profile.LayerCount() == 0) return;
   const std::string bottomSoil = profile.GetMaterialName(profile.LayerCount() - 1);
   for (int p = 1; p < geometry.BoundaryCount(); ++p)
-    if (TopOfBoundary(geometry, p) <= profile.BottomLevel + GeometryTolerance)
-      geometry.SetLayerMaterialName(p, bottomSoil);
+    if (LiesBelowProfile(geometry, profile, p)) geometry.SetLayerMaterialName(p, bottomSoil);
+}
+
+bool LiesBelowProfile(const TDGeometry& geometry, const TDGeometry1DBase& profile, int p) {
+  return p >= 1 && p < geometry.BoundaryCount() &&
+         TopOfBoundary(geometry, p) <= profile.BottomLevel + GeometryTolerance;
 }

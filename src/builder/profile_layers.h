@@ -25,3 +25,6 @@ void AssignProfileSoils(TDGeometry& geometry, const TDGeometry1DBase& profile);
 // profile's bottom layer, so that the extension layer under a profile carries
 // the soil of the layer it continues.
 void AssignSoilBelowProfile(TDGeometry& geometry, const TDGeometry1DBase& profile);
+
+// Whether geometry layer p (p >= 1) lies wholly below the profile's bottom.
+bool LiesBelowProfile(const TDGeometry& geometry, const TDGeometry1DBase& profile, int p);

@@ -189,8 +189,10 @@ class TDGeometry {
   // last PL line.
   void WriteGeometrySection(TTextFile& f) const;
   // Reads after the "[GEOMETRY DATA]" line up to its end keyword or the end
-  // of the file; EGeometryError on damaged data.
-  void ReadGeometrySection(TTextFile& f);
+  // of the file; EGeometryError on damaged data. False when the file ended
+  // before the end keyword: what came before it is kept, and the caller
+  // decides whether a geometry cut short will do.
+  bool ReadGeometrySection(TTextFile& f);
   // Reads the first geometry (2D section or 1D block) of a geometry file and,
   // when a soil list is given, its soil collections; whether data was found.
   bool ReadGeometryFile(const std::string& fileName, TDSoilList* soilList);

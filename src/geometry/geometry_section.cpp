@@ -190,12 +190,13 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
 // ---------------------------------------------------------------------------
 // Reading
 
-void TDGeometry::ReadGeometrySection(TTextFile& f) {
-  while (true) {
+bool TDGeometry::ReadGeometrySection(TTextFile& f) {
+  bool complete = false;
+  while (!complete) {
     std::string line = f.ReadLine();
     int keyword = KeywordOf(line);
-    if (keyword == gkEndOfGeometryData) break;
-    if (keyword != 0) ReadSubSection(f, keyword);
+    complete = keyword == gkEndOfGeometryData;
+    if (keyword != 0 && !complete) ReadSubSection(f, keyword);
     if (f.Eof()) break;
   }
   Is2D = true;
@@ -203,6 +204,7 @@ void TDGeometry::ReadGeometrySection(TTextFile& f) {
     ExtendRight(MaxPointX());
     ExtendLeft(MinPointX());
   }
+  return complete;
 }
 
 void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {

@@ -127,6 +127,14 @@ class TSTGlobals {
   using TSTReadEvent = std::function<void(TSTGlobals& sender, const std::string& message)>;
   TSTReadEvent OnReadMessage;
   TSTReadEvent OnReadError;
+  // The sections the last ReadInputFile could not read completely, in file
+  // order, with the reason. Reading goes on past a damaged section; a caller
+  // that needs some section whole looks here, with or without the events.
+  struct TSectionReadError {
+    std::string Keyword;
+    std::string Reason;
+  };
+  std::vector<TSectionReadError> FSectionReadErrors;
 
   // The adders keep a copy; false (nothing changed) when the array is full.
   bool AddLineLoad(const TSTLineLoad& load);

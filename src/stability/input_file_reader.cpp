@@ -6,6 +6,7 @@
 
 #include "core/keywords.h"
 #include "geometry/geometry.h"
+#include "geometry/geometry_base.h"
 #include "platform/text.h"
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
@@ -113,7 +114,8 @@ bool TSTInputFileReader::ReadSoilCollection() {
 bool TSTInputFileReader::ReadGeometryData() {
   // The section describes the whole geometry: it replaces what the model held.
   m_.FGeometry->Clear();
-  m_.FGeometry->ReadGeometrySection(f_);
+  if (!m_.FGeometry->ReadGeometrySection(f_))
+    throw EGeometryError("The file ends before " + GeometrySectionKeyword(gkEndOfGeometryData));
   return true;
 }
 
@@ -149,12 +151,14 @@ bool TSTGlobals::ReadSection(TTextFile& f, const std::string& line) {
   try {
     ok = (reader.*read)();
   } catch (const EError& e) {
+    FSectionReadErrors.push_back({keyword, e.Message()});
     if (OnReadError) OnReadError(*this, "Input file read error: " + e.Message());
     return true;
   }
   if (ok) return true;
-  if (OnReadError)
-    OnReadError(*this, "Error reading " + keyword + "\n\r" + "Please select other file.");
+  const std::string message = "Error reading " + keyword;
+  FSectionReadErrors.push_back({keyword, message});
+  if (OnReadError) OnReadError(*this, message + "\n\r" + "Please select other file.");
   return !stopsReading;
 }
 
@@ -201,6 +205,7 @@ void TSTGlobals::ReadInputFile() {
   StoreFileVersions(*this);
   const int version = FModelVersion;
   readLayerCount_ = -1;
+  FSectionReadErrors.clear();
 
   bool ok = true;
   while (ok && !f.Eof()) {

@@ -6,6 +6,8 @@
 #include "builder/create_rolva_project.h"
 #include "builder/pl_line_fixtures.h"
 #include "platform/temp_folder.h"
+#include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -69,4 +71,55 @@ TEST(DesignBaseGeometry, AFailedLoadLeavesTheBuildersGeometry) {
             "Cannot find base geometry file ");
   EXPECT_EQ(builder.FGeometry.get(), before);
   EXPECT_EQ(builder.FGeometry->LayerCount(), 2);
+}
+
+// A base cut short keeps what was read before the cut: a design on it would
+// be built on part of the dike (a model of fewer layers, or of layers without
+// soils), so it is refused with the section that ended early. The base of the
+// design conversion is cut at places that each lose a different part.
+TEST(DesignBaseGeometry, ABaseCutShortIsRefusedWithTheReason) {
+  const std::vector<std::string> whole =
+      SplitLines(ReadBytes(TestDataDir() + "/conversions/design_base.sti"));
+  const auto lineOf = [&whole](const std::string& text) {
+    for (std::size_t i = 0; i < whole.size(); ++i)
+      if (whole[i] == text) return i;
+    ADD_FAILURE() << text;
+    return whole.size();
+  };
+  struct TCut {
+    const char* Name;
+    std::size_t Lines;  // the lines kept
+    const char* Reason;
+  };
+  const TCut cuts[] = {
+      {"inside the soils", lineOf("[END OF SOIL COLLECTION]") - 5,
+       ": its section [SOIL COLLECTION] could not be read completely: "},
+      {"inside the boundaries", lineOf("[END OF BOUNDARIES]") - 6,
+       ": its section [GEOMETRY DATA] could not be read completely: Error reading [BOUNDARIES]"},
+      {"after the boundaries", lineOf("[END OF BOUNDARIES]") + 1,
+       ": its section [GEOMETRY DATA] could not be read completely: The file ends before [END "
+       "OF GEOMETRY DATA]"},
+      {"inside the layers", lineOf("[END OF LAYERS]") - 3,
+       ": its section [GEOMETRY DATA] could not be read completely: Error reading [LAYERS]"},
+      {"before the end of the geometry", lineOf("[END OF GEOMETRY DATA]"),
+       ": its section [GEOMETRY DATA] could not be read completely: The file ends before [END "
+       "OF GEOMETRY DATA]"},
+  };
+  TTempFolder folder;
+  const std::string fileName = folder.File("design_base.sti");
+  for (const TCut& cut : cuts) {
+    WriteBytes(fileName, JoinLines({whole.begin(), whole.begin() + static_cast<long>(cut.Lines)}));
+    EXPECT_EQ(
+        ReadMessage(fileName).rfind("Cannot find base geometry file " + fileName + cut.Reason, 0),
+        0u)
+        << cut.Name << ": " << ReadMessage(fileName);
+  }
+  // The whole base reads, and so does one cut after its geometry: a design
+  // takes nothing else from it.
+  WriteBytes(fileName, JoinLines(whole));
+  EXPECT_EQ(ReadDesignBaseGeometry(fileName)->LayerCount(), 5);
+  WriteBytes(fileName,
+             JoinLines({whole.begin(),
+                        whole.begin() + static_cast<long>(lineOf("[END OF GEOMETRY DATA]") + 3)}));
+  EXPECT_EQ(ReadDesignBaseGeometry(fileName)->LayerCount(), 5);
 }

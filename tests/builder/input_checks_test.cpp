@@ -121,21 +121,49 @@ TEST(InputChecksTest, RaisesTheFirstViolationWithItsMessage) {
   }
 }
 
-TEST(InputChecksTest, DikeFlowOnA2DGeometryNeedsOnePLLinePerLayer) {
-  TDGeometry geometry;
-  AddLine(geometry, {{0, -10}, {10, -10}});
-  AddLine(geometry, {{0, -5}, {10, -5}});
-  AddLine(geometry, {{0, -2}, {10, -2}});
-  AddLine(geometry, {{0, 0}, {10, 0}});  // three layers
-  TExternalPLLines plLines{{PLLine({{0, 1}, {10, 1}}), PLLine({{0, 1}, {10, 1}})}};
+// DikeFlow is checked against the layers the build made, whatever the input
+// geometry had: before the layers are known, no document is refused for it.
+TEST(InputChecksTest, DikeFlowNeedsOnePLLineWithPointsPerBuiltLayer) {
+  const auto full = PLLine({{0, 1}, {10, 1}});
+  const auto empty = PLLine({});
   TSurfacePoints surface = SurfaceAt({0, 10});
+  TExternalPLLines none;
   TInputCheckData data;
   data.PLLineAssignment = TPLLineAssignment::DikeFlow;
-  data.GeometryKind = TSoilGeometryType::SoilGeometry2D;
-  data.Geometry = &geometry;
-  data.ExternalPLLines = &plLines;
+  data.ExternalPLLines = &none;
   data.SurfaceLine = &surface;
-  EXPECT_EQ(CheckMessage(data), "PL-Line 2 not defined");
-  plLines.PLLines.push_back(PLLine({{0, 1}, {10, 1}}));
   EXPECT_EQ(CheckMessage(data), "");
+
+  const std::string need =
+      "PL line assignment DikeFlow needs one PL line with points per layer of the built model, "
+      "from the bottom layer up: the model has ";
+  struct TCase {
+    int Layers;
+    std::vector<TExternalPLLine> PLLines;
+    std::string Expected;
+  };
+  const TCase cases[] = {
+      {3, {full, full, full}, ""},
+      {1, {full}, ""},
+      {3,
+       {full, full},
+       "PL-Line 2 not defined: " + need + "3 layers, the document gives 2 PL lines, 2 with points"},
+      {3,
+       {full, empty, full},
+       "PL-Line 1 not defined: " + need + "3 layers, the document gives 3 PL lines, 2 with points"},
+      {2, {full, full, full}, need + "2 layers, the document gives 3 PL lines, 3 with points"},
+      {1, {full, empty}, need + "1 layer, the document gives 2 PL lines, 1 with points"},
+      {1,
+       {},
+       "PL-Line 0 not defined: " + need + "1 layer, the document gives 0 PL lines, 0 with points"},
+  };
+  for (const TCase& c : cases) {
+    std::string message;
+    try {
+      CheckDikeFlowPLLines(TExternalPLLines{c.PLLines}, c.Layers);
+    } catch (const ECreateRolvaProject& e) {
+      message = e.Message();
+    }
+    EXPECT_EQ(message, c.Expected) << c.Layers << " layers, " << c.PLLines.size() << " lines";
+  }
 }

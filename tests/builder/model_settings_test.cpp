@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "builder/builder_error.h"
+#include "builder/pl_line_fixtures.h"
+#include "platform/numbers.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
 #include "stability/calculation_options.h"
@@ -95,5 +97,32 @@ TEST(ModelSettingsTest, DilatancyIsAlwaysTheFrictionAngleDryWeightOnlyWhenDry) {
     AdjustSoils(soils, dry);
     EXPECT_DOUBLE_EQ(soil->SoilDilatancy, 30);
     EXPECT_DOUBLE_EQ(soil->SoilGamDry, dry ? 15 : 17);
+  }
+}
+
+// A soil the database gave no oven-dry unit weight holds 0: a dry situation
+// would make it weightless, below what a dry unit weight may be. It is
+// refused by name, and no soil is changed; outside a dry situation it is of
+// no matter.
+TEST(ModelSettingsTest, ADrySituationRefusesASoilWithoutOvenDryWeight) {
+  for (double ovenDry : {0.0, 0.009, -1.0}) {
+    TDSoilList soils;
+    soils.SetDefinition(&SoilDefinition());
+    TDSoil* weighed = soils.AddItem(-1);
+    weighed->Name = "Sand";
+    weighed->SoilGamDry = 18;
+    weighed->SoilGamOvenDry = 16.5;
+    TDSoil* unweighed = soils.AddItem(-1);
+    unweighed->Name = "Peat";
+    unweighed->SoilGamDry = 10.5;
+    unweighed->SoilGamOvenDry = ovenDry;
+    EXPECT_EQ(BuilderMessage([&] { AdjustSoils(soils, true); }),
+              "Soil \"Peat\" has no oven-dry unit weight (SoilGamOvenDry), which a dry situation "
+              "(IsDrySituation) takes as its dry unit weight: it has " +
+                  FormatFixed(ovenDry, 0, 2) + ", below the least dry unit weight 0.01")
+        << ovenDry;
+    EXPECT_DOUBLE_EQ(weighed->SoilGamDry, 18);
+    AdjustSoils(soils, false);
+    EXPECT_DOUBLE_EQ(unweighed->SoilGamDry, 10.5);
   }
 }

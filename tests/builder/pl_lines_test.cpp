@@ -5,6 +5,7 @@
 #include <set>
 
 #include "builder/create_rolva_project.h"
+#include "builder/layer_correspondence.h"
 #include "builder/pl_line_fixtures.h"
 
 namespace {
@@ -95,6 +96,29 @@ TEST_F(PLLinesTest, ThreeLayerProfileWithStandardIntrusion) {
   EXPECT_EQ(LevelsOf(3), (std::vector<double>{-3, -3}));
   EXPECT_EQ(builder_.FPL3Layer, 2);
   EXPECT_EQ(builder_.FPL2Layer, -1);
+}
+
+// A profile without a bottom level ends at its lowest layer's top, which
+// leaves that layer (the bottom sand) no thickness; the layer built below the
+// profile carries its soil and takes its place in the PL line rules.
+TEST_F(PLLinesTest, TheLayerBelowAProfileWithoutBottomIsItsBottomLayer) {
+  SetProfile({0, -2, -5}, {"Clay", "Peat", "Sand"});
+  builder_.FProfile->SetBottomLevel(-5);
+  builder_.FProfile->SetBottomSandLayer(2);
+  AddLevelLayers(geometry_, {-5.1, -5, -2, 0}, {"Sand", "Peat", "Clay"});
+  SetLines({Level(-1), Line({}), Level(-3)});
+  Create();
+  EXPECT_EQ(LayerCodes(geometry_), (TCodes{{3, 3}, {None, None}, {1, 1}}));
+  EXPECT_EQ(LevelsOf(3), (std::vector<double>{-3, -3}));  // in use, not laid at the bottom
+  // A bottom layer of its own keeps the layer below out of it: the sand's
+  // code reaches it only because it is an aquifer under the sand.
+  geometry_.Clear();
+  SetProfile({0, -2, -5}, {"Clay", "Peat", "Sand"});
+  builder_.FProfile->SetBottomLevel(-8);
+  builder_.FProfile->SetBottomSandLayer(2);
+  AddLevelLayers(geometry_, {-8.1, -8, -5, -2, 0}, {"Sand", "Sand", "Peat", "Clay"});
+  const TLayerCorrespondence correspondence{geometry_, builder_.FProfile.get()};
+  EXPECT_EQ(correspondence.LowestLayerFor(2), 2);
 }
 
 TEST_F(PLLinesTest, EachIntrusionModelOnAProfile) {
@@ -255,8 +279,10 @@ TEST_F(PLLinesTest, DikeFlowGivesEveryLayerItsOwnLineAndNeedsOnePerLayer) {
   AddLevelLayers(other, {-10, -5, -2, 0}, {"Sand", "Peat", "Clay"});
   SetLines({Level(-6), Level(-3)});
   EXPECT_EQ(BuilderMessage([&] { CreateAndAssignPLLines(builder_, other); }),
-            "PL line assignment DikeFlow needs one PL line per layer, but the geometry has 3 "
-            "layers and 2 PL lines");
+            "PL-Line 2 not defined: PL line assignment DikeFlow needs one PL line with points "
+            "per layer of the built model, from the bottom layer up: the model has 3 layers, the "
+            "document gives 2 PL lines, 2 with points");
+  EXPECT_EQ(other.PLLineCount(), 0);  // refused before any line is made
 }
 
 class OriginalPLLinesTest : public PLLinesTest {

@@ -365,6 +365,13 @@ TEST(UpliftVanGridTest, ProfileLayerOfThePL3LayerGivesTheSandLayer) {
   EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 2);
   f.builder.FPL3Layer = -1;
   EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 0);
+  // A profile without a bottom level ends at its sand's top: the layer built
+  // below the profile is all there is of the sand, and the tangent lines find it.
+  profile.BottomLevel = -5;
+  f.builder.FPL3Layer = 1;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 1);
+  f.builder.FPL3Layer = 0;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 2);
 }
 
 TEST(UpliftVanGridTest, Failures) {

@@ -330,6 +330,31 @@ TEST_F(InputFileReaderTest, CountsStayWithinTheModelAndTheLines) {
   EXPECT_EQ(tangents->FSlipLift->TangentLevels, (std::vector<double>{-10, -7, -4}));
 }
 
+// A geometry section that the file ends in is reported like a damaged one,
+// also when it ends between two of its parts; what was read stays. Each
+// damaged section is kept with its keyword and reason for whoever needs it
+// whole, events or not.
+TEST_F(InputFileReaderTest, AGeometrySectionCutShortIsReported) {
+  TTextFile geometry = TTextFile::ToMemory();
+  LayeredGeometry(3)->WriteGeometrySection(geometry);
+  const std::string whole = geometry.Text();
+  const std::string untilLayers = whole.substr(0, whole.find("[LAYERS]"));
+  auto cut = ReadText("[UNIT WEIGHT WATER]\r\n abc\r\n" + untilLayers);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1], "Input file read error: The file ends before [END OF GEOMETRY DATA]");
+  EXPECT_EQ(cut->FGeometry->LayerCount(), 3);
+  ASSERT_EQ(cut->FSectionReadErrors.size(), 2u);
+  EXPECT_EQ(cut->FSectionReadErrors[0].Keyword, "[UNIT WEIGHT WATER]");
+  EXPECT_EQ(cut->FSectionReadErrors[0].Reason, "Invalid numeric input");
+  EXPECT_EQ(cut->FSectionReadErrors[1].Keyword, "[GEOMETRY DATA]");
+  EXPECT_EQ(cut->FSectionReadErrors[1].Reason, "The file ends before [END OF GEOMETRY DATA]");
+
+  errors.clear();
+  auto complete = ReadText(whole);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(complete->FSectionReadErrors.empty());
+}
+
 // The reference level sections whose failure ends the reading, and the
 // reference level of older files taken from a boundary of the geometry.
 TEST_F(InputFileReaderTest, SectionsWhoseFailureEndsTheReading) {
