@@ -62,11 +62,11 @@ const std::vector<TDatabaseSoil>& ExtraSoils() {
 // Oven-dry weights of the example soils, in the order FillExampleSoils adds them.
 const double ExampleOvenDryWeights[] = {16.0, 14.5, 9.5, 17.0, 17.5, 13.5, 15.0, 14.0};
 
-const std::vector<std::string> CommonSoils = {"Clay",      "Peat",       "Sand", "Loam",
-                                              "Soft clay", "Silty clay", "Dike clay",
-                                              "Clay with stress table",  "Silty sand"};
-const std::vector<std::string> AquiferSoils = {"Sand", "Sand", "Sand", "Gravel sand",
-                                               "Silty sand"};
+const std::vector<std::string> CommonSoils = {
+    "Clay",      "Peat",       "Sand",      "Loam",
+    "Soft clay", "Silty clay", "Dike clay", "Clay with stress table",
+    "Silty sand"};
+const std::vector<std::string> AquiferSoils = {"Sand", "Sand", "Sand", "Gravel sand", "Silty sand"};
 
 std::string Number(double value) {
   char text[64];
@@ -170,8 +170,10 @@ class TDocumentGenerator {
     Flat(r_.Millimetres(3000, 40000));
     if (r_.Percent(20)) Ditch();
     if (r_.Percent(8)) Wall();
-    if (r_.Percent(85)) Dike();
-    else Add(Last().X + r_.Millimetres(5000, 20000), f.PolderLevel);
+    if (r_.Percent(85))
+      Dike();
+    else
+      Add(Last().X + r_.Millimetres(5000, 20000), f.PolderLevel);
     // Mostly a few ditches; now and then a long section crossed by many.
     const int ditches = r_.Percent(2) ? r_.Between(10, 40) : r_.Between(0, 4);
     for (int i = 0; i < ditches; ++i) {
@@ -184,32 +186,40 @@ class TDocumentGenerator {
 
   double LayerThickness() {
     const int kind = r_.Between(0, 99);
-    if (kind < 8) return 0.0;                          // equal tops
-    if (kind < 11) return r_.Millimetres(1, 4);        // thinner than a sliver may be
-    if (kind < 26) return r_.Millimetres(5, 300);      // thin
-    if (kind < 36) return r_.Between(1, 8) * 0.5;      // levels on a coarse grid
+    if (kind < 8) return 0.0;                      // equal tops
+    if (kind < 11) return r_.Millimetres(1, 4);    // thinner than a sliver may be
+    if (kind < 26) return r_.Millimetres(5, 300);  // thin
+    if (kind < 36) return r_.Between(1, 8) * 0.5;  // levels on a coarse grid
     return r_.Millimetres(300, 6000);
   }
 
-  std::string LayerSoil(bool lowest) {
+  // A few documents name a soil of trouble, in one layer or more.
+  std::string LayerSoil(bool lowest, const std::string& troubleSoil) {
     const int kind = r_.Between(0, 99);
-    if (kind < 2) return SoilMissingFromDatabase;
-    if (kind < 4) return LongSoilName;
-    if (kind < 8) return SoilWithoutOvenDryWeight;
-    if (lowest && kind < 85) return r_.Pick(AquiferSoils);
+    if (!troubleSoil.empty() && kind < 25) return troubleSoil;
+    if (lowest && kind < 92) return r_.Pick(AquiferSoils);
     return r_.Pick(CommonSoils);
+  }
+
+  std::string TroubleSoil() {
+    const int kind = r_.Between(0, 99);
+    return kind < 3    ? SoilMissingFromDatabase
+           : kind < 6  ? LongSoilName
+           : kind < 12 ? SoilWithoutOvenDryWeight
+                       : "";
   }
 
   void MakeProfile() {
     TGeneratedProfile& p = d_.Profile;
     const int count = r_.Percent(25) ? r_.Between(1, 25) : r_.Between(1, 7);
     const bool otherIds = r_.Percent(10);
+    const std::string troubleSoil = TroubleSoil();
     double top = features_.PolderLevel + r_.Millimetres(-1500, 800);
     for (int i = 0; i < count; ++i) {
       if (i > 0) top -= LayerThickness();
       TGeneratedLayer layer;
       layer.Id = (otherIds ? "layer_" : "L") + std::to_string(i);
-      layer.Soil = LayerSoil(i + 1 == count);
+      layer.Soil = LayerSoil(i + 1 == count, troubleSoil);
       layer.Top = Rounded(top);
       p.Layers.push_back(layer);
     }
@@ -259,7 +269,8 @@ class TDocumentGenerator {
 
   void MakeEndWalls() {
     std::vector<TGeneratedPoint>& s = d_.Surface;
-    if (r_.Percent(4)) s.insert(s.begin(), {s.front().X, Rounded(s.front().Y + r_.Millimetres(-3000, 3000))});
+    if (r_.Percent(4))
+      s.insert(s.begin(), {s.front().X, Rounded(s.front().Y + r_.Millimetres(-3000, 3000))});
     if (r_.Percent(4)) s.push_back({s.back().X, Rounded(s.back().Y + r_.Millimetres(-3000, 3000))});
   }
 
@@ -291,7 +302,8 @@ class TDocumentGenerator {
     line.IsPhreatic = true;
     const double outside = f.OutsideLevel + r_.Millimetres(-500, 4000);
     line.Points.push_back({d_.Surface.front().X, Rounded(outside)});
-    if (f.HasDike && f.ToeAtRiver.X > d_.Surface.front().X && f.ToeAtPolder.X < d_.Surface.back().X) {
+    if (f.HasDike && f.ToeAtRiver.X > d_.Surface.front().X &&
+        f.ToeAtPolder.X < d_.Surface.back().X) {
       line.Points.push_back({f.TopAtRiver.X, Rounded(std::min(outside, f.TopAtRiver.Y - 0.2))});
       line.Points.push_back({f.ToeAtPolder.X, Rounded(f.PolderLevel - r_.Millimetres(0, 800))});
     }
@@ -304,7 +316,8 @@ class TDocumentGenerator {
     std::vector<TGeneratedPLLine>& lines = d_.PLLines;
     const double deep = features_.PolderLevel + r_.Millimetres(-1500, 1500);
     lines.push_back(PhreaticLine());
-    lines.push_back(r_.Percent(50) ? TGeneratedPLLine{} : LevelLine(deep + r_.Millimetres(0, 1000)));
+    lines.push_back(r_.Percent(50) ? TGeneratedPLLine{}
+                                   : LevelLine(deep + r_.Millimetres(0, 1000)));
     const int kind = r_.Between(0, 99);
     if (kind < 4) return;  // no PL 3
     lines.push_back(LevelLine(deep));
@@ -314,22 +327,24 @@ class TDocumentGenerator {
       lines.push_back(LevelLine(deep));
     }
     if (r_.Percent(2)) {  // an end that misses the surface line's end
-      TGeneratedPLLine& line = lines[static_cast<std::size_t>(r_.Between(0, static_cast<int>(lines.size()) - 1))];
+      TGeneratedPLLine& line =
+          lines[static_cast<std::size_t>(r_.Between(0, static_cast<int>(lines.size()) - 1))];
       if (!line.Points.empty()) line.Points.back().X += r_.Percent(50) ? 0.0003 : 0.01;
     }
   }
 
   void MakeModel() {
     const int model = r_.Between(0, 99);
-    d_.CalculationModel = model < 35   ? "Bishop"
-                          : model < 65 ? "UpliftVan"
-                          : model < 97 ? r_.Pick(std::vector<std::string>{
-                                             "Spencer", "Fellenius", "UpliftSpencer",
-                                             "BishopRandomField", "HorizontalBalance", "bishop"})
-                                       : "Janbu";
-    d_.ShearStrength = r_.Pick(std::vector<std::string>{"CPhi", "CPhi", "StressTables",
-                                                        "CuCalculated", "CuMeasured",
-                                                        "CUGradient", "PseudoValues", "Other"});
+    d_.CalculationModel =
+        model < 35   ? "Bishop"
+        : model < 65 ? "UpliftVan"
+        : model < 97
+            ? r_.Pick(std::vector<std::string>{"Spencer", "Fellenius", "UpliftSpencer",
+                                               "BishopRandomField", "HorizontalBalance", "bishop"})
+            : "Janbu";
+    d_.ShearStrength =
+        r_.Pick(std::vector<std::string>{"CPhi", "CPhi", "StressTables", "CuCalculated",
+                                         "CuMeasured", "CUGradient", "PseudoValues", "Other"});
     d_.Probabilistic = r_.Percent(20);
     const int search = r_.Between(0, 99);
     d_.SearchMethod = search < 60 ? "Grid" : search < 95 ? "GeneticAlgorithm" : "Random";
@@ -348,13 +363,15 @@ class TDocumentGenerator {
     std::string& s = d_.SlipCircleDefinition;
     const double lastUplift = f.HasDike ? f.ToeAtPolder.X + r_.Millimetres(0, 30000) : XAcross(0.7);
     s += Attribute("XCoordinateLastUpliftPoint", r_.Percent(10) ? 0.0 : Rounded(lastUplift));
-    s += Attribute("UpliftVanTangentLinesDefinition", r_.Percent(50) ? "Specified" : "OnBoundaryLines");
+    s += Attribute("UpliftVanTangentLinesDefinition",
+                   r_.Percent(50) ? "Specified" : "OnBoundaryLines");
     s += Attribute("UpliftVanTangentLinesDistance", r_.Millimetres(250, 1500));
     s += Attribute("GridSizeDetermination", r_.Percent(50) ? "Automatic" : "Specified");
     for (const char* grid : {"UpliftVanLeftGrid", "UpliftVanRightGrid", "BishopGrid"})
       for (const char* direction : {"Vertical", "Horizontal"}) {
         const std::string name = std::string(grid) + direction + "Point";
-        s += Attribute(name + "Count", std::to_string(r_.Percent(3) ? r_.Between(0, 1) : r_.Between(2, 40)));
+        s += Attribute(name + "Count",
+                       std::to_string(r_.Percent(3) ? r_.Between(0, 1) : r_.Between(2, 40)));
         s += Attribute(name + "Distance", r_.Millimetres(500, 3000));
       }
   }
@@ -380,11 +397,13 @@ class TDocumentGenerator {
                          Attribute("IsXEntryMaxUsed", Boolean(r_.Percent(50))) +
                          Attribute("XEntryMax", XAcross(r_.Millimetres(500, 1000)));
     if (r_.Percent(40))
-      d_.TrafficLoad = Attribute("XCoordinateAtRiver", topRiver) +
-                       Attribute("XCoordinateAtPolder", Rounded(std::min(topPolder, topRiver + 2.5))) +
-                       Attribute("Load", r_.Percent(15) ? 0.0 : r_.Millimetres(5000, 20000));
+      d_.TrafficLoad =
+          Attribute("XCoordinateAtRiver", topRiver) +
+          Attribute("XCoordinateAtPolder", Rounded(std::min(topPolder, topRiver + 2.5))) +
+          Attribute("Load", r_.Percent(15) ? 0.0 : r_.Millimetres(5000, 20000));
     if (d_.CalculationModel == "HorizontalBalance" || r_.Percent(10))
-      d_.HorizontalBalanceArea = Attribute("XLeft", topRiver) + Attribute("XRight", Rounded(std::min(right, topPolder + 20))) +
+      d_.HorizontalBalanceArea = Attribute("XLeft", topRiver) +
+                                 Attribute("XRight", Rounded(std::min(right, topPolder + 20))) +
                                  Attribute("YTop", Rounded(f.OutsideLevel + 3)) +
                                  Attribute("YBottom", Rounded(f.PolderLevel - 5)) +
                                  Attribute("PlaneCount", std::to_string(r_.Between(1, 20)));
@@ -396,7 +415,10 @@ class TDocumentGenerator {
   }
 
   void MakeCreationOptions() {
-    d_.MaterialForDike = r_.Percent(20) ? "" : r_.Pick(std::vector<std::string>{"Dike clay", "Dike clay", "Clay", "Loam", "Sand"});
+    d_.MaterialForDike =
+        r_.Percent(20)
+            ? ""
+            : r_.Pick(std::vector<std::string>{"Dike clay", "Dike clay", "Clay", "Loam", "Sand"});
     const int assignment = r_.Between(0, 99);
     d_.PLLineAssignment = assignment < 65   ? "ExpertKnowledge"
                           : assignment < 77 ? "NoPLLines"
@@ -413,7 +435,9 @@ class TDocumentGenerator {
     d_.PenetrationLength = r_.Percent(70) ? 0.0 : r_.Millimetres(100, 3000);
     d_.MissingSoilDatabase = r_.Percent(2);
     const int followUp = r_.Between(0, 99);
-    d_.FollowUp = followUp < 15 ? TFollowUp::Design : followUp < 25 ? TFollowUp::Geometry2D : TFollowUp::None;
+    d_.FollowUp = followUp < 15   ? TFollowUp::Design
+                  : followUp < 25 ? TFollowUp::Geometry2D
+                                  : TFollowUp::None;
   }
 
   TRandom r_;
@@ -429,8 +453,8 @@ std::vector<TGeneratedPoint> CutOrStretch(const std::vector<TGeneratedPoint>& li
   auto levelAt = [&line](double x) {
     for (std::size_t i = 0; i + 1 < line.size(); ++i)
       if (x >= line[i].X && x <= line[i + 1].X && line[i + 1].X > line[i].X)
-        return Rounded(line[i].Y + (line[i + 1].Y - line[i].Y) * (x - line[i].X) /
-                                       (line[i + 1].X - line[i].X));
+        return Rounded(line[i].Y +
+                       (line[i + 1].Y - line[i].Y) * (x - line[i].X) / (line[i + 1].X - line[i].X));
     return x < line.front().X ? line.front().Y : line.back().Y;
   };
   result.push_back({left, levelAt(left)});
@@ -460,7 +484,8 @@ TGeneratedDocument GenerateFollowUp(const TGeneratedDocument& first) {
       if (d.Surface[i].X > d.Surface.front().X && d.Surface[i].X < d.Surface.back().X)
         d.Surface[i].Y = Rounded(d.Surface[i].Y + raise);
     for (TGeneratedCharacteristicPoint& c : d.CharacteristicPoints)
-      if (c.At.X > d.Surface.front().X && c.At.X < d.Surface.back().X) c.At.Y = Rounded(c.At.Y + raise);
+      if (c.At.X > d.Surface.front().X && c.At.X < d.Surface.back().X)
+        c.At.Y = Rounded(c.At.Y + raise);
     return d;
   }
   d.SoilGeometryType = "SoilGeometry2D";
@@ -469,8 +494,10 @@ TGeneratedDocument GenerateFollowUp(const TGeneratedDocument& first) {
   d.IsUseOriginalCalculationOptions = r.Percent(30);
   if (r.Percent(15)) d.XOffsetSoilGeometry2DOrigin = r.Millimetres(-3000, 3000);
   // The section cut or widened at either end, its PL lines with it.
-  const double left = Rounded(d.Surface.front().X + (r.Percent(50) ? 0.0 : r.Millimetres(-8000, 8000)));
-  const double right = Rounded(d.Surface.back().X + (r.Percent(50) ? 0.0 : r.Millimetres(-8000, 8000)));
+  const double left =
+      Rounded(d.Surface.front().X + (r.Percent(50) ? 0.0 : r.Millimetres(-8000, 8000)));
+  const double right =
+      Rounded(d.Surface.back().X + (r.Percent(50) ? 0.0 : r.Millimetres(-8000, 8000)));
   if (right - left < 1.0) return d;
   d.Surface = CutOrStretch(d.Surface, left, right);
   for (TGeneratedPLLine& line : d.PLLines)
@@ -509,19 +536,24 @@ std::string DocumentXml(const TGeneratedDocument& d, const TDocumentFiles& files
   }
   x += "    </tns2:ExternalPLLines>\n";
   x += "    <tns2:Model" + Attribute("CalculationModel", d.CalculationModel) +
-       Attribute("ShearStrength", d.ShearStrength) + Attribute("Probabilistic", Boolean(d.Probabilistic)) +
+       Attribute("ShearStrength", d.ShearStrength) +
+       Attribute("Probabilistic", Boolean(d.Probabilistic)) +
        Attribute("SearchMethod", d.SearchMethod) +
        (d.GridPosition.empty() ? "" : Attribute("GridPosition", d.GridPosition)) + "/>\n";
   x += "    <tns2:CalculationOptions" + Attribute("MinimalCircleDepth", d.MinimalCircleDepth) +
        Attribute("ZonesType", d.ZonesType) + "/>\n";
   const std::pair<const char*, const std::string*> elements[] = {
-      {"ZoneAreas", &d.ZoneAreas},         {"ForbiddenZone", &d.ForbiddenZone},
-      {"TrafficLoad", &d.TrafficLoad},     {"HorizontalBalanceArea", &d.HorizontalBalanceArea},
-      {"SlipCircleDefinition", &d.SlipCircleDefinition}, {"SheetPiling", &d.SheetPiling}};
+      {"ZoneAreas", &d.ZoneAreas},
+      {"ForbiddenZone", &d.ForbiddenZone},
+      {"TrafficLoad", &d.TrafficLoad},
+      {"HorizontalBalanceArea", &d.HorizontalBalanceArea},
+      {"SlipCircleDefinition", &d.SlipCircleDefinition},
+      {"SheetPiling", &d.SheetPiling}};
   for (const auto& [name, attributes] : elements)
     if (!attributes->empty()) x += "    <tns2:" + std::string(name) + *attributes + "/>\n";
   x += "    <tns2:GeometryCreationOptions" + Attribute("SoilGeometryType", d.SoilGeometryType) +
-       Attribute("SoilGeometry2DFilename", d.SoilGeometryType == "SoilGeometry2D" ? files.GeometryFile : "") +
+       Attribute("SoilGeometry2DFilename",
+                 d.SoilGeometryType == "SoilGeometry2D" ? files.GeometryFile : "") +
        Attribute("XOffsetSoilGeometry2DOrigin", d.XOffsetSoilGeometry2DOrigin) +
        Attribute("MaterialForDike", d.MaterialForDike) +
        (d.PLLineAssignment.empty() ? "" : Attribute("PLLineAssignment", d.PLLineAssignment)) +
@@ -529,20 +561,23 @@ std::string DocumentXml(const TGeneratedDocument& d, const TDocumentFiles& files
        Attribute("IsUseOriginalCalculationOptions", Boolean(d.IsUseOriginalCalculationOptions)) +
        Attribute("IsDrySituation", Boolean(d.IsDrySituation)) +
        Attribute("IntrusionVerticalWaterPressure", d.IntrusionVerticalWaterPressure) +
-       Attribute("PenetrationLength", d.PenetrationLength) + Attribute("IsDesign", Boolean(d.IsDesign)) +
-       "/>\n";
+       Attribute("PenetrationLength", d.PenetrationLength) +
+       Attribute("IsDesign", Boolean(d.IsDesign)) + "/>\n";
   if (d.IsDesign)
     x += "    <tns2:Design" + Attribute("EmbankmentMaterialName", d.EmbankmentMaterialName) +
          Attribute("PreviousGeometry2DFilename", files.GeometryFile) + "/>\n";
   x += "  </tns:BrevoRolvaInput>\n";
   const TGeneratedProfile& p = d.Profile;
-  x += "  <tns:Profile" + Attribute("Name", "Generated") + Attribute("XCoordinate", 0.0) +
-       Attribute("YCoordinate", 0.0) +
-       (p.HasBottomLevel ? Attribute("BottomLevel", p.BottomLevel) : std::string()) +
-       (p.InBetweenSandLayerId.empty() ? "" : Attribute("InBetweenSandLayerId", p.InBetweenSandLayerId)) +
-       (p.InfiltrationLayerId.empty() ? "" : Attribute("InfiltrationLayerId", p.InfiltrationLayerId)) +
-       (p.BottomSandLayerId.empty() ? "" : Attribute("BottomSandLayerId", p.BottomSandLayerId)) +
-       ">\n    <tns3:Layers>\n";
+  x +=
+      "  <tns:Profile" + Attribute("Name", "Generated") + Attribute("XCoordinate", 0.0) +
+      Attribute("YCoordinate", 0.0) +
+      (p.HasBottomLevel ? Attribute("BottomLevel", p.BottomLevel) : std::string()) +
+      (p.InBetweenSandLayerId.empty() ? ""
+                                      : Attribute("InBetweenSandLayerId", p.InBetweenSandLayerId)) +
+      (p.InfiltrationLayerId.empty() ? ""
+                                     : Attribute("InfiltrationLayerId", p.InfiltrationLayerId)) +
+      (p.BottomSandLayerId.empty() ? "" : Attribute("BottomSandLayerId", p.BottomSandLayerId)) +
+      ">\n    <tns3:Layers>\n";
   for (const TGeneratedLayer& layer : p.Layers)
     x += "      <tns3:Layer" + Attribute("ID", layer.Id) + Attribute("SoilID", layer.Soil) +
          Attribute("TopLevel", layer.Top) + "/>\n";
@@ -571,8 +606,9 @@ void WriteGeneratedSoilDatabase(const std::string& fileName) {
 
 const std::vector<std::string>& GeneratedSoilNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {"Dike clay", "Clay",      "Peat",       "Sand",
-                                    "Loam",      "Soft clay", "Silty clay", "Clay with stress table"};
+    std::vector<std::string> all = {
+        "Dike clay", "Clay",      "Peat",       "Sand",
+        "Loam",      "Soft clay", "Silty clay", "Clay with stress table"};
     for (const TDatabaseSoil& s : ExtraSoils()) all.push_back(s.Name);
     return all;
   }();

@@ -37,8 +37,10 @@ struct TKnownFault {
 const TKnownFault KnownFaults[] = {
     {"The geometry built from * has a top boundary that does not follow the surface line",
      "near-level surfaces and end walls refused"},
-    {"The geometry built from * which is not in the soil list",
-     "soil database not found, or soil name too long for a layer"},
+    {"The geometry built from * of soil \"Pleistocene sand of the d\", which is not in the soil "
+     "list",
+     "soil name too long for a layer"},
+    {"The geometry built from * which is not in the soil list", "soil database not found"},
     {"soil \"*\" weighs nothing", "dry situation without oven-dry weight"},
     {"no layer refers to PL 3, though the bottom sand layer \"*\" is the profile's lowest, "
      "without a bottom level",
@@ -206,7 +208,9 @@ class TModelCheck {
 
   std::string TopFollowsSurface(const TDGeometry& g) const {
     const std::vector<TGeneratedPoint>& s = d_.Surface;
-    const double tolerance = GeometryTolerance + 1e-6;
+    // Points within the tolerance of each other are merged, and a merged
+    // point may be merged once more: twice the tolerance off at most.
+    const double tolerance = 2 * GeometryTolerance + 1e-6;
     if (std::fabs(g.LeftLimit() - s.front().X) > tolerance ||
         std::fabs(g.RightLimit() - s.back().X) > tolerance)
       return "limits " + Fixed(g.LeftLimit()) + " .. " + Fixed(g.RightLimit()) +
@@ -249,8 +253,9 @@ class TModelCheck {
     if (!usesPL3 && ExpectsBottomSandOnPL3())
       return "no layer refers to PL 3, though the bottom sand layer \"" +
              d_.Profile.BottomSandLayerId + "\" " +
-             (BottomSandIsLowestWithoutThickness(d_) ? "is the profile's lowest, without a bottom level"
-                                                     : "lies below the surface");
+             (BottomSandIsLowestWithoutThickness(d_)
+                  ? "is the profile's lowest, without a bottom level"
+                  : "lies below the surface");
     return "";
   }
 
@@ -292,8 +297,10 @@ class TModelCheck {
     for (std::size_t i = 0; i < layers.size(); ++i) {
       if (layers[i].Id != d.Profile.BottomSandLayerId) continue;
       const bool lowest = i + 1 == layers.size();
-      const double bottom = lowest ? (d.Profile.HasBottomLevel ? std::min(d.Profile.BottomLevel, layers[i].Top) : layers[i].Top)
-                                   : layers[i + 1].Top;
+      const double bottom =
+          lowest ? (d.Profile.HasBottomLevel ? std::min(d.Profile.BottomLevel, layers[i].Top)
+                                             : layers[i].Top)
+                 : layers[i + 1].Top;
       if (!lowest && layers[i].Top - bottom < 0.01) return false;
       double lowestSurface = GeometryLimit;
       for (const TGeneratedPoint& p : d.Surface) lowestSurface = std::min(lowestSurface, p.Y);
@@ -309,13 +316,16 @@ class TModelCheck {
 
 // A refusal that names a cause the document does not have.
 std::string RefusalFault(const std::string& message, const TGeneratedDocument& d) {
-  if (MatchesStart("Error while creating Uplift Van tangent lines, cannot find corresponding bottom sandlayer",
+  if (MatchesStart("Error while creating Uplift Van tangent lines, cannot find corresponding "
+                   "bottom sandlayer",
                    message.c_str()) &&
       !d.IsDesign && d.SoilGeometryType == "SoilGeometry1D" && TModelCheck::BottomSandIsThere(d))
     return "claims no bottom sand layer, though \"" + d.Profile.BottomSandLayerId + "\" is there" +
-           (TModelCheck::BottomSandIsLowestWithoutThickness(d) ? ", the profile's lowest, without a bottom level"
-                                                               : "");
-  if (MatchesStart("Soil \"*\" not found in soil provider", message.c_str()) && !d.MissingSoilDatabase) {
+           (TModelCheck::BottomSandIsLowestWithoutThickness(d)
+                ? ", the profile's lowest, without a bottom level"
+                : "");
+  if (MatchesStart("Soil \"*\" not found in soil provider", message.c_str()) &&
+      !d.MissingSoilDatabase) {
     const std::size_t end = message.find('"', 6);
     const std::string soil = message.substr(6, end - 6);
     const auto& known = GeneratedSoilNames();
@@ -345,11 +355,14 @@ class TPropertyRun {
     TStageResult result = RunStage(first, Files(first, ""), alsoByBinary);
     Count(result, first, "");
     if (!result.Converted || first.FollowUp == TFollowUp::None) return;
-    fs::copy_file(folder_.File("out.sti"), folder_.File("base.sti"), fs::copy_options::overwrite_existing);
+    fs::copy_file(folder_.File("out.sti"), folder_.File("base.sti"),
+                  fs::copy_options::overwrite_existing);
     ++followUps_;
     const TGeneratedDocument second = GenerateFollowUp(first);
-    result = RunStage(second, Files(second, folder_.File("base.sti")), false);
-    Count(result, second, first.FollowUp == TFollowUp::Design ? "design on it: " : "2D geometry of it: ");
+    result = RunStage(second, Files(second, folder_.File("base.sti")), false,
+                      first.FollowUp == TFollowUp::Design ? &first : nullptr);
+    Count(result, second,
+          first.FollowUp == TFollowUp::Design ? "design on it: " : "2D geometry of it: ");
   }
 
   void ExpectNoFaults() const {
@@ -362,18 +375,22 @@ class TPropertyRun {
     std::ostringstream s;
     s << cases_ << " cases, " << followUps_ << " follow-up conversions; " << converted_
       << " converted, " << refused_ << " refused, " << faults_ << " faults\n";
-    for (const auto& [message, count] : refusals_) s << "  refused " << count << "x: " << message << "\n";
-    for (const auto& [fault, count] : knownFaults_) s << "  known fault " << count << "x: " << fault << "\n";
+    for (const auto& [message, count] : refusals_)
+      s << "  refused " << count << "x: " << message << "\n";
+    for (const auto& [fault, count] : knownFaults_)
+      s << "  known fault " << count << "x: " << fault << "\n";
     return s.str();
   }
 
  private:
   TDocumentFiles Files(const TGeneratedDocument& d, const std::string& geometryFile) const {
-    return {folder_.File(d.MissingSoilDatabase ? "no_such_soils.mdb" : "soils.mdb"), folder_.File("out.sti"),
-            geometryFile};
+    return {folder_.File(d.MissingSoilDatabase ? "no_such_soils.mdb" : "soils.mdb"),
+            folder_.File("out.sti"), geometryFile};
   }
 
-  TStageResult RunStage(const TGeneratedDocument& d, const TDocumentFiles& files, bool alsoByBinary) {
+  // designBase: the document whose output the design of d is built on.
+  TStageResult RunStage(const TGeneratedDocument& d, const TDocumentFiles& files, bool alsoByBinary,
+                        const TGeneratedDocument* designBase = nullptr) {
     const std::string document = folder_.File("case.xml");
     const std::string xml = DocumentXml(d, files);
     WriteBytes(document, xml);
@@ -387,6 +404,8 @@ class TPropertyRun {
     }
     if (result.Converted) {
       result.Fault = ReadBackFault(files.Output, d);
+      if (result.Fault.empty() && designBase != nullptr)
+        result.Fault = DesignFault(files.Output, files.GeometryFile, d, *designBase);
     } else if (result.Message.rfind(ContainerPrefix, 0) != 0) {
       result.Fault = "a message without the fixed start: " + result.Message;
     } else {
@@ -411,21 +430,32 @@ class TPropertyRun {
     const std::string expected =
         inProcess.Converted ? "" : "Error: " + ContainerPrefix + inProcess.Message + "\n";
     if (run.ExitCode == (inProcess.Converted ? 0 : 3) && run.Output == expected) return "";
-    return "the program ends with exit code " + std::to_string(run.ExitCode) + " and \"" + run.Output +
-           "\"";
+    return "the program ends with exit code " + std::to_string(run.ExitCode) + " and \"" +
+           run.Output + "\"";
+  }
+
+  // The model of a stability input file; fault tells why it did not read back.
+  static std::unique_ptr<TSTGlobals> ReadBack(const std::string& fileName, std::string& fault) {
+    auto model = CreateReadingModel(fileName);
+    std::string readErrors;
+    model->OnReadError = [&readErrors](TSTGlobals&, const std::string& m) {
+      readErrors += m + "; ";
+    };
+    try {
+      model->ReadInputFile();
+    } catch (const std::exception& e) {
+      fault = std::string("the output does not read back: ") + e.what();
+      return nullptr;
+    }
+    if (!readErrors.empty()) fault = "reading the output reports " + readErrors;
+    return model;
   }
 
   std::string ReadBackFault(const std::string& fileName, const TGeneratedDocument& d) {
     if (!fs::exists(fileName)) return "converted, but no output";
-    auto model = CreateReadingModel(fileName);
-    std::string readErrors;
-    model->OnReadError = [&readErrors](TSTGlobals&, const std::string& m) { readErrors += m + "; "; };
-    try {
-      model->ReadInputFile();
-    } catch (const std::exception& e) {
-      return std::string("the output does not read back: ") + e.what();
-    }
-    if (!readErrors.empty()) return "reading the output reports " + readErrors;
+    std::string readFault;
+    auto model = ReadBack(fileName, readFault);
+    if (!readFault.empty()) return readFault;
     const int stated = StatedLayerCount(ReadBytes(fileName));
     if (model->FGeometry->LayerCount() != stated)
       return "the output states " + std::to_string(stated) + " layers and reads back " +
@@ -433,11 +463,53 @@ class TPropertyRun {
     return TModelCheck(*model, d).Fault();
   }
 
+  // A design keeps its base below the base's surface and fills what lies
+  // between that and its own surface with the embankment material.
+  std::string DesignFault(const std::string& fileName, const std::string& baseFileName,
+                          const TGeneratedDocument& d, const TGeneratedDocument& base) const {
+    std::string fault;
+    const auto design = ReadBack(fileName, fault);
+    const auto previous = ReadBack(baseFileName, fault);
+    if (!fault.empty()) return fault;
+    const TDGeometry& g = *design->FGeometry;
+    const TDGeometry& b = *previous->FGeometry;
+    std::mt19937 random(d.Seed);
+    const double left = d.Surface.front().X;
+    const double right = d.Surface.back().X;
+    const double bottom = b.BoundaryAt(0)->TopAt((left + right) / 2);
+    for (int probe = 0; probe < 60; ++probe) {
+      const double x = left + (right - left) * static_cast<double>(random() % 10000) / 10000.0;
+      const double y = bottom + 15.0 * static_cast<double>(random() % 10000) / 10000.0;
+      std::vector<double> lines = {PolylineTopAt(d.Surface, x), PolylineTopAt(base.Surface, x)};
+      for (int k = 0; k < b.BoundaryCount(); ++k) lines.push_back(b.BoundaryAt(k)->TopAt(x));
+      const auto near = [&](double value) { return std::fabs(value - y) < 0.01; };
+      if (std::any_of(lines.begin(), lines.end(), near) || y < bottom) continue;
+      if (std::any_of(d.Surface.begin(), d.Surface.end(),
+                      [&](const TGeneratedPoint& p) { return std::fabs(p.X - x) < 0.01; }))
+        continue;
+      std::string expected;
+      if (y < lines[1]) {
+        const int layer = b.LayerAt(x, y);
+        expected = layer > 0 ? b.LayerMaterialName(layer) : "";
+      } else if (y < lines[0]) {
+        expected = d.EmbankmentMaterialName;
+      }
+      const int layer = g.LayerAt(x, y);
+      const std::string found = layer > 0 ? g.LayerMaterialName(layer) : "";
+      if (found != expected)
+        return "design at (" + Fixed(x) + ", " + Fixed(y) + ") has \"" + found + "\", expected \"" +
+               expected + "\"";
+    }
+    return "";
+  }
+
   void Count(const TStageResult& result, const TGeneratedDocument& d, const std::string& stage) {
-    const std::string& text = !result.Fault.empty() || result.Converted ? result.Fault : result.Message;
+    const std::string& text =
+        !result.Fault.empty() || result.Converted ? result.Fault : result.Message;
     if (std::getenv("XML2STI_PROPERTY_VERBOSE") != nullptr)
-      std::cout << "seed " << d.Seed << " " << stage << (result.Converted ? "converted" : "refused: ")
-                << result.Message << (result.Fault.empty() ? "" : " [" + result.Fault + "]") << "\n";
+      std::cout << "seed " << d.Seed << " " << stage
+                << (result.Converted ? "converted" : "refused: ") << result.Message
+                << (result.Fault.empty() ? "" : " [" + result.Fault + "]") << "\n";
     if (const TKnownFault* known = KnownFault(text); known != nullptr && !text.empty()) {
       ++knownFaults_[std::string(known->Fault) + " (" + known->Pattern + ")"];
       return;
@@ -454,20 +526,34 @@ class TPropertyRun {
 
   // A failing case names its seed and leaves its document, with the files it
   // names, in a folder of its own: `xml2sti /f case.xml` there replays it.
-  void Report(const TStageResult& result, const TGeneratedDocument& d, const std::string& stage) const {
-    const fs::path replay = fs::path(testing::TempDir()) / ("xml2sti_property_" + std::to_string(d.Seed));
-    fs::create_directories(replay);
-    fs::copy_file(folder_.File("soils.mdb"), replay / "soils.mdb", fs::copy_options::overwrite_existing);
-    if (fs::exists(folder_.File("base.sti")) && !stage.empty())
-      fs::copy_file(folder_.File("base.sti"), replay / "base.sti", fs::copy_options::overwrite_existing);
-    WriteBytes(replay / "case.xml",
-               DocumentXml(d, {d.MissingSoilDatabase ? "no_such_soils.mdb" : "soils.mdb", "out.sti", "base.sti"}));
-    ADD_FAILURE() << "seed " << d.Seed << ", " << stage << (result.Converted ? "converted" : "refused")
-                  << ": " << result.Fault << (result.Message.empty() ? "" : "\nmessage: " + result.Message)
-                  << "\nreplay: cd " << replay.string() << " && xml2sti /f case.xml"
+  void Report(const TStageResult& result, const TGeneratedDocument& d,
+              const std::string& stage) const {
+    ADD_FAILURE() << "seed " << d.Seed << ", " << stage
+                  << (result.Converted ? "converted" : "refused") << ": " << result.Fault
+                  << (result.Message.empty() ? "" : "\nmessage: " + result.Message)
+                  << "\nreplay: cd " << WriteReplay(d, stage) << " && xml2sti /f case.xml"
                   << "\n(or XML2STI_PROPERTY_SEED=" << d.Seed << " for the test alone)";
   }
 
+ public:
+  // The folder where the document of the stage is left, with the files it names.
+  std::string WriteReplay(const TGeneratedDocument& d, const std::string& stage) const {
+    const fs::path replay =
+        fs::path(testing::TempDir()) /
+        ("xml2sti_property_" + std::to_string(d.Seed) + (stage.empty() ? "" : "_follow_up"));
+    fs::create_directories(replay);
+    fs::copy_file(folder_.File("soils.mdb"), replay / "soils.mdb",
+                  fs::copy_options::overwrite_existing);
+    if (!stage.empty())
+      fs::copy_file(folder_.File("base.sti"), replay / "base.sti",
+                    fs::copy_options::overwrite_existing);
+    WriteBytes(replay / "case.xml",
+               DocumentXml(d, {d.MissingSoilDatabase ? "no_such_soils.mdb" : "soils.mdb", "out.sti",
+                               "base.sti"}));
+    return replay.string();
+  }
+
+ private:
   TTempFolder folder_;
   int cases_ = 0;
   int followUps_ = 0;
@@ -484,7 +570,11 @@ class TPropertyRun {
 void RunCases(std::uint32_t firstSeed, int count, int binaryShare, bool printFigures) {
   TPropertyRun run;
   if (const char* seed = std::getenv("XML2STI_PROPERTY_SEED")) {
-    run.RunCase(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)), true);
+    const auto one = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+    run.RunCase(one, true);
+    std::cout << run.Figures() << "the document: " << run.WriteReplay(GenerateDocument(one), "")
+              << "\n";
+    return;
   } else {
     for (int i = 0; i < count; ++i)
       run.RunCase(firstSeed + static_cast<std::uint32_t>(i), i % binaryShare == 0);
