@@ -596,11 +596,11 @@ TEST(WholeConversionProperty, GeneratedDocumentsConvertOrAreRefusedForAKnownCaus
 class WholeConversionPropertySlow : public testing::TestWithParam<int> {};
 
 TEST_P(WholeConversionPropertySlow, ThousandsOfGeneratedDocuments) {
-  const int partSize = 800;
+  const int partSize = 400;
   RunCases(100000 + static_cast<std::uint32_t>(GetParam() * partSize), partSize, 100, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, WholeConversionPropertySlow, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Parts, WholeConversionPropertySlow, testing::Range(0, 10));
 
 // The test's own pattern matching, which decides what counts as known.
 TEST(WholeConversionProperty, PatternsMatchTheStartOfAMessage) {
