@@ -9,6 +9,7 @@
 #include "driver/model_picture_file.h"
 #include "driver/process_objects.h"
 #include "driver/sti_picture.h"
+#include "driver/usage.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
@@ -117,6 +118,10 @@ int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
+  if (auto information = RequestedInformation(arguments)) {
+    out = *information;  // the only output of more than one line
+    return 0;
+  }
   int exitCode = RunConversion(arguments, out);
   KeepOnOneLine(out);
   return exitCode;
