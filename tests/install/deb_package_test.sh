@@ -6,7 +6,7 @@
 # Arguments: the source folder, the package's build folder, the build's
 # converter, the example soil database writer.
 set -euo pipefail
-source_dir=$1 package_build=$2 converter=$3 make_database=$4
+source_dir=$(realpath "$1") package_build=$2 converter=$(realpath "$3") make_database=$(realpath "$4")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

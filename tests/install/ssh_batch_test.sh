@@ -6,7 +6,7 @@
 # Arguments: README.md, the converter, the example soil database writer, the
 # example document.
 set -euo pipefail
-readme=$1 converter=$2 make_database=$3 example=$4
+readme=$1 converter=$(realpath "$2") make_database=$(realpath "$3") example=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -42,7 +42,7 @@ cp "$work/user_key.pub" "$work/authorized_keys"
 
 # "Installed on each machine": the server finds this build's converter on its PATH.
 mkdir "$work/bin"
-ln -s "$(realpath "$converter")" "$work/bin/xml2sti"
+ln -s "$converter" "$work/bin/xml2sti"
 export SOURCE_DATE_EPOCH=1700000000
 
 start_sshd() {
@@ -129,4 +129,4 @@ while IFS=$'\t' read -r _ host _ _ _ _ exitval _ command; do
     *) [ "$exitval" -eq 0 ] || fail "$command: Exitval $exitval, not 0" ;;
   esac
 done <<<"$rows"
-echo "5 documents converted over ssh on port $port"
+echo "4 documents converted and 1 refused over ssh on port $port"
