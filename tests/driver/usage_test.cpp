@@ -70,13 +70,14 @@ TEST(UsageTest, HelpAndVersionWordsAnswerInsteadOfConverting) {
 TEST(UsageTest, UsageNamesTheSwitchesExitCodesAndWhereFilesAreNamed) {
   std::string usage;
   ASSERT_EQ(RunConverter({"--help"}, usage), 0);
-  for (const char* needed : {"/f", "/svg", "--version", "Exit status: 0", "3 on failure",
-                             "File not found: NAME", "Error: MESSAGE",
-                             "names the output file and the soil", "SOURCE_DATE_EPOCH"})
+  for (const char* needed :
+       {"/f", "/svg", "--version", "Exit status: 0", "3 on failure", "File not found: NAME",
+        "Error: MESSAGE", "names the output file and the soil", "SOURCE_DATE_EPOCH"})
     EXPECT_NE(usage.find(needed), std::string::npos) << needed;
   // A usage an 80-column terminal shows without wrapping.
   std::size_t lineStart = 0;
-  for (std::size_t end; (end = usage.find('\n', lineStart)) != std::string::npos; lineStart = end + 1)
+  for (std::size_t end; (end = usage.find('\n', lineStart)) != std::string::npos;
+       lineStart = end + 1)
     EXPECT_LT(end - lineStart, 80u) << usage.substr(lineStart, end - lineStart);
 }
 
