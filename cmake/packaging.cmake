@@ -25,9 +25,9 @@ set(CPACK_PACKAGE_CONTACT "xml2sti developers <xml2sti@example.invalid>" CACHE S
     "Maintainer of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "convert dike cross-section documents into stability input files")
+# The summary is the description's first line; this is the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n\
-xml2sti reads the XML description of one dike cross-section (surface line,\n\
+    "xml2sti reads the XML description of one dike cross-section (surface line,\n\
 soil profile or 2D geometry, PL lines, soil database, search settings) and\n\
 writes it as a stability input file (.sti) for a slope-stability program.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -43,7 +43,9 @@ owner() {  # the package that installed a library (merged /usr: try both spellin
 needed=$(readelf -d "$unpacked" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "the converter needs no shared library?"
 for library in $needed; do
-  path=$(ldd "$unpacked" | awk -v lib="$library" '$1 == lib { print $3 }')
+  # "libx.so.1 => /path/libx.so.1 (...)", or for the loader "/path/ld-linux.so.2 (...)"
+  path=$(ldd "$unpacked" | awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }
+                                                   $1 ~ "/" lib "$" { print $1 }')
   [ -n "$path" ] || fail "$library is not found on this machine"
   package=$(owner "$path")
   [ -n "$package" ] || fail "no package owns $path"
