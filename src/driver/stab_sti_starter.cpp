@@ -9,6 +9,7 @@
 #include "driver/model_picture_file.h"
 #include "driver/process_objects.h"
 #include "driver/sti_picture.h"
+#include "driver/usage.h"
 #include "platform/errors.h"
 #include "platform/message_text.h"
 #include "platform/text.h"
@@ -108,6 +109,10 @@ int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& arguments, std::string& out) {
+  if (auto information = RequestedInformation(arguments)) {
+    out = *information;  // the only output of more than one line
+    return 0;
+  }
   int exitCode = RunConversion(arguments, out);
   // The outcome is one line: a line break inside a message (a file name taken
   // from the document may hold one) would split it for the calling program,

@@ -37,7 +37,8 @@ bool IsSwitchArgument(const std::string& argument);
 TDocumentText ReadDocumentText(const std::string& fileName);
 
 // The whole program: returns the exit code (0 or 3) and writes its one line,
-// if any, to `out`. "/svg" with "/f" also writes the picture of the
+// if any, to `out`; a request for help or the version (see usage.h) answers
+// with that text instead and exits 0. "/svg" with "/f" also writes the picture of the
 // converted model beside it; "/svg" alone draws the stability input file
 // given as input file.
 int RunConverter(const std::vector<std::string>& arguments, std::string& out);

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/package, unpacks it into a temporary
+# root and checks that its converter converts the example as the build's
+# does, and that the package depends on the package of every library the
+# converter loads.
+# Arguments: the source folder, the package's build folder, the build's
+# converter, the example soil database writer.
+set -euo pipefail
+source_dir=$(realpath "$1") package_build=$2 converter=$(realpath "$3") make_database=$(realpath "$4")
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+deb=$("$source_dir/scripts/package" "$package_build" | tail -n 1)
+[ -f "$deb" ] || fail "scripts/package made no .deb ($deb)"
+echo "package: $deb"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+unpacked="$root/usr/bin/xml2sti"
+[ -x "$unpacked" ] || fail "the package holds no usr/bin/xml2sti"
+[ -f "$root/usr/share/man/man1/xml2sti.1.gz" ] || fail "the package holds no man page"
+
+# The package's version is the converter's.
+info=$(dpkg-deb --info "$deb")
+echo "$info"
+field() { sed -n "s/^ $1: //p" <<<"$info"; }
+[ "$(field Package)" = xml2sti ] || fail "the package is not named xml2sti"
+[ "xml2sti $(field Version)" = "$("$unpacked" --version)" ] ||
+  fail "package version $(field Version) is not the converter's ($("$unpacked" --version))"
+
+# Every library the converter needs comes from a package it depends on.
+depends=$(field Depends)
+[ -n "$depends" ] || fail "the package names no dependencies"
+owner() {  # the package that installed a library (merged /usr: try both spellings)
+  local path=$1 alternative
+  alternative=$([[ $path == /usr/* ]] && echo "${path#/usr}" || echo "/usr$path")
+  { dpkg -S "$path" 2>/dev/null || dpkg -S "$alternative" 2>/dev/null ||
+      dpkg -S "$(realpath "$path")" 2>/dev/null; } | head -n 1 | cut -d: -f1
+}
+needed=$(readelf -d "$unpacked" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[ -n "$needed" ] || fail "the converter needs no shared library?"
+for library in $needed; do
+  # "libx.so.1 => /path/libx.so.1 (...)", or for the loader "/path/ld-linux.so.2 (...)"
+  path=$(ldd "$unpacked" | awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }
+                                                   $1 ~ "/" lib "$" { print $1 }')
+  [ -n "$path" ] || fail "$library is not found on this machine"
+  package=$(owner "$path")
+  [ -n "$package" ] || fail "no package owns $path"
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" ||
+    fail "Depends ($depends) lacks $package, which provides $library"
+  echo "$library: $package"
+done
+
+# The unpacked converter converts the example as the build's converter does;
+# both run in one folder so that any path they write is the same.
+export SOURCE_DATE_EPOCH=1700000000
+run="$work/run"
+mkdir -p "$run/out"
+cp "$source_dir/examples/example.xml" "$run/"
+"$make_database" "$run/example.mdb"
+(cd "$run" && "$converter" /f example.xml /svg) || fail "the build's converter failed"
+mv "$run/out" "$work/expected"
+mkdir "$run/out"
+(cd "$run" && "$unpacked" /f example.xml /svg) || fail "the packaged converter failed"
+for file in example.sti example.svg; do
+  cmp "$run/out/$file" "$work/expected/$file" || fail "the packaged converter's $file differs"
+done
+echo "the packaged converter writes the build's example.sti and example.svg"
