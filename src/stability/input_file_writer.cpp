@@ -50,6 +50,8 @@ bool TSTGlobals::InputFileText(std::string& text, const std::string& programName
 bool TSTGlobals::SaveInputFile(const std::string& programName, const std::string& programVersion,
                                const std::string& company) const {
   Check(FKerrowGlobals != nullptr, "FKerrowGlobals has not been initialized!");
+  // A model without geometry is no model: the file is not touched at all.
+  if (FGeometry == nullptr) return false;
   std::string text;
   bool written = false;
   try {

@@ -37,17 +37,6 @@ struct TKnownFault {
 const TKnownFault KnownFaults[] = {
     {"The geometry built from * has a top boundary that does not follow the surface line",
      "near-level surfaces and end walls refused"},
-    {"The geometry built from * of soil \"Pleistocene sand of the d\", which is not in the soil "
-     "list",
-     "soil name too long for a layer"},
-    {"The geometry built from * which is not in the soil list", "soil database not found"},
-    {"soil \"*\" weighs nothing", "dry situation without oven-dry weight"},
-    {"no layer refers to PL 3, though the bottom sand layer \"*\" is the profile's lowest, "
-     "without a bottom level",
-     "profile without bottom level: its bottom sand is not on PL 3"},
-    {"claims no bottom sand layer, though \"*\" is there, the profile's lowest, without a bottom "
-     "level",
-     "profile without bottom level: Uplift-Van misses its bottom sand"},
     {"layer * is a sliver of", "near-level surfaces leave slivers"},
 };
 
@@ -61,7 +50,7 @@ const char* const KnownRefusals[] = {
     "Semi time dependent PL line creation not possible with 1D soilprofile",
     "PL-Line 1 or 3 not defined",
     "PL-Line * not defined",
-    "PL line assignment DikeFlow needs one PL line per layer",
+    "PL line assignment DikeFlow needs one PL line *per layer",
     "Layer * refers to PL line *, but the geometry has * PL lines",
     "One or more PL-Lines not inside geometry boundaries",
     "There are more than two points with the same x coordinate on the surface line",
