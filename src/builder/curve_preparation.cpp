@@ -98,6 +98,41 @@ std::pair<double, double> GridCrossing(const TRegenerationModel& model, int a, i
   return {x, y};
 }
 
+int PointOnGrid(TRegenerationModel& model, double x, double y) {
+  int p = model.FindNearPoint(x, y);
+  return p >= 0 ? p : model.AddPoint(x, y);
+}
+
+// A piece of the surface line one grid step wide has no place inside for a
+// crossing: wherever the crossing goes on the grid, it cuts off a vertical
+// piece of the surface there, which beside a wall of the surface going the
+// other way makes a slit that no boundary can follow (the surface would lose
+// the bottom of a notch). The surface stays whole instead, and the other curve
+// bends to the surface's end nearest the crossing, within the grid step on
+// either side of it: every point stays within a step (in X) of where it was.
+// Returns whether it bent `other` (split points are added for it).
+bool BendTowardsSurfaceEnd(TRegenerationModel& model, int surface, int other, double x, double y,
+                           const TCrossing& crossing, TSplitPoints& splitPoints) {
+  const TWorkCurve& s = model.Curve(surface);
+  const TWorkCurve& o = model.Curve(other);
+  if (!s.OnSurface || o.OnSurface || model.IsVertical(other)) return false;
+  if (!CutsOffVerticalPiece(model, surface, x, y)) return false;
+  const int end = std::fabs(model.X(s.First) - crossing.X) <= std::fabs(model.X(s.Last) - crossing.X)
+                      ? s.First
+                      : s.Last;
+  std::vector<int> points{end};
+  for (double step : {-GeometryTolerance, GeometryTolerance}) {
+    const double nx = RoundCoordinate(model.X(end) + step);
+    if (nx <= model.X(o.First) || nx >= model.X(o.Last)) continue;
+    const double ny = RoundCoordinate(
+        Interpolate(nx, model.X(o.First), model.Y(o.First), model.X(o.Last), model.Y(o.Last)));
+    points.push_back(PointOnGrid(model, nx, ny));
+  }
+  for (int p : points)
+    if (!IsEnd(model.Curve(other), p)) splitPoints[other].push_back(p);
+  return true;
+}
+
 std::string CapacityMessage(const TRegenerationModel& model) {
   int points = 0;
   int curves = 0;
@@ -203,6 +238,9 @@ bool SplitCrossingCurves(TRegenerationModel& model) {
     // would become, on the grid, so that it is never stored beside a point
     // that counts as equal to it.
     const auto [x, y] = GridCrossing(model, a, b, *crossing);
+    if (BendTowardsSurfaceEnd(model, a, b, x, y, *crossing, splitPoints) ||
+        BendTowardsSurfaceEnd(model, b, a, x, y, *crossing, splitPoints))
+      continue;
     int p = model.FindNearPoint(x, y);
     if (p >= 0 && IsEnd(ca, p) && IsEnd(cb, p)) continue;
     if (p < 0) p = model.AddPoint(x, y);
