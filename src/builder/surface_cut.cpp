@@ -1,7 +1,5 @@
 // Cutting a geometry with the surface line.
 #include "builder/surface_cut.h"
-#include <cstdio>
-#include <cstdlib>
 
 #include "builder/curve_preparation.h"
 #include "builder/regeneration_internal.h"
@@ -67,10 +65,6 @@ std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfaceP
   std::string message = PrepareCurves(model);
   if (!message.empty()) return message;
   DeleteCurvesAboveSurface(model);
-  if (std::getenv("GEO2_DBG"))
-    for (int c = 0; c < model.CurveCount(); ++c)
-      if (model.IsWorkCurve(c))
-        std::fprintf(stderr, "curve %d: (%.3f, %.3f)-(%.3f, %.3f)%s\n", c, model.X(model.Curve(c).First), model.Y(model.Curve(c).First), model.X(model.Curve(c).Last), model.Y(model.Curve(c).Last), model.Curve(c).OnSurface ? " S" : "");
   return RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
                                          [&whole](TRegenerationModel& regenerated) {
                                            DropUnusedPoints(regenerated);
