@@ -87,9 +87,8 @@ std::pair<double, double> GridCrossing(const TRegenerationModel& model, int a, i
     const double inward = SameX(model.X(c.First), x) ? GeometryTolerance : -GeometryTolerance;
     const double movedX = RoundCoordinate(x + inward);
     if (movedX < model.X(o.First) || movedX > model.X(o.Last)) continue;
-    const double movedY =
-        RoundCoordinate(Interpolate(movedX, model.X(o.First), model.Y(o.First), model.X(o.Last),
-                                    model.Y(o.Last)));
+    const double movedY = RoundCoordinate(
+        Interpolate(movedX, model.X(o.First), model.Y(o.First), model.X(o.Last), model.Y(o.Last)));
     if (CutsOffVerticalPiece(model, a, movedX, movedY) ||
         CutsOffVerticalPiece(model, b, movedX, movedY))
       continue;
@@ -117,9 +116,9 @@ bool BendTowardsSurfaceEnd(TRegenerationModel& model, int surface, int other, do
   const TWorkCurve& o = model.Curve(other);
   if (!s.OnSurface || o.OnSurface || model.IsVertical(other)) return false;
   if (!CutsOffVerticalPiece(model, surface, x, y)) return false;
-  const int end = std::fabs(model.X(s.First) - crossing.X) <= std::fabs(model.X(s.Last) - crossing.X)
-                      ? s.First
-                      : s.Last;
+  const int end =
+      std::fabs(model.X(s.First) - crossing.X) <= std::fabs(model.X(s.Last) - crossing.X) ? s.First
+                                                                                          : s.Last;
   std::vector<int> points{end};
   for (double step : {-GeometryTolerance, GeometryTolerance}) {
     const double nx = RoundCoordinate(model.X(end) + step);

@@ -23,6 +23,6 @@ class TSurfacePieces {
   struct TPiece {
     double X1, Y1, X2, Y2;  // X1 <= X2
   };
-  std::vector<TPiece> pieces_;     // by X1
-  std::vector<double> furthest_;   // the largest X2 of the pieces up to each one
+  std::vector<TPiece> pieces_;    // by X1
+  std::vector<double> furthest_;  // the largest X2 of the pieces up to each one
 };
