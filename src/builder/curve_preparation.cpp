@@ -116,9 +116,16 @@ bool BendTowardsSurfaceEnd(TRegenerationModel& model, int surface, int other, do
   const TWorkCurve& o = model.Curve(other);
   if (!s.OnSurface || o.OnSurface || model.IsVertical(other)) return false;
   if (!CutsOffVerticalPiece(model, surface, x, y)) return false;
-  const int end =
-      std::fabs(model.X(s.First) - crossing.X) <= std::fabs(model.X(s.Last) - crossing.X) ? s.First
-                                                                                          : s.Last;
+  // The end nearer to the crossing; of two as near (a crossing halfway), one
+  // beside which the other curve goes on, so that it does not bend to a
+  // vertical piece of its own.
+  auto inside = [&](int point) {
+    return model.X(point) > model.X(o.First) && model.X(point) < model.X(o.Last);
+  };
+  const double first = std::fabs(model.X(s.First) - crossing.X);
+  const double last = std::fabs(model.X(s.Last) - crossing.X);
+  const bool tie = std::fabs(first - last) < GeometryTolerance * 1e-6;
+  const int end = tie ? (inside(s.First) ? s.First : s.Last) : (first < last ? s.First : s.Last);
   std::vector<int> points{end};
   for (double step : {-GeometryTolerance, GeometryTolerance}) {
     const double nx = RoundCoordinate(model.X(end) + step);
