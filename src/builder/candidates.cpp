@@ -8,7 +8,7 @@
 #include "geometry/geometry_base.h"
 
 TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rightLimit)
-    : Model(model), XL(leftLimit), XR(rightLimit) {
+    : Model(model), XL(RoundCoordinate(leftLimit)), XR(RoundCoordinate(rightLimit)) {
   is_.assign(static_cast<std::size_t>(model.CurveCount()), 0);
   starting_.resize(static_cast<std::size_t>(model.PointCount()));
   ending_.resize(static_cast<std::size_t>(model.PointCount()));
@@ -52,12 +52,14 @@ void TCandidates::Reverse(int curve) {
   Connect(curve);
 }
 
+// Points sit on the grid, and so do the limits as held here: a point one step
+// inside a limit is not on it.
 bool TCandidates::AtLeft(int point) const {
-  return std::fabs(Model.X(point) - XL) <= GeometryTolerance;
+  return std::fabs(Model.X(point) - XL) < SamePointDistance;
 }
 
 bool TCandidates::AtRight(int point) const {
-  return std::fabs(Model.X(point) - XR) <= GeometryTolerance;
+  return std::fabs(Model.X(point) - XR) < SamePointDistance;
 }
 
 std::vector<int> TCandidates::StartingAt(int point) const {

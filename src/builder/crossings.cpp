@@ -20,6 +20,12 @@ constexpr double ParallelTolerance = 1e-10;
 // misses every other junction at a segment's start.
 constexpr double ParameterSlack = 1e-10;
 
+// A point lies on a line when it is nearer to it than the tolerance; one a
+// whole grid step beside an upright or level line is not, although the
+// difference of the two coordinates comes out a hair short of the step as
+// often as not.
+constexpr double OnLineDistance = GeometryTolerance * (1 - 1e-6);
+
 bool InParameterRange(double v) {
   return v >= -ParameterSlack && v <= 1 + ParameterSlack;
 }
@@ -46,10 +52,10 @@ std::optional<TCrossing> SegmentCrossing(const TSegment& a, const TSegment& b) {
 bool Collinear(const TSegment& a, const TSegment& b) {
   // Tested both ways, so that the answer does not depend on which curve is
   // asked first.
-  return DistanceToLine(a, b.X1, b.Y1) < GeometryTolerance &&
-         DistanceToLine(a, b.X2, b.Y2) < GeometryTolerance &&
-         DistanceToLine(b, a.X1, a.Y1) < GeometryTolerance &&
-         DistanceToLine(b, a.X2, a.Y2) < GeometryTolerance;
+  return DistanceToLine(a, b.X1, b.Y1) < OnLineDistance &&
+         DistanceToLine(a, b.X2, b.Y2) < OnLineDistance &&
+         DistanceToLine(b, a.X1, a.Y1) < OnLineDistance &&
+         DistanceToLine(b, a.X2, a.Y2) < OnLineDistance;
 }
 
 double PositionAlong(const TSegment& s, double x, double y) {

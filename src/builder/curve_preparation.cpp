@@ -2,6 +2,7 @@
 #include "builder/curve_preparation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "builder/crossings.h"
@@ -46,6 +47,96 @@ bool SplitCurves(TRegenerationModel& model, TSplitPoints& splitPoints) {
     }
   }
   return split;
+}
+
+bool SameX(double a, double b) {
+  return std::fabs(a - b) < SamePointDistance;
+}
+
+bool IsAt(const TRegenerationModel& model, int point, double x, double y) {
+  return SameX(model.X(point), x) && std::fabs(model.Y(point) - y) < SamePointDistance;
+}
+
+// Whether (x, y) lies at the X of an end of the sloping curve without being
+// that end: splitting the curve there would cut off a vertical piece.
+bool CutsOffVerticalPiece(const TRegenerationModel& model, int curve, double x, double y) {
+  if (model.IsVertical(curve)) return false;
+  const TWorkCurve& c = model.Curve(curve);
+  for (int end : {c.First, c.Last})
+    if (SameX(model.X(end), x) && !IsAt(model, end, x, y)) return true;
+  return false;
+}
+
+// The crossing of curves a and b as the point it becomes on the grid. A
+// crossing less than half a step (in X) from an end of a sloping curve rounds
+// to that end's X and would cut off a vertical piece of it there: a wall the
+// line as given does not have. Beside a wall of the surface line going the
+// other way, or on a limit, no boundary can follow such a piece, and the
+// surface lost its end or the bottom of a dip. The crossing moves one step
+// into that curve instead, along the other one: it stays within a step of the
+// true crossing, on the other curve.
+std::pair<double, double> GridCrossing(const TRegenerationModel& model, int a, int b,
+                                       const TCrossing& crossing) {
+  const double x = RoundCoordinate(crossing.X);
+  const double y = RoundCoordinate(crossing.Y);
+  for (auto [curve, other] : {std::pair{a, b}, std::pair{b, a}}) {
+    if (!CutsOffVerticalPiece(model, curve, x, y) || model.IsVertical(other)) continue;
+    const TWorkCurve& c = model.Curve(curve);
+    const TWorkCurve& o = model.Curve(other);
+    // Curves run from left to right here.
+    const double inward = SameX(model.X(c.First), x) ? GeometryTolerance : -GeometryTolerance;
+    const double movedX = RoundCoordinate(x + inward);
+    if (movedX < model.X(o.First) || movedX > model.X(o.Last)) continue;
+    const double movedY = RoundCoordinate(
+        Interpolate(movedX, model.X(o.First), model.Y(o.First), model.X(o.Last), model.Y(o.Last)));
+    if (CutsOffVerticalPiece(model, a, movedX, movedY) ||
+        CutsOffVerticalPiece(model, b, movedX, movedY))
+      continue;
+    return {movedX, movedY};
+  }
+  return {x, y};
+}
+
+int PointOnGrid(TRegenerationModel& model, double x, double y) {
+  int p = model.FindNearPoint(x, y);
+  return p >= 0 ? p : model.AddPoint(x, y);
+}
+
+// A piece of the surface line one grid step wide has no place inside for a
+// crossing: wherever the crossing goes on the grid, it cuts off a vertical
+// piece of the surface there, which beside a wall of the surface going the
+// other way makes a slit that no boundary can follow (the surface would lose
+// the bottom of a notch). The surface stays whole instead, and the other curve
+// bends to the surface's end nearest the crossing, within the grid step on
+// either side of it: every point stays within a step (in X) of where it was.
+// Returns whether it bent `other` (split points are added for it).
+bool BendTowardsSurfaceEnd(TRegenerationModel& model, int surface, int other, double x, double y,
+                           const TCrossing& crossing, TSplitPoints& splitPoints) {
+  const TWorkCurve& s = model.Curve(surface);
+  const TWorkCurve& o = model.Curve(other);
+  if (!s.OnSurface || o.OnSurface || model.IsVertical(other)) return false;
+  if (!CutsOffVerticalPiece(model, surface, x, y)) return false;
+  // The end nearer to the crossing; of two as near (a crossing halfway), one
+  // beside which the other curve goes on, so that it does not bend to a
+  // vertical piece of its own.
+  auto inside = [&](int point) {
+    return model.X(point) > model.X(o.First) && model.X(point) < model.X(o.Last);
+  };
+  const double first = std::fabs(model.X(s.First) - crossing.X);
+  const double last = std::fabs(model.X(s.Last) - crossing.X);
+  const bool tie = std::fabs(first - last) < GeometryTolerance * 1e-6;
+  const int end = tie ? (inside(s.First) ? s.First : s.Last) : (first < last ? s.First : s.Last);
+  std::vector<int> points{end};
+  for (double step : {-GeometryTolerance, GeometryTolerance}) {
+    const double nx = RoundCoordinate(model.X(end) + step);
+    if (nx <= model.X(o.First) || nx >= model.X(o.Last)) continue;
+    const double ny = RoundCoordinate(
+        Interpolate(nx, model.X(o.First), model.Y(o.First), model.X(o.Last), model.Y(o.Last)));
+    points.push_back(PointOnGrid(model, nx, ny));
+  }
+  for (int p : points)
+    if (!IsEnd(model.Curve(other), p)) splitPoints[other].push_back(p);
+  return true;
 }
 
 std::string CapacityMessage(const TRegenerationModel& model) {
@@ -152,8 +243,10 @@ bool SplitCrossingCurves(TRegenerationModel& model) {
     // end to end do not cross. The crossing is compared as the point it
     // would become, on the grid, so that it is never stored beside a point
     // that counts as equal to it.
-    const double x = RoundCoordinate(crossing->X);
-    const double y = RoundCoordinate(crossing->Y);
+    const auto [x, y] = GridCrossing(model, a, b, *crossing);
+    if (BendTowardsSurfaceEnd(model, a, b, x, y, *crossing, splitPoints) ||
+        BendTowardsSurfaceEnd(model, b, a, x, y, *crossing, splitPoints))
+      continue;
     int p = model.FindNearPoint(x, y);
     if (p >= 0 && IsEnd(ca, p) && IsEnd(cb, p)) continue;
     if (p < 0) p = model.AddPoint(x, y);

@@ -14,6 +14,10 @@ namespace {
 
 // A probe keeps this far from the boundary it starts from.
 constexpr double ProbeOffset = 2 * GeometryTolerance;
+// A layer is probed at its thickest place when it is at least a grid step
+// thick there; the thickness of one step comes out a hair short of it as
+// often as not.
+constexpr double ThinnestProbedLayer = GeometryTolerance * (1 - 1e-6);
 
 // The lowest boundary each point lies on.
 std::unordered_map<const TDGeometryPoint*, int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
@@ -79,8 +83,9 @@ std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p, const TLin
 
 // The middle of the layer where it is thickest, looked for between the
 // points of its two boundaries. This finds a place inside a layer whose top
-// leaves the boundary below only at a vertical step or only just, where the
-// probe above finds no spot and the label point may lie on a boundary.
+// leaves the boundary below only at a vertical step or only just, or a layer
+// only a few grid steps thick, where the probe above finds no spot and the
+// label point may lie on a boundary.
 std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p,
                                            const TLineLevels& topLevels,
                                            const TLineLevels& belowLevels) {
@@ -88,7 +93,9 @@ std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p,
   for (const TDGeometryBoundary* line : {geometry.BoundaryAt(p), geometry.BoundaryAt(p - 1)})
     for (const TDGeometryPoint* point : LinePoints(*line)) xs.push_back(point->X());
   std::sort(xs.begin(), xs.end());
-  double bestThickness = ProbeOffset;
+  // A layer one grid step thick still has a middle that lies clear of both
+  // its boundaries in the other geometry too, where they are the same lines.
+  double bestThickness = ThinnestProbedLayer;
   std::optional<TProbe> best;
   for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
     if (xs[i + 1] - xs[i] < ProbeOffset) continue;

@@ -45,9 +45,12 @@ int ProfileLayerOfGeometryLayer(const TDGeometry& geometry, const TDGeometry1DBa
   if (p < 1 || p >= geometry.BoundaryCount()) return -1;
   const double top = TopOfBoundary(geometry, p);
   const double bottom = TopOfBoundary(geometry, p - 1);
+  // The geometry's levels are the profile's on the grid. Compared on the grid
+  // within half a step, a profile layer one step thick is told from the layer
+  // below it; within a whole step it would fit in that layer and be lost.
   for (int n = profile.LayerCount() - 1; n >= 0; --n)
-    if (top <= profile.GetTopLevel(n) + GeometryTolerance &&
-        bottom >= profile.GetBottomOfLayer(n) - GeometryTolerance)
+    if (top < RoundCoordinate(profile.GetTopLevel(n)) + SamePointDistance &&
+        bottom > RoundCoordinate(profile.GetBottomOfLayer(n)) - SamePointDistance)
       return n;
   return -1;
 }

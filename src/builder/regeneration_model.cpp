@@ -42,11 +42,11 @@ void TRegenerationModel::IndexPoints() {
 }
 
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
-  // Points sit on the 0.001 grid, so a point nearer than the tolerance lies
-  // in the cell of (x, y) or in one next to it.
+  // Points sit on the 0.001 grid, so a point at (x, y) lies in its cell or,
+  // through rounding, in one next to it.
   auto [cx, cy] = Cell(x, y);
   int best = -1;
-  double bestDistance = GeometryTolerance;
+  double bestDistance = SamePointDistance;
   for (long long dx = -1; dx <= 1; ++dx)
     for (long long dy = -1; dy <= 1; ++dy) {
       auto range = place_.equal_range({cx + dx, cy + dy});

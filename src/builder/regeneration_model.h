@@ -60,7 +60,7 @@ class TRegenerationModel {
   double Slope(int curve) const;
 
   // The alive point (of the same kind: PL-line points only match PL-line
-  // points) lying less than the tolerance from (x, y); -1 when none.
+  // points) at (x, y), a point on the grid; -1 when none.
   int FindNearPoint(double x, double y, bool plLinePoint = false) const;
   // A new free point at (x, y), rounded to the coordinate grid.
   int AddPoint(double x, double y);

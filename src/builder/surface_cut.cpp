@@ -4,6 +4,7 @@
 #include "builder/curve_preparation.h"
 #include "builder/regeneration_internal.h"
 #include "builder/regeneration_messages.h"
+#include "builder/surface_pieces.h"
 #include "builder/surface_profile.h"
 #include "builder/surface_walls.h"
 #include "geometry/geometry_base.h"
@@ -35,13 +36,14 @@ void AddSurfaceCurves(TRegenerationModel& model, const TSurfaceProfile& surface)
 // to the grid a little off the line. Every other curve above the line goes,
 // however little above it lies: one left a millimetre above the surface
 // would become the top boundary there, with a sliver of a layer beneath it.
-void DeleteCurvesAboveSurface(TRegenerationModel& model, const TSurfaceProfile& surface) {
+void DeleteCurvesAboveSurface(TRegenerationModel& model) {
+  const TSurfacePieces surface(model);
   for (int c = 0; c < model.CurveCount(); ++c) {
     if (!model.IsWorkCurve(c) || model.Curve(c).OnSurface) continue;
     const TWorkCurve& curve = model.Curve(c);
     double x = (model.X(curve.First) + model.X(curve.Last)) / 2;
     double y = (model.Y(curve.First) + model.Y(curve.Last)) / 2;
-    if (y > surface.TopAt(x) + AboveSurfaceMargin) model.Curve(c).Alive = false;
+    if (y > surface.LevelAt(x) + AboveSurfaceMargin) model.Curve(c).Alive = false;
   }
 }
 
@@ -54,7 +56,6 @@ std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfaceP
   const TSurfaceProfile whole(surface);
   if (whole.Points().size() < 2) return RegenerationMessage::SurfaceTooShort;
   // Walls on the limits hold no soil: the layers are cut without them.
-  const std::vector<TSurfaceWall> walls = EndWalls(whole.Points());
   const TSurfaceProfile profile(WithoutEndWalls(whole.Points()));
   const TDGeometry before(geometry);
   const double left = geometry.LeftLimit();
@@ -63,10 +64,10 @@ std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfaceP
   AddSurfaceCurves(model, profile);
   std::string message = PrepareCurves(model);
   if (!message.empty()) return message;
-  DeleteCurvesAboveSurface(model, profile);
+  DeleteCurvesAboveSurface(model);
   return RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
-                                         [&walls](TRegenerationModel& regenerated) {
+                                         [&whole](TRegenerationModel& regenerated) {
                                            DropUnusedPoints(regenerated);
-                                           AttachEndWalls(regenerated, walls);
+                                           AttachEndWalls(regenerated, whole.Points());
                                          });
 }

@@ -41,7 +41,7 @@ void TDGeometryPoint::SetZ(double value) {
 }
 
 bool TDGeometryPoint::IsNear(const TDGeometryPoint* other) const {
-  return other != nullptr && Distance(other) < GeometryTolerance;
+  return other != nullptr && Distance(other) < SamePointDistance;
 }
 
 bool TDGeometryPoint::IsEqual(const TDGeometryPoint* other) const {

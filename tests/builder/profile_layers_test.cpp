@@ -87,6 +87,15 @@ TEST(ProfileLayersTest, MatchesWithinTheToleranceOnlyAndTheDeepestLayerWins) {
   EXPECT_EQ(ProfileLayerOfGeometryLayer(g, profile, 1), -1);
   EXPECT_EQ(ProfileLayerOfGeometryLayer(g, profile, 2), 1);
 
+  // A profile layer one grid step thick keeps its own soil: the layer below
+  // it reaches no higher than its bottom, not within a step of its top.
+  TDGeometry1DBase stepThick;
+  FillThreeLayers(stepThick);
+  stepThick.SetTopLevel(1, -4.999);
+  TDGeometry oneStep;
+  AddLevels(oneStep, {-5, -4.999});
+  EXPECT_EQ(ProfileLayerOfGeometryLayer(oneStep, stepThick, 1), 1);
+
   // A layer of no thickness at a profile top fits both neighbours; the deeper wins.
   TDGeometry thin;
   AddLevels(thin, {-2, -2});

@@ -109,13 +109,14 @@ class TCaseGenerator {
 };
 
 // The test's own naming of the layers after the profile: a layer between two
-// levels takes the name of the profile layer it lies in.
+// levels takes the name of the profile layer it lies in. Levels sit on the
+// grid, so a layer one step thick lies in its own profile layer only.
 void NameLayersByProfile(TDGeometry& g, const TProfileCase& c) {
   for (int p = 1; p < g.BoundaryCount(); ++p) {
     double top = g.BoundaryAt(p)->HighestPoint()->Y();
     double bottom = g.BoundaryAt(p - 1)->HighestPoint()->Y();
     for (std::size_t n = c.Tops.size(); n-- > 0;)
-      if (top <= c.Tops[n] + GeometryTolerance && bottom >= c.LayerBottom(n) - GeometryTolerance) {
+      if (top < c.Tops[n] + SamePointDistance && bottom > c.LayerBottom(n) - SamePointDistance) {
         g.SetLayerMaterialName(p, c.LayerName(n));
         break;
       }
@@ -199,33 +200,11 @@ std::string SurfaceFault(const TDGeometry& g, const TProfileCase& c) {
   return "the top boundary does not follow the surface line";
 }
 
-// The level of a polyline at x, reached from the left (or the right) side,
-// so that a vertical step counts with the level on that side of it.
-double LevelFrom(const TSurfacePoints& line, double x, bool fromLeft) {
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    const TSurfacePoint& a = line[i];
-    const TSurfacePoint& b = line[i + 1];
-    if (a.X == b.X) continue;
-    if (fromLeft ? (a.X < x && x <= b.X) : (a.X <= x && x < b.X))
-      return Interpolate(x, a.X, a.Y, b.X, b.Y);
-  }
-  return -GeometryLimit;
-}
-
 // Every layer is somewhere at least as thick as the tolerance: a thinner one
 // is a sliver that only rounding made.
 std::string SliverFault(const TDGeometry& g) {
   for (int p = 1; p < g.BoundaryCount(); ++p) {
-    const TSurfacePoints top = BoundaryPolyline(*g.BoundaryAt(p));
-    const TSurfacePoints bottom = BoundaryPolyline(*g.BoundaryAt(p - 1));
-    double thickest = 0;
-    for (const TSurfacePoints* line : {&top, &bottom})
-      for (const TSurfacePoint& point : *line)
-        for (bool fromLeft : {true, false}) {
-          double t = LevelFrom(top, point.X, fromLeft);
-          double b = LevelFrom(bottom, point.X, fromLeft);
-          if (t > -GeometryLimit && b > -GeometryLimit) thickest = std::max(thickest, t - b);
-        }
+    double thickest = ThickestOfLayer(g, p);
     if (thickest < GeometryTolerance - 1e-9)
       return "layer " + std::to_string(p) + " is at most " + std::to_string(thickest) + " thick";
   }
@@ -301,9 +280,9 @@ TOutcome RunCases(std::uint32_t seed, int count, bool fringe = false) {
       continue;
     }
     std::string fault = LayeringFault(g);
-    if (fringe && fault.empty()) fault = SurfaceFault(g, c);
-    if (fringe && fault.empty()) fault = SliverFault(g);
-    if (fringe && fault.empty()) fault = LostLayerFault(g, c);
+    if (fault.empty()) fault = SurfaceFault(g, c);
+    if (fault.empty()) fault = SliverFault(g);
+    if (fault.empty()) fault = LostLayerFault(g, c);
     if (fault.empty()) fault = MaterialFault(g, c, probes);
     if (fault.empty()) {
       ++outcome.Converted;
@@ -332,16 +311,14 @@ TEST(RegenerationPropertySlow, GeneratedProfilesAndSurfaces) {
 
 // Surfaces within millimetres of the profile levels, walls at the ends and
 // thin layers: every case converts, its top boundary following the surface,
-// with no sliver and no lost layer. Not yet run by default: about one case in
-// eight still ends with a top boundary that leaves the surface (a step one
-// grid step wide next to a level, among others) or an invalid curve.
-TEST(RegenerationProperty, DISABLED_SurfacesAtTheFringeQuick) {
+// with no sliver and no lost layer.
+TEST(RegenerationProperty, SurfacesAtTheFringeQuick) {
   TOutcome outcome = RunCases(20260119, 300, true);
   EXPECT_EQ(outcome.Failed, 0);
   EXPECT_EQ(outcome.Refused, 0);
 }
 
-TEST(RegenerationPropertySlow, DISABLED_SurfacesAtTheFringe) {
+TEST(RegenerationPropertySlow, SurfacesAtTheFringe) {
   TOutcome outcome = RunCases(19, 3000, true);
   EXPECT_EQ(outcome.Failed, 0);
   EXPECT_EQ(outcome.Refused, 0);

@@ -173,21 +173,6 @@ TEST(SurfaceCut, ASurfaceWithoutWidthIsRefused) {
 
 }  // namespace
 
-// How thick a layer is at its thickest: at the points of its two boundaries
-// and halfway between them, where no vertical step can mislead.
-double Thickest(const TDGeometry& g, int layer) {
-  std::vector<double> xs;
-  for (int b : {layer - 1, layer})
-    for (auto [x, y] : BoundaryPoints(g, b)) xs.push_back(x);
-  std::sort(xs.begin(), xs.end());
-  for (std::size_t i = 0, n = xs.size(); i + 1 < n; ++i) xs.push_back((xs[i] + xs[i + 1]) / 2);
-  double thickest = 0;
-  for (double x : xs)
-    thickest =
-        std::max(thickest, g.BoundaryAt(layer)->BottomAt(x) - g.BoundaryAt(layer - 1)->TopAt(x));
-  return thickest;
-}
-
 // Surfaces within millimetres of a profile level, as measurements give them,
 // and walls at the ends of the line: the top boundary follows the surface,
 // no sliver of a layer is left above or along it, and no layer is lost.
@@ -219,6 +204,49 @@ TEST(SurfaceCut, SurfacesNearALevelAndWallsAtTheEndsAreFollowed) {
        {-10, -3, 0},
        {{0, -5}, {0, 3}, {40, 3}, {40, -4}},
        4},
+      // Points one grid step apart are apart, however their difference rounds.
+      {"crosses a level a step from its end",
+       {-5.437, -1.612},
+       {{40.851, 0.803}, {42.652, -1.614}},
+       3},
+      {"a step one grid step high along a level",
+       {-6.191, -2},
+       {{0.544, -2.001}, {13.787, -2.001}, {13.787, -2}, {29.064, -2}},
+       2},
+      {"a wall one step high at the start",
+       {-12.688, -9.5},
+       {{19.151, -4.891}, {19.151, -4.892}, {49.229, -11.56}},
+       3},
+      {"starts a step above a level", {-11.98, -3.161}, {{4.884, -3.16}, {6.382, -7.692}}, 3},
+      // A crossing less than half a step from a curve's end.
+      {"leaves a level within half a step of the limit",
+       {-12.553, -8.995},
+       {{63.005, -8.998}, {63.637, -1.914}},
+       3},
+      {"a wall on the limit and a crossing half a step beside it",
+       {-12.553, -8.995},
+       {{-12.735, -8.986}, {63.005, -8.986}, {63.005, -8.998}, {63.637, -1.914}},
+       4},
+      {"a dip 3 mm under a level beside a wall",
+       {-6.701, -0.277},
+       {{2.884, -0.277}, {34.817, 0.119}, {34.817, -0.28}, {36.349, 1.589}},
+       4},
+      {"a wall down to 2 mm under a level",
+       {-10.968, -7.987},
+       {{16.036, -3.232}, {17.906, -7.989}, {17.906, -6.314}, {82.262, -3.499}},
+       4},
+      {"a notch one step wide by a slit",
+       {-8.86, -6.59},
+       {{10.72, -6.59}, {15.454, -5.413}, {15.454, -6.241}, {15.455, 1.16}},
+       3},
+      {"a drop one step wide crossing a level halfway, at the limit",
+       {-0.608, 0},
+       {{7.411, 0.003}, {7.412, -0.003}, {7.412, 0.001}, {46.7, 0.002}},
+       3},
+      {"a notch one step wide 2 mm under a level at the limit",
+       {-13.055, -9.582},
+       {{3.853, -9.536}, {3.853, -9.584}, {3.854, -9.539}, {52.164, -9.537}},
+       3},
   };
   for (const TCase& c : cases) {
     TDGeometry g;
@@ -231,6 +259,7 @@ TEST(SurfaceCut, SurfacesNearALevelAndWallsAtTheEndsAreFollowed) {
         << c.Name << GeometryToSvg(g);
     EXPECT_EQ(g.LayerCount(), c.Layers) << c.Name << GeometryToSvg(g);
     for (int layer = 1; layer <= g.LayerCount(); ++layer)
-      EXPECT_GE(Thickest(g, layer), GeometryTolerance * 0.999) << c.Name << " layer " << layer;
+      EXPECT_GE(ThickestOfLayer(g, layer), GeometryTolerance * 0.999)
+          << c.Name << " layer " << layer;
   }
 }

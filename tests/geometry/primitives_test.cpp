@@ -65,6 +65,11 @@ TEST(GeometryPoint, NearnessAndLineKindEquality) {
   EXPECT_TRUE(a.IsNear(&b));
   EXPECT_FALSE(a.IsNear(&c));
   EXPECT_FALSE(a.IsNear(nullptr));
+  // One step apart, whichever way the difference of the coordinates rounds.
+  TDGeometryPoint low(13.787, -2.001, 0), high(13.787, -2.000, 0);
+  TDGeometryPoint left(42.651, -1.612, 0), right(42.652, -1.612, 0);
+  EXPECT_FALSE(low.IsNear(&high));
+  EXPECT_FALSE(left.IsNear(&right));
   TDGeometryPoint pl(0, 0, 0);
   pl.LineKind = TDGeometryPoint::PLLinePoint;
   a.LineKind = TDGeometryPoint::BoundaryPoint;
