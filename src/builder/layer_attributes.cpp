@@ -135,9 +135,11 @@ void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source,
     if (!probe) probe = ThickestPlaceInLayer(target, p, topLevels, belowLevels);
     if (!probe) probe = LabelPoint(target, p);
     if (!probe) continue;
+    // A probe beyond the source moves clearly inside it: at only the
+    // tolerance from its end, a vertical step there counts or not by rounding.
     double x = probe->X;
-    if (source.LeftLimit() >= x) x = source.LeftLimit() + GeometryTolerance;
-    if (!(source.RightLimit() > x)) x = source.RightLimit() - GeometryTolerance;
+    if (source.LeftLimit() >= x) x = source.LeftLimit() + ProbeOffset;
+    if (!(source.RightLimit() > x)) x = source.RightLimit() - ProbeOffset;
     int layer = source.LayerAt(x, probe->Y);
     if (layer <= 0) {
       if (!nameAbove.empty() && AboveTop(source, x, probe->Y))
