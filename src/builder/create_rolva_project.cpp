@@ -225,12 +225,15 @@ void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {
 }
 
 // The layers come from the fitted boundaries; their names and PL lines from
-// the geometry as it was given, which still reaches as far as it did.
+// the geometry as it was given, which still reaches as far as it did. Where
+// the stretched geometry rises above the given one beyond its width (its top
+// ended in a step), the layer there is dike body, as above the geometry
+// within its width.
 void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects& work) {
   TDGeometry& geometry = *work.OutputGeometry;
   CopyLayerBoundaries(*FGeometry, geometry);
   work.GeometryMessage = RegenerateGeometry(geometry, false);
-  TransferLayerAttributes(geometry, *work.PreFitGeometry);
+  TransferLayerAttributes(geometry, *work.PreFitGeometry, FDikeMaterial);
 }
 void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects& work) {
   CreateAndAssignPLLines(*this, *work.OutputGeometry);

@@ -27,12 +27,26 @@ TDGeometryCurve* LevelPieceTo(TDGeometry& geometry, TDGeometryPoint* end, TGeome
   return geometry.CurveAtIndex(geometry.CurveCount());
 }
 
+// Whether the end point may move out to x: only when every boundary through
+// it is a single curve that moves with it. Moving a point that another
+// boundary goes on from (the foot of a step at the end of the top) would drag
+// that boundary's next curve along and slant it.
+bool EndMayMove(const TDGeometry& geometry, const TDGeometryPoint* end) {
+  for (int i = 0; i < geometry.BoundaryCount(); ++i) {
+    const TDGeometryBoundary& other = *geometry.BoundaryAt(i);
+    if (other.CurveCount() == 1) continue;
+    for (const TDGeometryCurve* c : other.Curves())
+      if (c->FirstPoint() == end || c->LastPoint() == end) return false;
+  }
+  return true;
+}
+
 void ExtendBoundary(TDGeometry& geometry, TDGeometryBoundary& boundary, TGeometrySide side,
                     double x) {
   const bool left = side == TGeometrySide::Left;
   TDGeometryPoint* end = left ? boundary.FirstPoint() : boundary.LastPoint();
   if (end == nullptr) return;
-  if (boundary.CurveCount() == 1) {
+  if (boundary.CurveCount() == 1 && EndMayMove(geometry, end)) {
     end->SetX(x);
     return;
   }

@@ -116,6 +116,14 @@ std::optional<TProbe> LabelPoint(const TDGeometry& geometry, int p) {
   return TProbe{label->X(), label->Y()};
 }
 
+// Whether a place lies above the top boundary of a geometry, where no layer
+// of it is.
+bool AboveTop(const TDGeometry& geometry, double x, double y) {
+  if (geometry.BoundaryCount() < 2) return false;
+  const TDGeometryBoundary* top = geometry.BoundaryAt(geometry.BoundaryCount() - 1);
+  return y - top->TopAt(x) >= GeometryTolerance;
+}
+
 void CopyLayerProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to) {
   to.Selected = from.Selected;
   to.PLLineAtTop = from.PLLineAtTop;
@@ -124,7 +132,8 @@ void CopyLayerProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to)
 
 }  // namespace
 
-void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source) {
+void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source,
+                             const std::string& nameAbove) {
   const auto owner = LowestBoundaryOfPoints(target);
   for (int p = 1; p < target.BoundaryCount(); ++p) {
     const TLineLevels topLevels(*target.BoundaryAt(p));
@@ -133,11 +142,17 @@ void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source) {
     if (!probe) probe = ThickestPlaceInLayer(target, p, topLevels, belowLevels);
     if (!probe) probe = LabelPoint(target, p);
     if (!probe) continue;
+    // A probe beyond the source moves clearly inside it: at only the
+    // tolerance from its end, a vertical step there counts or not by rounding.
     double x = probe->X;
-    if (source.LeftLimit() >= x) x = source.LeftLimit() + GeometryTolerance;
-    if (!(source.RightLimit() > x)) x = source.RightLimit() - GeometryTolerance;
+    if (source.LeftLimit() >= x) x = source.LeftLimit() + ProbeOffset;
+    if (!(source.RightLimit() > x)) x = source.RightLimit() - ProbeOffset;
     int layer = source.LayerAt(x, probe->Y);
-    if (layer <= 0) continue;
+    if (layer <= 0) {
+      if (!nameAbove.empty() && AboveTop(source, x, probe->Y))
+        target.SetLayerMaterialName(p, nameAbove);
+      continue;
+    }
     target.SetLayerMaterialName(p, source.LayerMaterialName(layer));
     CopyLayerProperties(*source.BoundaryAt(layer), *target.BoundaryAt(p));
   }

@@ -79,6 +79,22 @@ TEST(FitGeometry, BoundariesMeetingAtTheirEndShareTheirExtension) {
   EXPECT_EQ(g.BoundaryAt(1)->FirstCurve(), g.BoundaryAt(2)->FirstCurve());
 }
 
+// A top that climbs a step at the geometry's end shares the step's foot with
+// the single level curve below it: that end stays, and both boundaries go on
+// level from their own ends, the step upright.
+TEST(FitGeometry, AStepAtTheEndStaysUpright) {
+  TDGeometry g;
+  AddLine(g, {{0, -10}, {60, -10}});
+  AddLine(g, {{0, 0}, {60, 0}});
+  AddLine(g, {{0, 0}, {60, 0}, {60, 2}});
+  g.SetLayerMaterialName(1, "Sand");
+  g.SetLayerMaterialName(2, "Clay");
+  ASSERT_EQ(FitMessage(g, 0, 75), "(no error)");
+  EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {60, 0}, {75, 0}}));
+  EXPECT_EQ(BoundaryPoints(g, 2), (TPoints{{0, 0}, {60, 0}, {60, 2}, {75, 2}}));
+  EXPECT_TRUE(g.IsValid());
+}
+
 // Within the tolerance of the geometry's own ends nothing is cut, and there is
 // nothing to extend either.
 TEST(FitGeometry, EndsWithinTheToleranceLeaveTheGeometryAsItIs) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "builder/geometry_fitting.h"
+#include "builder/layer_boundaries.h"
 #include "builder/regeneration.h"
 #include "builder/regeneration_fixtures.h"
 #include "geometry/geometry_fixtures.h"
@@ -79,6 +81,36 @@ TEST(TransferLayerAttributes, ALayerLeavingItsBottomOnlyAtAStepIsFound) {
   TransferLayerAttributes(target, source);
   EXPECT_EQ(target.LayerMaterialName(1), "Sand");
   EXPECT_EQ(target.LayerMaterialName(2), "Clay");
+}
+
+// A geometry whose top climbs a step at its right end, as a model built on a
+// surface with a wall at its end has it: stretched further right, the top
+// goes on at the step's head, and the new layer between it and the step's
+// foot lies above the geometry as given. That layer is dike body; the others
+// keep the names of their places.
+TEST(TransferLayerAttributes, ALayerAboveTheGivenTopBeyondItsEndTakesTheNameAbove) {
+  TDGeometry given;
+  AddLine(given, {{0, -10}, {60, -10}});
+  AddLine(given, {{0, -3}, {60, -3}});
+  AddLine(given, {{0, -3}, {30, -3}, {40, 0}, {60, 0}});
+  AddLine(given, {{0, 0}, {40, 0}, {60, 0}, {60, 2}});
+  given.SetLayerMaterialName(1, "Sand");
+  given.SetLayerMaterialName(2, "Clay");
+  given.SetLayerMaterialName(3, "Peat");
+  for (const char* nameAbove : {"Dike", ""}) {
+    TDGeometry fitted(given);
+    FitGeometry(fitted, 0, 75);
+    TDGeometry target;
+    SetLimits(target, 0, 75);
+    CopyLayerBoundaries(fitted, target);
+    ASSERT_EQ(RegenerateGeometry(target, false), "");
+    TransferLayerAttributes(target, given, nameAbove);
+    const std::string dike = *nameAbove != 0 ? nameAbove : "Onbepaald";
+    EXPECT_EQ(target.LayerMaterialName(target.LayerAt(70, 1)), dike);
+    EXPECT_EQ(target.LayerMaterialName(target.LayerAt(70, -1)), "Clay") << dike;
+    EXPECT_EQ(target.LayerMaterialName(target.LayerAt(10, -1)), "Peat") << dike;
+    EXPECT_EQ(target.LayerMaterialName(target.LayerAt(70, -5)), "Sand") << dike;
+  }
 }
 
 TEST(RegenerateKeepingUntouched, BoundariesAwayFromNewCurvesKeepTheirLayers) {

@@ -9,8 +9,10 @@
 
 #include "driver/calculation_container.h"
 #include "geometry/geometry.h"
+#include "geometry/geometry_fixtures.h"
 #include "platform/temp_folder.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 #include "soil/soil_list.h"
 #include "stability/reading_model.h"
 #include "support/example_soils.h"
@@ -172,4 +174,69 @@ TEST_F(SoundModelTest, ADesignOnABaseCutShortIsRefused) {
             0u)
       << Convert(document);
   EXPECT_FALSE(fs::exists(Output()));
+}
+
+namespace {
+
+// The names and PL line numbers of the layers at the places asked.
+std::vector<std::string> LayersAt(const TDGeometry& g,
+                                  const std::vector<std::pair<double, double>>& places) {
+  std::vector<std::string> layers;
+  for (const auto& [x, y] : places) {
+    const int layer = g.LayerAt(x, y);
+    layers.push_back(layer <= 0 ? "(none)"
+                                : g.LayerMaterialName(layer) + " " +
+                                      std::to_string(g.BoundaryAt(layer)->PLLineAtTop) + "/" +
+                                      std::to_string(g.BoundaryAt(layer)->PLLineAtBottom));
+  }
+  return layers;
+}
+
+}  // namespace
+
+// A geometry file that stops short of the surface line's end, its top
+// climbing a step there as a model built on a surface with a wall at its end
+// has it. Stretched to the end, the body on top of the step lies above the
+// geometry as given: it is dike body and takes the dike material; the model
+// is otherwise that of the geometry reaching the end.
+TEST_F(SoundModelTest, AGeometryStretchedBeyondAStepAtItsEndHasDikeOnTheStep) {
+  const std::vector<std::pair<double, double>> places = {{70, 1},  {25, 5},  {50, -1},
+                                                         {10, -1}, {70, -5}, {70, -10}};
+  std::vector<std::vector<std::string>> models;
+  // The geometry file stops at the step, or reaches the surface line's end.
+  for (double end : {60.0, 75.0}) {
+    TDGeometry given;
+    AddLine(given, {{0, -20}, {end, -20}});
+    AddLine(given, {{0, -3}, {end, -3}});
+    std::vector<std::pair<double, double>> below = {{0, -3}, {30, -3}, {40, 0}, {60, 0}};
+    std::vector<std::pair<double, double>> top = {{0, 0}, {40, 0}, {60, 0}, {60, 2}};
+    if (end > 60) {
+      below.emplace_back(end, 0);
+      top.emplace_back(end, 2);
+    }
+    AddLine(given, below);
+    AddLine(given, top);
+    given.SetLayerMaterialName(1, "Sand");
+    given.SetLayerMaterialName(2, "Clay");
+    given.SetLayerMaterialName(3, "Peat");
+    const std::string geometryFile = folder_.File("step.geo");
+    TTextFile f = TTextFile::CreateWrite(geometryFile);
+    f.Write("[SOIL COLLECTION]\r\n    0 = number of items\r\n[END OF SOIL COLLECTION]\r\n");
+    given.WriteGeometrySection(f);
+    f.Close();
+    std::string document = Document("narrow_geometry");
+    document = Replaced(document, "SoilGeometry2DFilename=\"narrow_geometry.geo\"",
+                        "SoilGeometry2DFilename=\"" + geometryFile + "\"");
+    document = Replaced(document, "<tns2:SurfacePoint XCoord=\"75\" YCoord=\"0\"/>",
+                        "<tns2:SurfacePoint XCoord=\"60\" YCoord=\"0\"/>"
+                        "<tns2:SurfacePoint XCoord=\"60\" YCoord=\"2\"/>"
+                        "<tns2:SurfacePoint XCoord=\"75\" YCoord=\"2\"/>");
+    ASSERT_EQ(Convert(document), "") << end;
+    models.push_back(LayersAt(*ReadOutput()->FGeometry, places));
+  }
+  // Reaching the end, the step's body is part of the peat as given.
+  ASSERT_EQ(models[1][0].rfind("Peat ", 0), 0u) << models[1][0];
+  std::vector<std::string> expected = models[1];
+  expected[0] = ReplaceText(expected[0], "Peat", "Dike clay");
+  EXPECT_EQ(models[0], expected);
 }
