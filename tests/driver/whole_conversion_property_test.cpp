@@ -27,18 +27,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Faults of today's converter, each being fixed on a branch of its own.
+// Faults of the converter that are known and not yet mended.
 // A case whose refusal message or broken invariant matches a row is counted
 // under that row, not failed. Remove a row once its fix is merged.
 struct TKnownFault {
   const char* Pattern;  // '*' stands for any text; a pattern matches the start
   const char* Fault;
 };
-const TKnownFault KnownFaults[] = {
-    {"The geometry built from * has a top boundary that does not follow the surface line",
-     "near-level surfaces and end walls refused"},
-    {"layer * is a sliver of", "near-level surfaces leave slivers"},
-};
+const std::vector<TKnownFault> KnownFaults = {};
 
 // Every refusal a plausible document may meet, by the start of its message.
 const char* const KnownRefusals[] = {
@@ -183,12 +179,18 @@ class TModelCheck {
     if (!g.IsValid(&report)) return "invalid geometry: " + (report.empty() ? "" : report.front());
     for (int b = 1; b < g.BoundaryCount(); ++b) {
       double thickest = 0;
-      for (double x : MidXs({BoundaryPoints(g, b - 1), BoundaryPoints(g, b)})) {
+      const std::vector<TGeneratedPoint> below = BoundaryPoints(g, b - 1);
+      const std::vector<TGeneratedPoint> above = BoundaryPoints(g, b);
+      for (double x : MidXs({below, above})) {
         const double thickness = g.BoundaryAt(b)->TopAt(x) - g.BoundaryAt(b - 1)->TopAt(x);
         if (thickness < -GeometryTolerance)
           return "boundary " + std::to_string(b) + " crosses the one below at x = " + Fixed(x);
         thickest = std::max(thickest, thickness);
       }
+      // A wedge is thickest at a point of its top, which no midpoint meets:
+      // one a step high at its peak is half a step high between its points.
+      for (const TGeneratedPoint& p : above)
+        thickest = std::max(thickest, p.Y - g.BoundaryAt(b - 1)->TopAt(p.X));
       if (thickest < GeometryTolerance - 1e-6)
         return "layer " + std::to_string(b) + " is a sliver of " + Fixed(thickest) + " m at most";
     }
