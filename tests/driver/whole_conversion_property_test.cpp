@@ -182,7 +182,7 @@ class TModelCheck {
       const std::vector<TGeneratedPoint> below = BoundaryPoints(g, b - 1);
       const std::vector<TGeneratedPoint> above = BoundaryPoints(g, b);
       for (double x : MidXs({below, above})) {
-        const double thickness = g.BoundaryAt(b)->TopAt(x) - g.BoundaryAt(b - 1)->TopAt(x);
+        const double thickness = PolylineTopAt(above, x) - PolylineTopAt(below, x);
         if (thickness < -GeometryTolerance)
           return "boundary " + std::to_string(b) + " crosses the one below at x = " + Fixed(x);
         thickest = std::max(thickest, thickness);
@@ -190,7 +190,7 @@ class TModelCheck {
       // A wedge is thickest at a point of its top, which no midpoint meets:
       // one a step high at its peak is half a step high between its points.
       for (const TGeneratedPoint& p : above)
-        thickest = std::max(thickest, p.Y - g.BoundaryAt(b - 1)->TopAt(p.X));
+        thickest = std::max(thickest, p.Y - PolylineTopAt(below, p.X));
       if (thickest < GeometryTolerance - 1e-6)
         return "layer " + std::to_string(b) + " is a sliver of " + Fixed(thickest) + " m at most";
     }
@@ -209,7 +209,9 @@ class TModelCheck {
     const std::vector<TGeneratedPoint> top = BoundaryPoints(g, g.BoundaryCount() - 1);
     for (double x : MidXs({s, top})) {
       const double expected = PolylineTopAt(s, x);
-      const double found = g.BoundaryAt(g.BoundaryCount() - 1)->TopAt(x);
+      // The line's own points, not the boundary's lookup, which takes a
+      // point within a step of a wall as lying on the wall.
+      const double found = PolylineTopAt(top, x);
       // A point may lie off its line by the tolerance in any direction, which
       // on a steep slope is more than the tolerance up or down.
       const double steepest = std::max(SteepestAt(s, x), SteepestAt(top, x));
