@@ -24,6 +24,8 @@ std::unique_ptr<TDSoil> NamedSoil(const std::string& name, double phi) {
 // A geometry file of two layers from 0 to 50 with a point at x = 25, and the
 // soils Clay (phi 30) and Sand.
 void WriteGeometryFile(const std::string& fileName, bool withMaterials = true) {
+  // The stability parameters, phi among them, are written only once defined.
+  SoilDefinition().AddStabilitySet();
   TDSoilList soils;
   soils.SetDefinition(&SoilDefinition());
   soils.AddSoil(NamedSoil("Clay", 30));
