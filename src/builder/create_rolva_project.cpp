@@ -33,15 +33,26 @@
 #include "stability/project_settings.h"
 #include "stability/version_registration.h"
 
+namespace {
+
 // The objects that live only inside CreateProject, until step 18 hands the
-// geometry and the settings to the model. The model comes last, so that it is
-// freed first.
-struct TSTDCreateRolvaProject::TWorkingObjects {
+// geometry, the soils and the settings to the model. The model comes last, so
+// that it is freed first.
+struct TWorkingObjects {
+  // Soils used by the model; handed to the model when it is written.
+  std::unique_ptr<TDSoilList> SoilList;
+  std::unique_ptr<TDSoilProviderDBDelayed> SoilProvider;
+  // The input 2D geometry, or the design base geometry; empty for a profile.
+  std::unique_ptr<TDGeometry> InputGeometry;
   // The input geometry as it was before fitting, for the layer names of a 2D geometry.
   std::unique_ptr<TDGeometry> PreFitGeometry;
+  // What the input geometry said about PL lines before they were taken out.
+  TInputPLLines InputPLLines;
   std::unique_ptr<TDStressCurveList> StressCurves;
   std::unique_ptr<TDGeometry> OutputGeometry;
   std::unique_ptr<TDProjectSettings> ProjectSettings;
+  // The layers of PL lines 2, 3 and 4, which the slip plane search reads.
+  TPLLineLayers PLLayers;
   std::unique_ptr<TSTDGlobals> Model;
   // The last message of regeneration or the surface cut, "" when all went well.
   std::string GeometryMessage;
@@ -49,42 +60,79 @@ struct TSTDCreateRolvaProject::TWorkingObjects {
   bool WithoutSoilDatabase = false;
 };
 
-TSTDCreateRolvaProject::TSTDCreateRolvaProject()
-    : FProfile(std::make_unique<TDGeometry1DBase>()),
-      FGeometry(std::make_unique<TDGeometry>()),
-      FSoilList(std::make_unique<TDSoilList>()),
-      FSoilProvider(std::make_unique<TDSoilProviderDBDelayed>()),
-      FCalculationOptions(std::make_unique<TSTCalculationOptions>()) {
-  SoilDefinition().AddStabilitySet();
-  FSoilList->SetDefinition(&SoilDefinition());
-}
+// The steps of one build, reading the request.
+class TSTDCreateRolvaProject {
+ public:
+  explicit TSTDCreateRolvaProject(const TConversionRequest& request) : FRequest(request) {}
+  void CreateProject();
 
-TSTDCreateRolvaProject::~TSTDCreateRolvaProject() = default;
+ private:
+  const TConversionRequest& FRequest;
 
-void TSTDCreateRolvaProject::CreateProject(TSoilGeometryType geometryKind,
-                                           bool /*fitToSurfaceLine*/) {
-  Check(FSoilList != nullptr, "A project builder creates one project only");
+  bool Is1D() const { return FRequest.GeometryKind == TSoilGeometryType::SoilGeometry1D; }
+  void StartWorkingObjects(TWorkingObjects& work) const;
+  void CheckSemiTimeDependent() const;
+  std::unique_ptr<TDGeometry> InputGeometry() const;
+  void DeleteOldOutputFile() const;
+  void CheckInputValues() const;
+  void CreateWorkingObjects(TWorkingObjects& work) const;
+  void PrepareInputGeometry(TWorkingObjects& work) const;
+  void CollectModelSoils(TWorkingObjects& work) const;
+  void FitGeometryToSurfaceLine(TWorkingObjects& work) const;
+  void AddSurfacePoints(TWorkingObjects& work) const;
+  void BuildLayers(TWorkingObjects& work) const;
+  void BuildLayersFromProfile(TWorkingObjects& work) const;
+  void CutWithSurface(TWorkingObjects& work) const;
+  // What the layers are built from, as the output check names it.
+  TLayerSource LayerSource() const;
+  void AttachToModel(TWorkingObjects& work) const;
+  void ApplySettings(TWorkingObjects& work) const;
+  void Save(TWorkingObjects& work) const;
+
+  // Steps that other parts of the converter fill in.
+  // Reads the design base geometry, which takes the input geometry's place
+  // (builder/design_base_geometry).
+  std::unique_ptr<TDGeometry> LoadDesignBaseGeometry() const;
+  // Cuts or extends the input 2D geometry to the surface line (builder/geometry_fitting).
+  void FitInputGeometry(TWorkingObjects& work) const;
+  // Copies, regenerates and names the layers of a 2D geometry (builder/layer_boundaries).
+  void BuildLayersFrom2DGeometry(TWorkingObjects& work) const;
+  // Creates the PL lines and assigns them to the layers (builder/pl_lines).
+  TPLLineLayers CreatePLLines(TWorkingObjects& work) const;
+  // Copies the horizontal balance area into the model.
+  void CopyHorizontalBalanceArea(TWorkingObjects& work) const;
+  // Derives the slip plane search definitions.
+  void CreateSlipPlaneDefinitions(TWorkingObjects& work) const;
+  // Adds the traffic load.
+  void AddTrafficLoad(TWorkingObjects& work) const;
+  // Zone areas, forbidden zone and sheet piling.
+  void AddZonesAndForbiddenLines(TWorkingObjects& work) const;
+  // Snaps the PL lines to the geometry's limits (builder/pl_line_limits).
+  void SnapPLLinesToLimits(TWorkingObjects& work) const;
+};
+
+void TSTDCreateRolvaProject::CreateProject() {
   TWorkingObjects work;
-  FGeometryKind = geometryKind;                                     // 1
-  CheckSemiTimeDependent();                                         // 2
-  if (FIsDesign) LoadDesignBaseGeometry();                          // 3
-  work.PreFitGeometry = std::make_unique<TDGeometry>(*FGeometry);   // 4
-  DeleteOldOutputFile();                                            // 5
-  CheckInputValues();                                               // 6
-  CreateWorkingObjects(work);                                       // 7
-  PrepareInputGeometry();                                           // 8
-  RegisterFileVersions();                                           // 9
-  CollectModelSoils(work);                                          // 10
-  FitGeometryToSurfaceLine(work);                                   // 11
-  AddSurfacePoints(work);                                           // 12
-  BuildLayers(work);                                                // 13
-  work.OutputGeometry->SoilList = FSoilList.get();                  // 14
-  CutWithSurface(work);                                             // 15
-  CreatePLLines(work);                                              // 16
-  AdjustSoils(*FSoilList, FIsDrySituation);                         // 17
-  AttachToModel(work);                                              // 18
-  ApplySettings(work);                                              // 19 to 21
-  if (FCalculationModel == TCalculationModel::HorizontalBalance) {  // 22
+  StartWorkingObjects(work);                                                // 1
+  CheckSemiTimeDependent();                                                 // 2
+  work.InputGeometry = InputGeometry();                                     // 3
+  work.PreFitGeometry = std::make_unique<TDGeometry>(*work.InputGeometry);  // 4
+  DeleteOldOutputFile();                                                    // 5
+  CheckInputValues();                                                       // 6
+  CreateWorkingObjects(work);                                               // 7
+  PrepareInputGeometry(work);                                               // 8
+  RegisterFileVersions();                                                   // 9
+  CollectModelSoils(work);                                                  // 10
+  FitGeometryToSurfaceLine(work);                                           // 11
+  AddSurfacePoints(work);                                                   // 12
+  BuildLayers(work);                                                        // 13
+  work.OutputGeometry->SoilList = work.SoilList.get();                      // 14
+  CutWithSurface(work);                                                     // 15
+  work.PLLayers = CreatePLLines(work);                                      // 16
+  AdjustSoils(*work.SoilList, FRequest.IsDrySituation);                     // 17
+  AttachToModel(work);                                                      // 18
+  ApplySettings(work);                                                      // 19 to 21
+  if (FRequest.CalculationModel == TCalculationModel::HorizontalBalance) {  // 22
     CopyHorizontalBalanceArea(work);
   } else {
     CreateSlipPlaneDefinitions(work);
@@ -95,23 +143,36 @@ void TSTDCreateRolvaProject::CreateProject(TSoilGeometryType geometryKind,
   Save(work);                       // 25
 }  // 26: the working objects go with `work`, on success and on failure alike
 
+// The soil list starts with the soils the geometry file brought.
+void TSTDCreateRolvaProject::StartWorkingObjects(TWorkingObjects& work) const {
+  SoilDefinition().AddStabilitySet();
+  work.SoilList = TDSoilList::CreateCopy(FRequest.GeometrySoils.get());
+  if (FRequest.GeometrySoils == nullptr) work.SoilList->SetDefinition(&SoilDefinition());
+  work.SoilProvider = std::make_unique<TDSoilProviderDBDelayed>();
+}
+
+// The document's own kind decides: a design on a 1D profile is refused too.
 void TSTDCreateRolvaProject::CheckSemiTimeDependent() const {
-  if (FGeometryKind == TSoilGeometryType::SoilGeometry1D &&
-      FIntrusionVerticalWaterPressure == TIntrusionVerticalWaterPressure::SemiTimeDependent)
+  if (FRequest.DocumentGeometryKind == TSoilGeometryType::SoilGeometry1D &&
+      FRequest.IntrusionVerticalWaterPressure == TIntrusionVerticalWaterPressure::SemiTimeDependent)
     throw ECreateRolvaProject(
         "Semi time dependent PL line creation not possible with 1D soilprofile");
 }
 
+std::unique_ptr<TDGeometry> TSTDCreateRolvaProject::InputGeometry() const {
+  if (FRequest.IsDesign) return LoadDesignBaseGeometry();
+  return std::make_unique<TDGeometry>(*FRequest.Geometry);
+}
+
 void TSTDCreateRolvaProject::DeleteOldOutputFile() const {
-  DeleteExistingOutputFile(FRolvaFileName, {FDocumentFileName, FSoilDBName, FGeometryFileName,
-                                            FDesign.PreviousGeometry2DFilename});
+  DeleteExistingOutputFile(FRequest.Files.Output, FRequest.Files.Inputs());
 }
 
 void TSTDCreateRolvaProject::CheckInputValues() const {
   TInputCheckData data;
-  data.PLLineAssignment = FPLLineAssignment;
-  data.ExternalPLLines = &FExternalPLLines;
-  data.SurfaceLine = &FSurfaceLine;
+  data.PLLineAssignment = FRequest.PLLineAssignment;
+  data.ExternalPLLines = &FRequest.ExternalPLLines;
+  data.SurfaceLine = &FRequest.SurfaceLine;
   CheckInput(data);
 }
 
@@ -125,34 +186,35 @@ void TSTDCreateRolvaProject::CreateWorkingObjects(TWorkingObjects& work) const {
 
 // The input geometry's PL lines are replaced by those of the document; the
 // curves only they used go with them.
-void TSTDCreateRolvaProject::PrepareInputGeometry() {
-  if (FGeometry->BoundaryCount() < 1) return;
-  SaveLayerPLCodes();
-  FGeometry->DeleteAllPLLines();
-  for (int i = FGeometry->CurveCount(); i >= 1; --i)
-    if (!FGeometry->CurveOnBoundary(FGeometry->CurveAtIndex(i))) FGeometry->DeleteCurveAt(i);
+void TSTDCreateRolvaProject::PrepareInputGeometry(TWorkingObjects& work) const {
+  TDGeometry& geometry = *work.InputGeometry;
+  if (geometry.BoundaryCount() < 1) return;
+  work.InputPLLines = SaveInputPLLines(geometry);
+  geometry.DeleteAllPLLines();
+  for (int i = geometry.CurveCount(); i >= 1; --i)
+    if (!geometry.CurveOnBoundary(geometry.CurveAtIndex(i))) geometry.DeleteCurveAt(i);
 }
 
-void TSTDCreateRolvaProject::CollectModelSoils(TWorkingObjects& work) {
-  std::vector<std::string> names = FGeometryKind == TSoilGeometryType::SoilGeometry1D
-                                       ? ProfileSoilNames(*FProfile, FDikeMaterial)
-                                       : GeometrySoilNames(*FGeometry, FDikeMaterial);
-  work.WithoutSoilDatabase =
-      !CollectSoils(FSoilDBName, names, *FSoilProvider, *FSoilList, *work.StressCurves);
+void TSTDCreateRolvaProject::CollectModelSoils(TWorkingObjects& work) const {
+  std::vector<std::string> names =
+      Is1D() ? ProfileSoilNames(*FRequest.Profile, FRequest.DikeMaterial)
+             : GeometrySoilNames(*work.InputGeometry, FRequest.DikeMaterial);
+  work.WithoutSoilDatabase = !CollectSoils(FRequest.Files.SoilDatabase, names, *work.SoilProvider,
+                                           *work.SoilList, *work.StressCurves);
 }
 
-void TSTDCreateRolvaProject::FitGeometryToSurfaceLine(TWorkingObjects& work) {
+void TSTDCreateRolvaProject::FitGeometryToSurfaceLine(TWorkingObjects& work) const {
   OpenGeometryLimits(*work.OutputGeometry);
-  if (FGeometryKind == TSoilGeometryType::SoilGeometry2D) FitInputGeometry(work);
-  SetLimitsToSurfaceLine(*work.OutputGeometry, FSurfaceLine);
+  if (!Is1D()) FitInputGeometry(work);
+  SetLimitsToSurfaceLine(*work.OutputGeometry, FRequest.SurfaceLine);
 }
 
 void TSTDCreateRolvaProject::AddSurfacePoints(TWorkingObjects& work) const {
-  for (const TSurfacePoint& p : FSurfaceLine) work.OutputGeometry->AddPoint(p.X, p.Y, 0.0);
+  for (const TSurfacePoint& p : FRequest.SurfaceLine) work.OutputGeometry->AddPoint(p.X, p.Y, 0.0);
 }
 
-void TSTDCreateRolvaProject::BuildLayers(TWorkingObjects& work) {
-  if (FGeometryKind == TSoilGeometryType::SoilGeometry1D)
+void TSTDCreateRolvaProject::BuildLayers(TWorkingObjects& work) const {
+  if (Is1D())
     BuildLayersFromProfile(work);
   else
     BuildLayersFrom2DGeometry(work);
@@ -160,34 +222,37 @@ void TSTDCreateRolvaProject::BuildLayers(TWorkingObjects& work) {
 
 // Regeneration reports trouble as text; the geometry is checked as a whole
 // after the cut, where the text is shown if the result is unusable.
-void TSTDCreateRolvaProject::BuildLayersFromProfile(TWorkingObjects& work) {
+void TSTDCreateRolvaProject::BuildLayersFromProfile(TWorkingObjects& work) const {
   TDGeometry& geometry = *work.OutputGeometry;
-  work.GeometryMessage = AddProfileInterfaces(geometry, *FProfile);
+  const TDGeometry1DBase& profile = *FRequest.Profile;
+  work.GeometryMessage = AddProfileInterfaces(geometry, profile);
   std::string message = RegenerateGeometry(geometry, true);
   if (!message.empty()) work.GeometryMessage = message;
-  AssignProfileSoils(geometry, *FProfile);
-  AssignSoilBelowProfile(geometry, *FProfile);
+  AssignProfileSoils(geometry, profile);
+  AssignSoilBelowProfile(geometry, profile);
 }
 
-void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
-  std::string message = CutWithSurfaceLine(*work.OutputGeometry, FSurfaceLine, FDikeMaterial);
+void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) const {
+  std::string message =
+      CutWithSurfaceLine(*work.OutputGeometry, FRequest.SurfaceLine, FRequest.DikeMaterial);
   if (!message.empty()) work.GeometryMessage = message;
-  if (work.WithoutSoilDatabase) CheckSoilsWithoutDatabase(*work.OutputGeometry, FSoilDBName);
-  CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.GeometryMessage, LayerSource());
+  if (work.WithoutSoilDatabase)
+    CheckSoilsWithoutDatabase(*work.OutputGeometry, FRequest.Files.SoilDatabase);
+  CheckOutputGeometry(*work.OutputGeometry, FRequest.SurfaceLine, work.GeometryMessage,
+                      LayerSource());
 }
 
 TLayerSource TSTDCreateRolvaProject::LayerSource() const {
-  if (FIsDesign) return TLayerSource::DesignBase;
-  return FGeometryKind == TSoilGeometryType::SoilGeometry1D ? TLayerSource::SoilProfile
-                                                            : TLayerSource::GeometryFile;
+  if (FRequest.IsDesign) return TLayerSource::DesignBase;
+  return Is1D() ? TLayerSource::SoilProfile : TLayerSource::GeometryFile;
 }
 
-// The model takes over the soil list (the builder serves one project only),
-// the geometry, which keeps looking its soils up in that list, and the
-// settings; it gets a copy of every stress curve.
-void TSTDCreateRolvaProject::AttachToModel(TWorkingObjects& work) {
+// The model takes over the soil list, the geometry, which keeps looking its
+// soils up in that list, and the settings; it gets a copy of every stress
+// curve.
+void TSTDCreateRolvaProject::AttachToModel(TWorkingObjects& work) const {
   TSTGlobals& model = *work.Model;
-  model.SetSoilList(std::move(FSoilList));
+  model.SetSoilList(std::move(work.SoilList));
   model.FStressCurves->AppendCopies(*work.StressCurves);
   model.SetGeometry(std::move(work.OutputGeometry));
   model.SetProjectSettings(std::move(work.ProjectSettings));
@@ -195,33 +260,26 @@ void TSTDCreateRolvaProject::AttachToModel(TWorkingObjects& work) {
 
 void TSTDCreateRolvaProject::ApplySettings(TWorkingObjects& work) const {
   TSTGlobals& model = *work.Model;
-  ApplyModelSettings(*model.FModel,
-                     {FCalculationModel, FShearStrength, FProbabilistic, FZonesType});
-  ApplyCalculationOptions(*model.FCalculationOptions, *FCalculationOptions,
-                          FIsUseOriginalCalculationOptions, FSearchMethod);
-  ApplySearchSettings(model, FMinimalCircleDepth, FGridPosition);
+  ApplyModelSettings(*model.FModel, {FRequest.CalculationModel, FRequest.ShearStrength,
+                                     FRequest.Probabilistic, FRequest.ZonesType});
+  ApplyCalculationOptions(*model.FCalculationOptions, *FRequest.CalculationOptions,
+                          FRequest.IsUseOriginalCalculationOptions, FRequest.SearchMethod);
+  ApplySearchSettings(model, FRequest.MinimalCircleDepth, FRequest.GridPosition);
 }
 
 void TSTDCreateRolvaProject::Save(TWorkingObjects& work) const {
-  SaveModel(*work.Model, FRolvaFileName, FWriteModelFile);
+  SaveModel(*work.Model, FRequest.Files.Output, FRequest.WriteModelFile);
 }
 
 // ---------------------------------------------------------------------------
 // Steps that other parts of the converter fill in.
 
-// The base is read before the input geometry goes, so that a base that
-// cannot be read leaves the builder with the geometry it had.
-void TSTDCreateRolvaProject::LoadDesignBaseGeometry() {
-  std::unique_ptr<TDGeometry> base = ReadDesignBaseGeometry(FDesign.PreviousGeometry2DFilename);
-  FGeometry = std::move(base);
-  FGeometryKind = TSoilGeometryType::SoilGeometry2D;
-  FDikeMaterial = FDesign.EmbankmentMaterialName;
+std::unique_ptr<TDGeometry> TSTDCreateRolvaProject::LoadDesignBaseGeometry() const {
+  return ReadDesignBaseGeometry(FRequest.Design.PreviousGeometry2DFilename);
 }
-void TSTDCreateRolvaProject::SaveLayerPLCodes() {
-  SaveInputPLLines(*this);
-}
-void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {
-  FitGeometry(*FGeometry, FSurfaceLine.front().X, FSurfaceLine.back().X);
+
+void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects& work) const {
+  FitGeometry(*work.InputGeometry, FRequest.SurfaceLine.front().X, FRequest.SurfaceLine.back().X);
 }
 
 // The layers come from the fitted boundaries; their names and PL lines from
@@ -229,34 +287,59 @@ void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {
 // the stretched geometry rises above the given one beyond its width (its top
 // ended in a step), the layer there is dike body, as above the geometry
 // within its width.
-void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects& work) {
+void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects& work) const {
   TDGeometry& geometry = *work.OutputGeometry;
-  CopyLayerBoundaries(*FGeometry, geometry);
+  CopyLayerBoundaries(*work.InputGeometry, geometry);
   work.GeometryMessage = RegenerateGeometry(geometry, false);
-  TransferLayerAttributes(geometry, *work.PreFitGeometry, FDikeMaterial);
-}
-void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects& work) {
-  CreateAndAssignPLLines(*this, *work.OutputGeometry);
+  TransferLayerAttributes(geometry, *work.PreFitGeometry, FRequest.DikeMaterial);
 }
 
-void TSTDCreateRolvaProject::CopyHorizontalBalanceArea(TWorkingObjects& work) {
-  SetHorizontalBalance(*this, *work.Model);
+TPLLineLayers TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects& work) const {
+  TPLLineSettings settings;
+  settings.Profile = Is1D() ? FRequest.Profile.get() : nullptr;
+  settings.Assignment = FRequest.AppliedPLLineAssignment;
+  settings.Intrusion = FRequest.IntrusionVerticalWaterPressure;
+  settings.PenetrationLength = FRequest.PenetrationLength;
+  settings.ExternalPLLines = FRequest.ExternalPLLines;
+  settings.SurfaceLine = FRequest.SurfaceLine;
+  settings.InputPLLines = work.InputPLLines;
+  return CreateAndAssignPLLines(settings, *work.OutputGeometry);
 }
 
-void TSTDCreateRolvaProject::CreateSlipPlaneDefinitions(TWorkingObjects& work) {
-  ::CreateSlipPlaneDefinitions(*this, *work.Model);
+void TSTDCreateRolvaProject::CopyHorizontalBalanceArea(TWorkingObjects& work) const {
+  SetHorizontalBalance(FRequest.HorizontalBalanceArea, *work.Model);
 }
 
-void TSTDCreateRolvaProject::AddTrafficLoad(TWorkingObjects& work) {
-  ::AddTrafficLoad(*this, *work.Model);
+void TSTDCreateRolvaProject::CreateSlipPlaneDefinitions(TWorkingObjects& work) const {
+  TSlipPlaneSettings settings;
+  settings.CalculationModel = FRequest.CalculationModel;
+  settings.GridPosition = FRequest.GridPosition;
+  settings.MinimalCircleDepth = FRequest.MinimalCircleDepth;
+  settings.SlipCircleDefinition = FRequest.SlipCircleDefinition;
+  settings.CharacteristicPoints = FRequest.CharacteristicPoints;
+  settings.ZonesType = FRequest.ZonesType;
+  settings.ZoneAreas = FRequest.ZoneAreas;
+  settings.PL3Layer = work.PLLayers.PL3Layer;
+  settings.Profile = Is1D() ? FRequest.Profile.get() : nullptr;
+  ::CreateSlipPlaneDefinitions(settings, *work.Model);
 }
 
-void TSTDCreateRolvaProject::AddZonesAndForbiddenLines(TWorkingObjects& work) {
-  FillZoneAreas(*this, *work.Model);
-  SetForbiddenZone(*this, *work.Model);
-  AddSheetPiling(*this, *work.Model);
+void TSTDCreateRolvaProject::AddTrafficLoad(TWorkingObjects& work) const {
+  ::AddTrafficLoad(FRequest.TrafficLoad, *work.Model);
 }
 
-void TSTDCreateRolvaProject::SnapPLLinesToLimits(TWorkingObjects& work) {
+void TSTDCreateRolvaProject::AddZonesAndForbiddenLines(TWorkingObjects& work) const {
+  FillZoneAreas(FRequest.ZoneAreas, *work.Model);
+  SetForbiddenZone(FRequest.ForbiddenZone, FRequest.ZonesType, *work.Model);
+  AddSheetPiling(FRequest.SheetPiling, *work.Model);
+}
+
+void TSTDCreateRolvaProject::SnapPLLinesToLimits(TWorkingObjects& work) const {
   if (work.Model->FGeometry != nullptr) SnapPLLineEndsToLimits(*work.Model->FGeometry);
+}
+
+}  // namespace
+
+void CreateProject(const TConversionRequest& request) {
+  TSTDCreateRolvaProject(request).CreateProject();
 }

@@ -6,13 +6,12 @@
 
 #include "builder/aquifers.h"
 #include "builder/builder_error.h"
-#include "builder/create_rolva_project.h"
 #include "builder/layer_analysis.h"
 #include "geometry/geometry.h"
 
 namespace {
 
-constexpr int None = TSTDCreateRolvaProject::NoPLLine;
+constexpr int None = NoPLLine;
 constexpr int PhreaticLine = 1;
 constexpr int InfiltrationLine = 2;
 constexpr int BottomSandLine = 3;

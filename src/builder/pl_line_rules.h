@@ -9,6 +9,9 @@
 class TDGeometry;
 struct TLayerWorkTables;
 
+// The document gives PL line numbers per layer with this value for "none".
+inline constexpr int NoPLLine = 99;
+
 // What the rules that give layers their PL lines need to know.
 struct TPLLineRuleContext {
   TDGeometry& Geometry;

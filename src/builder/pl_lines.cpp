@@ -2,21 +2,19 @@
 #include "builder/pl_lines.h"
 
 #include "builder/builder_error.h"
-#include "builder/create_rolva_project.h"
 #include "builder/input_checks.h"
 #include "builder/layer_analysis.h"
 #include "builder/pl_line_creation.h"
 #include "builder/pl_line_rules.h"
 #include "builder/unused_pl_lines.h"
 #include "geometry/geometry.h"
+#include "geometry/geometry_1d.h"
 #include "soil/soil.h"
 
 namespace {
 
-using TBuilder = TSTDCreateRolvaProject;
-
-bool Is1D(const TBuilder& builder) {
-  return builder.FGeometryKind == TSoilGeometryType::SoilGeometry1D;
+bool Is1D(const TPLLineSettings& settings) {
+  return settings.Profile != nullptr;
 }
 
 // The level of the geometry's bottom, where unused PL lines are laid.
@@ -34,43 +32,37 @@ void CheckBottomLayer(const TDGeometry& geometry) {
     throw ECreateRolvaProject("Bottom layer \"" + soil->Name + "\" is not an aquifer");
 }
 
-void TakePLLayersFromProfile(TBuilder& builder) {
-  builder.FPL2Layer = builder.FProfile->GetInfiltrationLayer();
-  builder.FPL3Layer = builder.FProfile->GetBottomSandLayer();
-  builder.FPL4Layer = builder.FProfile->GetInBetweenSandLayer();
+void TakePLLayersFromProfile(const TDGeometry1DBase& profile, TPLLineLayers& layers) {
+  layers.PL2Layer = profile.GetInfiltrationLayer();
+  layers.PL3Layer = profile.GetBottomSandLayer();
+  layers.PL4Layer = profile.GetInBetweenSandLayer();
 }
 
-TLayerWorkTables AnalyseAndKeep(TBuilder& builder, TDGeometry& geometry) {
-  TLayerWorkTables tables =
-      AnalyseLayers(geometry, builder.FIntrusionVerticalWaterPressure, builder.FPenetrationLength);
-  builder.FLayerTopWorkCodes = tables.TopCodes;
-  builder.FLayerBottomWorkCodes = tables.BottomCodes;
-  builder.FFirstPenetrationLayer = tables.FirstPenetration;
-  builder.FLastPenetrationLayer = tables.LastPenetration;
-  builder.FPL3Layer = tables.HighestLayerWithTopCode(TLayerWorkTables::BottomAquifer);
-  builder.FPL4Layer = tables.HighestLayerWithTopCode(TLayerWorkTables::InBetweenAquifer);
-  return tables;
+void AnalyseAndKeep(const TPLLineSettings& settings, TDGeometry& geometry, TPLLineLayers& layers) {
+  layers.WorkTables = AnalyseLayers(geometry, settings.Intrusion, settings.PenetrationLength);
+  layers.PL3Layer = layers.WorkTables.HighestLayerWithTopCode(TLayerWorkTables::BottomAquifer);
+  layers.PL4Layer = layers.WorkTables.HighestLayerWithTopCode(TLayerWorkTables::InBetweenAquifer);
 }
 
-void AssignByExpertKnowledge(TBuilder& builder, TDGeometry& geometry, double bottomLevel) {
+void AssignByExpertKnowledge(const TPLLineSettings& settings, TDGeometry& geometry,
+                             double bottomLevel, TPLLineLayers& layers) {
   CheckBottomLayer(geometry);
   geometry.SetPhreaticLine(0);
-  TLayerWorkTables tables;
-  if (!Is1D(builder)) tables = AnalyseAndKeep(builder, geometry);
-  builder.FPLLineHasPoints =
-      AddExternalPLLines(geometry, builder.FExternalPLLines, builder.FSurfaceLine, bottomLevel);
+  if (!Is1D(settings)) AnalyseAndKeep(settings, geometry, layers);
+  layers.HasPoints =
+      AddExternalPLLines(geometry, settings.ExternalPLLines, settings.SurfaceLine, bottomLevel);
   geometry.SetPhreaticLine(1);
 
   ClearLayerPLCodes(geometry);
   const TPLLineRuleContext context{geometry,
-                                   {geometry, Is1D(builder) ? builder.FProfile.get() : nullptr},
-                                   builder.FIntrusionVerticalWaterPressure,
-                                   builder.FPL2Layer,
-                                   builder.FPL3Layer,
-                                   builder.FPL4Layer,
-                                   Is1D(builder) ? nullptr : &tables};
-  if (Is1D(builder)) {
-    const auto& hasPoints = builder.FPLLineHasPoints;
+                                   {geometry, settings.Profile},
+                                   settings.Intrusion,
+                                   layers.PL2Layer,
+                                   layers.PL3Layer,
+                                   layers.PL4Layer,
+                                   Is1D(settings) ? nullptr : &layers.WorkTables};
+  if (Is1D(settings)) {
+    const auto& hasPoints = layers.HasPoints;
     for (std::size_t n = 1; n <= hasPoints.size(); ++n)
       if (hasPoints[n - 1]) ApplyPLLineRule(context, static_cast<int>(n));
   } else {
@@ -80,22 +72,23 @@ void AssignByExpertKnowledge(TBuilder& builder, TDGeometry& geometry, double bot
 }
 
 // The document's PL lines, one per layer from the bottom up.
-void AssignByDikeFlow(TBuilder& builder, TDGeometry& geometry, double bottomLevel) {
-  CheckDikeFlowPLLines(builder.FExternalPLLines, geometry.LayerCount());
-  builder.FPLLineHasPoints =
-      AddExternalPLLines(geometry, builder.FExternalPLLines, builder.FSurfaceLine, bottomLevel);
+void AssignByDikeFlow(const TPLLineSettings& settings, TDGeometry& geometry, double bottomLevel,
+                      TPLLineLayers& layers) {
+  CheckDikeFlowPLLines(settings.ExternalPLLines, geometry.LayerCount());
+  layers.HasPoints =
+      AddExternalPLLines(geometry, settings.ExternalPLLines, settings.SurfaceLine, bottomLevel);
   AssignDikeFlowCodes(geometry);
 }
 
 // The input geometry's own PL lines, fitted to the width of the stability
 // geometry, with the codes its layers had.
-void AssignOriginalPLLines(const TBuilder& builder, TDGeometry& geometry) {
+void AssignOriginalPLLines(const TInputPLLines& input, TDGeometry& geometry) {
   const double left = geometry.LeftLimit();
   const double right = geometry.RightLimit();
-  for (const TSurfacePoints& line : builder.FSavedPLLines)
+  for (const TSurfacePoints& line : input.PLLines)
     AddPLLineThrough(geometry, FitPLLineToWidth(line, left, right));
-  AssignSavedCodes(geometry, builder.FSavedLayerPLCodes);
-  geometry.SetPhreaticLine(builder.FSavedPhreaticLine);
+  AssignSavedCodes(geometry, input.LayerPLCodes);
+  geometry.SetPhreaticLine(input.PhreaticLine);
 }
 
 // Without PL lines no layer may name one: a 2D geometry brings the codes of
@@ -110,30 +103,29 @@ void AssignNoPLLines(TDGeometry& geometry) {
 
 }  // namespace
 
-void SaveInputPLLines(TSTDCreateRolvaProject& builder) {
-  const TDGeometry& geometry = *builder.FGeometry;
-  builder.FSavedLayerPLCodes.clear();
+TInputPLLines SaveInputPLLines(const TDGeometry& geometry) {
+  TInputPLLines input;
   for (int i = 0; i < geometry.BoundaryCount(); ++i)
-    builder.FSavedLayerPLCodes.emplace_back(geometry.BoundaryAt(i)->PLLineAtTop,
-                                            geometry.BoundaryAt(i)->PLLineAtBottom);
-  builder.FSavedPLLines = PLLinePoints(geometry);
-  builder.FSavedPhreaticLine = geometry.PhreaticLine;
+    input.LayerPLCodes.emplace_back(geometry.BoundaryAt(i)->PLLineAtTop,
+                                    geometry.BoundaryAt(i)->PLLineAtBottom);
+  input.PLLines = PLLinePoints(geometry);
+  input.PhreaticLine = geometry.PhreaticLine;
+  return input;
 }
 
-void CreateAndAssignPLLines(TSTDCreateRolvaProject& builder, TDGeometry& geometry) {
-  if (builder.FIsUseOriginalPLLineAssignments)
-    builder.FPLLineAssignment = TPLLineAssignment::OriginalPLLines;
-  if (Is1D(builder)) TakePLLayersFromProfile(builder);
+TPLLineLayers CreateAndAssignPLLines(const TPLLineSettings& settings, TDGeometry& geometry) {
+  TPLLineLayers layers;
+  if (Is1D(settings)) TakePLLayersFromProfile(*settings.Profile, layers);
   const double bottomLevel = BottomLevel(geometry);
-  switch (builder.FPLLineAssignment) {
+  switch (settings.Assignment) {
     case TPLLineAssignment::ExpertKnowledge:
-      AssignByExpertKnowledge(builder, geometry, bottomLevel);
+      AssignByExpertKnowledge(settings, geometry, bottomLevel, layers);
       break;
     case TPLLineAssignment::DikeFlow:
-      AssignByDikeFlow(builder, geometry, bottomLevel);
+      AssignByDikeFlow(settings, geometry, bottomLevel, layers);
       break;
     case TPLLineAssignment::OriginalPLLines:
-      AssignOriginalPLLines(builder, geometry);
+      AssignOriginalPLLines(settings.InputPLLines, geometry);
       break;
     case TPLLineAssignment::NoPLLines:
       AssignNoPLLines(geometry);
@@ -141,4 +133,5 @@ void CreateAndAssignPLLines(TSTDCreateRolvaProject& builder, TDGeometry& geometr
   }
   FlattenUnusedPLLines(geometry, bottomLevel);
   CheckLayerPLCodes(geometry);
+  return layers;
 }

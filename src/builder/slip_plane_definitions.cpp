@@ -7,7 +7,6 @@
 
 #include "builder/automatic_grid.h"
 #include "builder/builder_error.h"
-#include "builder/create_rolva_project.h"
 #include "builder/genetic_search_areas.h"
 #include "builder/search_counts.h"
 #include "builder/tangent_lines.h"
@@ -23,9 +22,9 @@ constexpr double kDikeTopTolerance = 0.0001;
 constexpr std::uint8_t kGridSearch = 0;
 constexpr std::uint8_t kGeneticSearch = 1;
 
-const TCharacteristicPoint& PointOf(const TSTDCreateRolvaProject& builder,
+const TCharacteristicPoint& PointOf(const TSlipPlaneSettings& settings,
                                     TCharacteristicPointType type) {
-  return builder.FCharacteristicPoints[static_cast<std::size_t>(type)];
+  return settings.CharacteristicPoints[static_cast<std::size_t>(type)];
 }
 
 TSTSlipCircle& EnsureSlipCircle(TSTDGlobals& model) {
@@ -89,55 +88,54 @@ void ShiftBishopGrid(TSTSlipCircle& circle, double x0, TGridPosition position) {
 
 }  // namespace
 
-TDikeTopReference DikeTopReference(const TSTDCreateRolvaProject& builder,
-                                   const TDGeometry& geometry) {
-  const TCharacteristicPoints& points = builder.FCharacteristicPoints;
+TDikeTopReference DikeTopReference(const TSlipPlaneSettings& settings, const TDGeometry& geometry) {
+  const TCharacteristicPoints& points = settings.CharacteristicPoints;
   if (IsCharacteristicPointSet(points, TCharacteristicPointType::DikeTopAtRiver) &&
       IsCharacteristicPointSet(points, TCharacteristicPointType::DikeTopAtPolder)) {
-    const double river = PointOf(builder, TCharacteristicPointType::DikeTopAtRiver).X;
-    const double polder = PointOf(builder, TCharacteristicPointType::DikeTopAtPolder).X;
+    const double river = PointOf(settings, TCharacteristicPointType::DikeTopAtRiver).X;
+    const double polder = PointOf(settings, TCharacteristicPointType::DikeTopAtPolder).X;
     return {(river + polder) / 2, true};
   }
-  const TZoneAreas& zones = builder.FZoneAreas;
-  if (builder.FZonesType == TZonesType::ZoneAreas ||
+  const TZoneAreas& zones = settings.ZoneAreas;
+  if (settings.ZonesType == TZonesType::ZoneAreas ||
       std::fabs(zones.XCoordinateDikeTopAtRiver) >= kDikeTopTolerance ||
       std::fabs(zones.XCoordinateDikeTopAtPolder) >= kDikeTopTolerance)
-    return {builder.FGridPosition == TGridPosition::Left ? zones.XCoordinateDikeTopAtRiver
+    return {settings.GridPosition == TGridPosition::Left ? zones.XCoordinateDikeTopAtRiver
                                                          : zones.XCoordinateDikeTopAtPolder,
             false};
   return {HighestSurfacePoint(geometry).X, false};
 }
 
-void CreateBishopGrid(const TSTDCreateRolvaProject& builder, TSTDGlobals& model,
+void CreateBishopGrid(const TSlipPlaneSettings& settings, TSTDGlobals& model,
                       const TDikeTopReference& reference) {
   const TDGeometry& geometry = ModelGeometry(model);
-  const TSlipCircleDefinition& definition = builder.FSlipCircleDefinition;
+  const TSlipCircleDefinition& definition = settings.SlipCircleDefinition;
   const double x0 = reference.X;
   model.CreateAutomaticGrid(true, false, 0, x0, TSTDGlobals::DefaultMaximumWidth);
   // The automatic grid may have failed its own check and left no definition.
   if (definition.GridSizeDetermination == TGridSizeDetermination::Specified)
     SetSpecifiedBishopGrid(EnsureSlipCircle(model), geometry, x0, definition);
   if (model.FSlipCircle != nullptr)
-    DeepenBishopTangentLines(*model.FSlipCircle, geometry, builder.FMinimalCircleDepth);
+    DeepenBishopTangentLines(*model.FSlipCircle, geometry, settings.MinimalCircleDepth);
   else
     model.SetSlipCircle(SinglePointGrid(geometry, x0));
   TSTSlipCircle& circle = *model.FSlipCircle;
   if (definition.GridSizeDetermination == TGridSizeDetermination::Automatic)
-    EnlargeBishopGrid(circle, builder.FZoneAreas);
-  if (reference.IsShifted) ShiftBishopGrid(circle, x0, builder.FGridPosition);
+    EnlargeBishopGrid(circle, settings.ZoneAreas);
+  if (reference.IsShifted) ShiftBishopGrid(circle, x0, settings.GridPosition);
   circle.GridXLeft = std::max(circle.GridXLeft, geometry.LeftLimit());
   circle.GridXRight = std::min(circle.GridXRight, geometry.RightLimit());
 }
 
-void CreateSlipPlaneDefinitions(TSTDCreateRolvaProject& builder, TSTDGlobals& model) {
-  const TCalculationModel calculationModel = builder.FCalculationModel;
+void CreateSlipPlaneDefinitions(const TSlipPlaneSettings& settings, TSTDGlobals& model) {
+  const TCalculationModel calculationModel = settings.CalculationModel;
   const bool isBishop = calculationModel == TCalculationModel::Bishop ||
                         calculationModel == TCalculationModel::BishopRandomField;
   const bool isUpliftVan = calculationModel == TCalculationModel::UpliftVan;
   if (!isBishop && !isUpliftVan) return;
   const std::uint8_t searchMethod = model.FCalculationOptions->SearchMethod;
   if (searchMethod == kGeneticSearch) {
-    if (builder.FGridPosition == TGridPosition::Left)
+    if (settings.GridPosition == TGridPosition::Left)
       throw ECreateRolvaProject(
           "Grid creation for left side stability not yet implemented for genetic algorithm");
     if (isBishop)
@@ -147,9 +145,9 @@ void CreateSlipPlaneDefinitions(TSTDCreateRolvaProject& builder, TSTDGlobals& mo
     return;
   }
   if (searchMethod != kGridSearch) return;
-  const TDikeTopReference reference = DikeTopReference(builder, ModelGeometry(model));
+  const TDikeTopReference reference = DikeTopReference(settings, ModelGeometry(model));
   if (isBishop)
-    CreateBishopGrid(builder, model, reference);
+    CreateBishopGrid(settings, model, reference);
   else
-    CreateUpliftVanGrids(builder, model, reference);
+    CreateUpliftVanGrids(settings, model, reference);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-class TSTDCreateRolvaProject;
+#include "builder/slip_plane_settings.h"
+
 class TSTDGlobals;
 class TDGeometry;
 
@@ -9,10 +10,8 @@ class TDGeometry;
 // algorithm, placed on the dike's slope.
 
 // Installs the search definition that the calculation model and the model's
-// search method call for (none for models without one). Overwrites the
-// builder's Uplift-Van right grid values when the Uplift-Van grid sizes are
-// automatic.
-void CreateSlipPlaneDefinitions(TSTDCreateRolvaProject& builder, TSTDGlobals& model);
+// search method call for (none for models without one).
+void CreateSlipPlaneDefinitions(const TSlipPlaneSettings& settings, TSTDGlobals& model);
 
 // Where the grids are anchored: the crest of the dike.
 struct TDikeTopReference {
@@ -23,9 +22,8 @@ struct TDikeTopReference {
 // The mean of the two dike top points when both are given; otherwise, when
 // zones or dike top X values are given, the X of the dike top on the grid's
 // side; otherwise the X of the highest surface point.
-TDikeTopReference DikeTopReference(const TSTDCreateRolvaProject& builder,
-                                   const TDGeometry& geometry);
+TDikeTopReference DikeTopReference(const TSlipPlaneSettings& settings, const TDGeometry& geometry);
 
 // The Bishop search grid and its tangent lines.
-void CreateBishopGrid(const TSTDCreateRolvaProject& builder, TSTDGlobals& model,
+void CreateBishopGrid(const TSlipPlaneSettings& settings, TSTDGlobals& model,
                       const TDikeTopReference& reference);

@@ -5,7 +5,6 @@
 
 #include "builder/automatic_grid.h"
 #include "builder/builder_error.h"
-#include "builder/create_rolva_project.h"
 #include "builder/layer_correspondence.h"
 #include "builder/search_counts.h"
 #include "builder/top_surface.h"
@@ -16,8 +15,8 @@ namespace {
 // The layer whose top the lowest Uplift-Van tangent line lies under: the
 // bottom sand layer, or the first layer below it whose top boundary stays
 // under the surface everywhere.
-int BottomSandLayer(const TSTDCreateRolvaProject& builder, const TDGeometry& geometry) {
-  int layer = GeometryLayerOfPL3Layer(builder, geometry);
+int BottomSandLayer(const TSlipPlaneSettings& settings, const TDGeometry& geometry) {
+  int layer = GeometryLayerOfPL3Layer(settings, geometry);
   if (layer < 1)
     throw ECreateRolvaProject(
         "Error while creating Uplift Van tangent lines, cannot find corresponding bottom "
@@ -28,16 +27,16 @@ int BottomSandLayer(const TSTDCreateRolvaProject& builder, const TDGeometry& geo
 
 // Levels every f from below both the sand layer's top and the minimal circle
 // depth, up to the first level at or above the surface.
-void SetSpecifiedTangentLines(TSTSlipLift& lift, const TSTDCreateRolvaProject& builder,
+void SetSpecifiedTangentLines(TSTSlipLift& lift, const TSlipPlaneSettings& settings,
                               const TDGeometry& geometry, int sandLayer, double xm) {
-  const double f = builder.FSlipCircleDefinition.UpliftVanTangentLinesDistance;
+  const double f = settings.SlipCircleDefinition.UpliftVanTangentLinesDistance;
   if (!(f > 0))
     throw ECreateRolvaProject(
         "The distance between specified Uplift Van tangent lines "
         "(UpliftVanTangentLinesDistance) must be greater than 0");
   const double ze = LineLevelAt(*geometry.BoundaryAt(sandLayer), xm);
   const double zs = SurfaceLevelAt(geometry, xm);
-  const double bottom = std::min(ze - f, zs - builder.FMinimalCircleDepth);
+  const double bottom = std::min(ze - f, zs - settings.MinimalCircleDepth);
   const int steps = StepsUpTo(bottom, zs, f);
   lift.IsAutomaticTangents = false;
   lift.TangentLineTop = bottom + steps * f;
@@ -66,24 +65,23 @@ void DeepenBishopTangentLines(TSTSlipCircle& circle, const TDGeometry& geometry,
   }
 }
 
-int GeometryLayerOfPL3Layer(const TSTDCreateRolvaProject& builder, const TDGeometry& geometry) {
-  const bool fromProfile = builder.FGeometryKind == TSoilGeometryType::SoilGeometry1D;
-  const TLayerCorrespondence correspondence{geometry, fromProfile ? builder.FProfile.get() : nullptr};
-  return std::max(correspondence.LowestLayerFor(builder.FPL3Layer), 0);
+int GeometryLayerOfPL3Layer(const TSlipPlaneSettings& settings, const TDGeometry& geometry) {
+  const TLayerCorrespondence correspondence{geometry, settings.Profile};
+  return std::max(correspondence.LowestLayerFor(settings.PL3Layer), 0);
 }
 
-void CreateUpliftVanTangentLines(const TSTDCreateRolvaProject& builder, TSTDGlobals& model) {
-  if (builder.FGridPosition == TGridPosition::Left)
+void CreateUpliftVanTangentLines(const TSlipPlaneSettings& settings, TSTDGlobals& model) {
+  if (settings.GridPosition == TGridPosition::Left)
     throw ECreateRolvaProject(
         "UpliftVan slip grid creation not yet implemented for outward stability");
   const TDGeometry& geometry = ModelGeometry(model);
   if (model.FSlipLift == nullptr) model.SetSlipLift(TSTSlipLift());
   TSTSlipLift& lift = *model.FSlipLift;
   const double xm = (lift.LeftGridXLeft + lift.LeftGridXRight) / 2;
-  const int sandLayer = BottomSandLayer(builder, geometry);
-  if (builder.FSlipCircleDefinition.UpliftVanTangentLinesDefinition ==
+  const int sandLayer = BottomSandLayer(settings, geometry);
+  if (settings.SlipCircleDefinition.UpliftVanTangentLinesDefinition ==
       TTangentLinesDefinition::Specified)
-    SetSpecifiedTangentLines(lift, builder, geometry, sandLayer, xm);
+    SetSpecifiedTangentLines(lift, settings, geometry, sandLayer, xm);
   else
     lift.IsAutomaticTangents = true;
   lift.ComputeTangentLevels(geometry);

@@ -1,6 +1,7 @@
 #pragma once
 
-class TSTDCreateRolvaProject;
+#include "builder/slip_plane_settings.h"
+
 class TSTDGlobals;
 class TSTSlipCircle;
 class TDGeometry;
@@ -14,13 +15,13 @@ class TDGeometry;
 void DeepenBishopTangentLines(TSTSlipCircle& circle, const TDGeometry& geometry,
                               double minimalCircleDepth);
 
-// The first geometry layer (from the bottom) that corresponds to the builder's
-// PL 3 layer: for a 1D profile the geometry layer lying in that profile layer,
+// The first geometry layer (from the bottom) that corresponds to the PL 3
+// layer: for a 1D profile the geometry layer lying in that profile layer,
 // for a 2D geometry the layer of that number; 0 when none does.
-int GeometryLayerOfPL3Layer(const TSTDCreateRolvaProject& builder, const TDGeometry& geometry);
+int GeometryLayerOfPL3Layer(const TSlipPlaneSettings& settings, const TDGeometry& geometry);
 
 // The tangent lines of the model's Uplift-Van definition (created first when
 // the model has none): evenly spaced from below the bottom sand layer's top up
 // to the surface when they are specified, otherwise on the layer boundaries;
 // then the definition's tangent levels.
-void CreateUpliftVanTangentLines(const TSTDCreateRolvaProject& builder, TSTDGlobals& model);
+void CreateUpliftVanTangentLines(const TSlipPlaneSettings& settings, TSTDGlobals& model);

@@ -5,7 +5,6 @@
 
 #include "builder/automatic_grid.h"
 #include "builder/builder_error.h"
-#include "builder/create_rolva_project.h"
 #include "builder/slip_plane_definitions.h"
 #include "builder/tangent_lines.h"
 #include "builder/top_surface.h"
@@ -72,14 +71,12 @@ void UseStandardRightGrid(TSlipCircleDefinition& definition) {
 
 // The right grid starts at the polder toe, or further inland so that it ends
 // at the last uplift point, and just above the toe's level.
-void SetRightGridFromPolderToe(TSTSlipLift& lift, const TSTDCreateRolvaProject& builder,
-                               const TDGeometry& geometry) {
-  if (!IsCharacteristicPointSet(builder.FCharacteristicPoints,
-                                TCharacteristicPointType::DikeToeAtPolder))
+void SetRightGridFromPolderToe(TSTSlipLift& lift, const TSlipCircleDefinition& definition,
+                               const TCharacteristicPoints& points, const TDGeometry& geometry) {
+  if (!IsCharacteristicPointSet(points, TCharacteristicPointType::DikeToeAtPolder))
     throw ECreateRolvaProject("Characteristic points not defined");
-  const TCharacteristicPoint& toe = builder.FCharacteristicPoints[static_cast<std::size_t>(
-      TCharacteristicPointType::DikeToeAtPolder)];
-  const TSlipCircleDefinition& definition = builder.FSlipCircleDefinition;
+  const TCharacteristicPoint& toe =
+      points[static_cast<std::size_t>(TCharacteristicPointType::DikeToeAtPolder)];
   const double width = SpanOf(definition.UpliftVanRightGridHorizontalPointCount,
                               definition.UpliftVanRightGridHorizontalPointDistance);
   lift.RightGridXLeft = std::max(toe.X, definition.XCoordinateLastUpliftPoint - width);
@@ -109,10 +106,10 @@ void RaiseAboveTangentLevels(TSTSlipLift& lift) {
 
 }  // namespace
 
-void CreateUpliftVanGrids(TSTDCreateRolvaProject& builder, TSTDGlobals& model,
+void CreateUpliftVanGrids(const TSlipPlaneSettings& settings, TSTDGlobals& model,
                           const TDikeTopReference& reference) {
   const TDGeometry& geometry = ModelGeometry(model);
-  TSlipCircleDefinition& definition = builder.FSlipCircleDefinition;
+  TSlipCircleDefinition definition = settings.SlipCircleDefinition;
   const bool isAutomatic = definition.GridSizeDetermination == TGridSizeDetermination::Automatic;
   if (isAutomatic) {
     model.CreateAutomaticGrid(true, false, 1, reference.X, TSTDGlobals::DefaultMaximumWidth);
@@ -122,10 +119,10 @@ void CreateUpliftVanGrids(TSTDCreateRolvaProject& builder, TSTDGlobals& model,
     SetSpecifiedLeftGrid(EnsureSlipLift(model), geometry, reference.X, definition);
   }
   TSTSlipLift& lift = *model.FSlipLift;
-  if (reference.IsShifted) ShiftGrids(lift, reference.X, builder.FGridPosition);
+  if (reference.IsShifted) ShiftGrids(lift, reference.X, settings.GridPosition);
   if (isAutomatic) UseStandardRightGrid(definition);
-  SetRightGridFromPolderToe(lift, builder, geometry);
-  CreateUpliftVanTangentLines(builder, model);
+  SetRightGridFromPolderToe(lift, definition, settings.CharacteristicPoints, geometry);
+  CreateUpliftVanTangentLines(settings, model);
   RaiseAboveTangentLevels(lift);
   lift.LeftGridXRight = std::min(lift.LeftGridXRight, geometry.RightLimit());
   lift.RightGridXRight = std::min(lift.RightGridXRight, geometry.RightLimit());

@@ -1,12 +1,13 @@
 #pragma once
 
-class TSTDCreateRolvaProject;
+#include "builder/slip_plane_settings.h"
+
 class TSTDGlobals;
 struct TDikeTopReference;
 
 // The Uplift-Van search: the left grid on the slope (specified or automatic),
 // the right grid from the polder toe, the tangent lines, and both grids kept
-// above the highest tangent level. Overwrites the builder's right grid values
-// with the standard ones when the grid sizes are automatic.
-void CreateUpliftVanGrids(TSTDCreateRolvaProject& builder, TSTDGlobals& model,
+// above the highest tangent level; automatic grid sizes take the standard
+// right grid.
+void CreateUpliftVanGrids(const TSlipPlaneSettings& settings, TSTDGlobals& model,
                           const TDikeTopReference& reference);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "builder/builder_error.h"
-#include "builder/create_rolva_project.h"
 #include "builder/search_counts.h"
 #include "builder/top_surface.h"
 #include "geometry/geometry.h"
@@ -36,8 +35,7 @@ int TrafficLoadDegree(const TDSoil* soil) {
 
 }  // namespace
 
-void AddTrafficLoad(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
-  const TTrafficLoad& traffic = builder.FTrafficLoad;
+void AddTrafficLoad(const TTrafficLoad& traffic, TSTGlobals& model) {
   if (!(traffic.Load > 0)) return;
   TSTUniformLoad load;
   load.Name = TrafficLoadName;
@@ -52,11 +50,10 @@ void AddTrafficLoad(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
     model.FTemporaryLoadDegrees->SetValue(layer, TrafficLoadDegree(geometry.LayerSoil(layer)));
 }
 
-void FillZoneAreas(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
+void FillZoneAreas(const TZoneAreas& source, TSTGlobals& model) {
   const TDGeometry& geometry = ModelGeometry(model);
   const TDGeometryPoint* crest = TopBoundary(geometry).HighestPoint();
   if (crest == nullptr) throw ECreateRolvaProject("The surface of the geometry has no points");
-  const TZoneAreas& source = builder.FZoneAreas;
   TSTZoneAreas& zones = *model.FZoneAreas;
   zones.DikeTableHeight = source.DikeTableHeight;
   zones.WidthTopRestProfile = source.DikeTableWidth;
@@ -75,17 +72,15 @@ void FillZoneAreas(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
   zones.IsOvertoppingAtMost01 = true;
 }
 
-void SetForbiddenZone(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
-  const TForbiddenZone& zone = builder.FForbiddenZone;
-  const bool isUsed = builder.FZonesType == TZonesType::ForbiddenZone;
+void SetForbiddenZone(const TForbiddenZone& zone, TZonesType zonesType, TSTGlobals& model) {
+  const bool isUsed = zonesType == TZonesType::ForbiddenZone;
   model.FIsMinXEntryUsed = isUsed && zone.IsXEntryMinUsed;
   model.FXEntryMin = isUsed ? zone.XEntryMin : 0.0;
   model.FIsMaxXEntryUsed = isUsed && zone.IsXEntryMaxUsed;
   model.FXEntryMax = isUsed ? zone.XEntryMax : 0.0;
 }
 
-void AddSheetPiling(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
-  const TSheetPiling& pile = builder.FSheetPiling;
+void AddSheetPiling(const TSheetPiling& pile, TSTGlobals& model) {
   if (!(pile.Length > 0)) return;
   TSTForbiddenLine line;
   line.XStart = pile.XCoordinate;
@@ -95,8 +90,7 @@ void AddSheetPiling(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
   model.AddForbiddenLine(line);
 }
 
-void SetHorizontalBalance(const TSTDCreateRolvaProject& builder, TSTGlobals& model) {
-  const THorizontalBalanceArea& area = builder.FHorizontalBalanceArea;
+void SetHorizontalBalance(const THorizontalBalanceArea& area, TSTGlobals& model) {
   TSTHorizontalBalance& balance = *model.FHorizontalBalance;
   balance.XLeft = area.XLeft;
   balance.XRight = area.XRight;

@@ -2,12 +2,13 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "builder/create_rolva_project.h"
 #include "core/file_version.h"
-#include "driver/document_values.h"
 #include "driver/model_picture_file.h"
 #include "driver/soil_geometry_2d.h"
+#include "geometry/geometry_1d.h"
 #include "input/brevo_rolva_doc.h"
 #include "platform/text.h"
 #include "stability/version_registration.h"
@@ -79,31 +80,27 @@ void TSTDCalculationContainer::Run(const TDocumentText& document,
   }
 }
 
-// The builder is declared first: the document fills the builder's profile
-// and must go before it.
+// The profile is declared first: the document fills it and must go before it.
 void TSTDCalculationContainer::Convert(const TDocumentText& documentText,
                                        const std::string& documentFileName,
                                        TPictureRequest* picture) {
-  auto builder = std::make_unique<TSTDCreateRolvaProject>();
+  auto profile = std::make_shared<TDGeometry1DBase>();
   TDBrevoRolvaSerializeXMLDoc document;
-  document.SetProfile(builder->FProfile.get());
+  document.SetProfile(profile.get());
   try {
     document.LoadFromDocument(documentText);
   } catch (const std::exception& e) {
     throw ESTDCalculationContainerError("Could not deserialize XML Input file: " +
                                         WhyUnreadable(documentText, e));
   }
-  builder->FDocumentFileName = documentFileName;
-  CopyDocumentValues(document, *builder);
-  if (picture != nullptr) RequestModelPicture(*builder, *picture);
+  if (picture != nullptr)
+    AnnounceModelPicture(ConversionFiles(document, documentFileName), *picture);
   const TGeometryCreationOptions options = document.GetGeometryCreationOptions();
-  if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry1D)
-    ApplyDefaultDikeMaterial(*builder);
-  if (options.IsDesign) CopyDesignValues(document, *builder);
-  if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry2D) {
-    PrepareSoilGeometry2D(options, *builder);
-    builder->CreateProject(TSoilGeometryType::SoilGeometry2D, true);
-  } else {
-    builder->CreateProject(TSoilGeometryType::SoilGeometry1D, true);
-  }
+  std::optional<TSoilGeometry2D> geometry2D;
+  if (options.SoilGeometryType == TSoilGeometryType::SoilGeometry2D)
+    geometry2D = ReadSoilGeometry2D(options);
+  TConversionRequest request = MakeConversionRequest(document, profile, documentFileName,
+                                                     geometry2D ? &*geometry2D : nullptr);
+  if (picture != nullptr) RequestModelPicture(request, *picture);
+  CreateProject(request);
 }

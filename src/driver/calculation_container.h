@@ -9,9 +9,9 @@ struct TPictureRequest;
 
 XML2STI_DECLARE_ERROR(ESTDCalculationContainerError, EError);
 
-// Runs one conversion: deserializes the input document, hands its values to a
-// fresh project builder, prepares the soil geometry and lets the builder write
-// the stability input file. Every failure leaves as one
+// Runs one conversion: deserializes the input document, reads the 2D soil
+// geometry it names, makes the conversion request of both and lets the
+// builder write the stability input file. Every failure leaves as one
 // ESTDCalculationContainerError starting with "Could not deserialize XML Input file: ".
 class TSTDCalculationContainer {
  public:

@@ -17,11 +17,6 @@ const std::string* InputNamedLikePicture(const TPictureRequest& request) {
   return nullptr;
 }
 
-std::vector<std::string> InputsOf(const TSTDCreateRolvaProject& builder) {
-  return {builder.FRolvaFileName, builder.FDocumentFileName, builder.FSoilDBName,
-          builder.FGeometryFileName, builder.FDesign.PreviousGeometry2DFilename};
-}
-
 // The characteristic points the document gave, named by their type.
 std::vector<TPictureMark> CharacteristicMarks(const TCharacteristicPoints& points) {
   std::vector<TPictureMark> marks;
@@ -68,17 +63,20 @@ std::string PictureFileName(const std::string& modelFileName) {
   return name.replace_extension(".svg").string();
 }
 
-void RequestModelPicture(TSTDCreateRolvaProject& builder, TPictureRequest& request) {
-  request.FileName = PictureFileName(builder.FRolvaFileName);
-  request.Inputs = InputsOf(builder);
-  builder.FWriteModelFile = [&builder, &request](const TSTGlobals& model,
-                                                 const std::string& fileName,
-                                                 const std::string& text) {
-    // The geometry files are known only now, after the container has read them.
-    request.Inputs = InputsOf(builder);
-    Draw(model,
-         {TitleOf(builder.FRolvaFileName), CharacteristicMarks(builder.FCharacteristicPoints)},
-         request);
+void AnnounceModelPicture(const TConversionFiles& files, TPictureRequest& request) {
+  request.FileName = PictureFileName(files.Output);
+  request.Inputs = {files.Output};
+  for (const std::string& input : files.Inputs()) request.Inputs.push_back(input);
+}
+
+void RequestModelPicture(TConversionRequest& conversion, TPictureRequest& request) {
+  AnnounceModelPicture(conversion.Files, request);
+  TModelPictureDetails details{TitleOf(conversion.Files.Output),
+                               CharacteristicMarks(conversion.CharacteristicPoints)};
+  conversion.WriteModelFile = [details = std::move(details), &request](const TSTGlobals& model,
+                                                                       const std::string& fileName,
+                                                                       const std::string& text) {
+    Draw(model, details, request);
     WriteModelWithPicture(fileName, text, request);
   };
 }

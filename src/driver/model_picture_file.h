@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/create_rolva_project.h"
+#include "builder/conversion_request.h"
 
 class TSTGlobals;
 
@@ -27,12 +27,17 @@ struct TPictureRequest {
 // The picture file beside a model file: the same name with extension ".svg".
 std::string PictureFileName(const std::string& modelFileName);
 
-// Lets the builder draw its model into the request and write the picture
+// Names the picture of a conversion's output and the files it must never
+// replace, before the conversion is asked for, so that a failure on the way
+// removes an older picture (never an input).
+void AnnounceModelPicture(const TConversionFiles& files, TPictureRequest& request);
+
+// Lets the conversion draw its model into the request and write the picture
 // together with the model's file, so that a picture beside the model's file
 // always shows that model (or there is none). A picture that cannot be drawn
 // or written never fails the conversion: the request keeps the reason
 // instead.
-void RequestModelPicture(TSTDCreateRolvaProject& builder, TPictureRequest& request);
+void RequestModelPicture(TConversionRequest& conversion, TPictureRequest& request);
 
 // Draws a model read from modelFileName into the request.
 void DrawModelInto(const TSTGlobals& model, const std::string& modelFileName,

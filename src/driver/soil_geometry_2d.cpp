@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "builder/create_rolva_project.h"
 #include "driver/calculation_container.h"
 #include "geometry/geometry.h"
 #include "platform/text.h"
+#include "soil/soil_definition.h"
 #include "soil/soil_list.h"
 #include "stability/calculation_options.h"
 #include "stability/reading_model.h"
@@ -35,25 +35,31 @@ bool IsStabilityInputFile(const std::string& fileName) {
 
 // A stability input file given as geometry file also brings the calculation
 // options it was made with.
-void ReadCalculationOptions(const std::string& fileName, TSTDCreateRolvaProject& builder) {
+std::shared_ptr<const TSTCalculationOptions> ReadCalculationOptions(const std::string& fileName) {
   std::unique_ptr<TSTGlobals> model = CreateReadingModel(fileName);
   model->ReadInputFile();
-  builder.FCalculationOptions->Assign(*model->FCalculationOptions);
+  auto options = std::make_shared<TSTCalculationOptions>();
+  options->Assign(*model->FCalculationOptions);
+  return options;
+}
+
+std::shared_ptr<const TDSoilList> ReadSoils(const std::string& fileName) {
+  SoilDefinition().AddStabilitySet();
+  auto soils = std::make_shared<TDSoilList>();
+  soils->SetDefinition(&SoilDefinition());
+  soils->LoadFromFile(fileName);
+  return soils;
 }
 
 }  // namespace
 
-void PrepareSoilGeometry2D(const TGeometryCreationOptions& options,
-                           TSTDCreateRolvaProject& builder) {
+TSoilGeometry2D ReadSoilGeometry2D(const TGeometryCreationOptions& options) {
   const std::string& fileName = options.SoilGeometry2DFilename;
-  builder.FSoilList->LoadFromFile(fileName);
+  TSoilGeometry2D result;
+  result.Soils = ReadSoils(fileName);
   std::unique_ptr<TDGeometry> geometry = ReadGeometryInputFile(fileName);
   geometry->ShiftX(-options.XOffsetSoilGeometry2DOrigin);
-  builder.FIsUseOriginalPLLineAssignments = options.IsUseOriginalPLLineAssignments;
-  builder.FIsUseOriginalCalculationOptions = options.IsUseOriginalCalculationOptions;
-  if (IsStabilityInputFile(fileName)) ReadCalculationOptions(fileName, builder);
-  // A 2D geometry has no top layer to take a dike material from.
-  builder.FDikeMaterial = options.MaterialForDike;
-  builder.FGeometry = std::move(geometry);
-  builder.FGeometryFileName = fileName;
+  result.Geometry = std::move(geometry);
+  if (IsStabilityInputFile(fileName)) result.CalculationOptions = ReadCalculationOptions(fileName);
+  return result;
 }

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "builder/conversion_request.h"
 #include "input/brevo_rolva_types.h"
 
-class TSTDCreateRolvaProject;
-
-// Prepares the builder for a 2D soil geometry: the soils and the geometry of
-// the document's geometry file (moved by the document's X origin), the
-// document's choices about PL lines and calculation options, the calculation
-// options of a stability input file given as geometry file, and the dike
-// material exactly as the document gives it.
+// Reads the 2D soil geometry the document names: the soils and the geometry
+// of its geometry file (moved by the document's X origin) and, for a
+// stability input file given as geometry file, its calculation options.
 // A file that cannot be opened fails with the system's message; a file
 // without a usable geometry with "Could not read Geometry Input file <name>".
-void PrepareSoilGeometry2D(const TGeometryCreationOptions& options,
-                           TSTDCreateRolvaProject& builder);
+TSoilGeometry2D ReadSoilGeometry2D(const TGeometryCreationOptions& options);

@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string CreateMessage(TSTDCreateRolvaProject& builder) {
+std::string CreateMessage(const TConversionRequest& request) {
   try {
-    builder.CreateProject(TSoilGeometryType::SoilGeometry1D, true);
+    CreateProject(request);
     return "";
   } catch (const ECreateRolvaProject& e) {
     return e.Message();
@@ -23,15 +23,15 @@ std::string CreateMessage(TSTDCreateRolvaProject& builder) {
 
 }  // namespace
 
-TEST(CreateRolvaProjectTest, ConstructionDefaults) {
-  TSTDCreateRolvaProject builder;
-  EXPECT_EQ(builder.FGridPosition, TGridPosition::Right);
-  EXPECT_EQ(builder.FPLLineAssignment, TPLLineAssignment::ExpertKnowledge);
-  EXPECT_EQ(builder.FSlipCircleDefinition, TSlipCircleDefinition{});
-  EXPECT_NE(builder.FProfile, nullptr);
-  EXPECT_NE(builder.FGeometry, nullptr);
-  EXPECT_NE(builder.FSoilList, nullptr);
-  EXPECT_NE(builder.FCalculationOptions, nullptr);
+TEST(CreateRolvaProjectTest, RequestDefaults) {
+  const TConversionRequest request;
+  EXPECT_EQ(request.GridPosition, TGridPosition::Right);
+  EXPECT_EQ(request.PLLineAssignment, TPLLineAssignment::ExpertKnowledge);
+  EXPECT_EQ(request.SlipCircleDefinition, TSlipCircleDefinition{});
+  EXPECT_NE(request.Profile, nullptr);
+  EXPECT_NE(request.Geometry, nullptr);
+  EXPECT_EQ(request.GeometrySoils, nullptr);
+  EXPECT_NE(request.CalculationOptions, nullptr);
 }
 
 TEST(CreateRolvaProjectTest, EarlyFailuresLeaveAnEarlierOutputOrKeepTheInputs) {
@@ -42,22 +42,27 @@ TEST(CreateRolvaProjectTest, EarlyFailuresLeaveAnEarlierOutputOrKeepTheInputs) {
   std::ofstream(document) << "document";
 
   // Refused before the output file is deleted.
-  TSTDCreateRolvaProject semi;
-  semi.FRolvaFileName = output;
-  semi.FIntrusionVerticalWaterPressure = TIntrusionVerticalWaterPressure::SemiTimeDependent;
+  TConversionRequest semi;
+  semi.Files.Output = output;
+  semi.IntrusionVerticalWaterPressure = TIntrusionVerticalWaterPressure::SemiTimeDependent;
   EXPECT_EQ(CreateMessage(semi),
             "Semi time dependent PL line creation not possible with 1D soilprofile");
   EXPECT_TRUE(fs::exists(output));
+  // The document's kind decides, also for a design, which builds on a 2D base.
+  semi.IsDesign = true;
+  semi.GeometryKind = TSoilGeometryType::SoilGeometry2D;
+  EXPECT_EQ(CreateMessage(semi),
+            "Semi time dependent PL line creation not possible with 1D soilprofile");
 
-  TSTDCreateRolvaProject sameFile;
-  sameFile.FDocumentFileName = document;
-  sameFile.FRolvaFileName = folder.File("./doc.xml");
+  TConversionRequest sameFile;
+  sameFile.Files.Document = document;
+  sameFile.Files.Output = folder.File("./doc.xml");
   EXPECT_NE(CreateMessage(sameFile).find("is an input of the conversion"), std::string::npos);
   EXPECT_TRUE(fs::exists(document));
 
   // The checks come after the old output is gone.
-  TSTDCreateRolvaProject unchecked;
-  unchecked.FRolvaFileName = output;
+  TConversionRequest unchecked;
+  unchecked.Files.Output = output;
   EXPECT_EQ(CreateMessage(unchecked), "PL-Line 1 or 3 not defined");
   EXPECT_FALSE(fs::exists(output));
 }

@@ -58,19 +58,20 @@ TEST(DesignBaseGeometry, WithoutAUsableGeometryTheBaseCannotBeFound) {
     EXPECT_EQ(ReadMessage(fileName), "Cannot find base geometry file " + fileName);
 }
 
-// A design whose base cannot be read fails before the builder lets go of the
-// geometry it has.
-TEST(DesignBaseGeometry, AFailedLoadLeavesTheBuildersGeometry) {
+// A design whose base cannot be read fails with the base's name, and the
+// request keeps the geometry it had.
+TEST(DesignBaseGeometry, AFailedLoadLeavesTheRequestsGeometry) {
   TTempFolder folder;
-  TSTDCreateRolvaProject builder;
-  BuildBase(*builder.FGeometry);
-  const TDGeometry* before = builder.FGeometry.get();
-  builder.FIsDesign = true;
-  builder.FRolvaFileName = folder.File("out.sti");
-  EXPECT_EQ(BuilderMessage([&] { builder.CreateProject(TSoilGeometryType::SoilGeometry1D, true); }),
-            "Cannot find base geometry file ");
-  EXPECT_EQ(builder.FGeometry.get(), before);
-  EXPECT_EQ(builder.FGeometry->LayerCount(), 2);
+  auto geometry = std::make_shared<TDGeometry>();
+  BuildBase(*geometry);
+  TConversionRequest request;
+  request.Geometry = geometry;
+  request.IsDesign = true;
+  request.GeometryKind = TSoilGeometryType::SoilGeometry2D;
+  request.Files.Output = folder.File("out.sti");
+  EXPECT_EQ(BuilderMessage([&] { CreateProject(request); }), "Cannot find base geometry file ");
+  EXPECT_EQ(request.Geometry.get(), geometry.get());
+  EXPECT_EQ(request.Geometry->LayerCount(), 2);
 }
 
 // A base cut short keeps what was read before the cut: a design on it would

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "builder/create_rolva_project.h"
 #include "builder/pl_line_fixtures.h"
+#include "builder/pl_line_rules.h"
 #include "builder/pl_lines.h"
 
 namespace {
 
 using TIntrusion = TIntrusionVerticalWaterPressure;
 using TCodes = std::vector<std::pair<int, int>>;
-constexpr int None = TSTDCreateRolvaProject::NoPLLine;
+constexpr int None = NoPLLine;
 
 class LayerAnalysisTest : public testing::Test {
  protected:
@@ -139,41 +139,41 @@ TEST_F(LayerAnalysisTest, FailsWithoutAquiferOrWithTheInBetweenAquiferInThePenet
 class ExpertKnowledge2DTest : public LayerAnalysisTest {
  protected:
   void SetUp() override {
-    builder_.FGeometryKind = TSoilGeometryType::SoilGeometry2D;
-    builder_.FSurfaceLine = {{0, 0}, {50, 0}};
-    AddTestSoils(*builder_.FSoilList);
-    geometry_.SoilList = builder_.FSoilList.get();
+    LayerAnalysisTest::SetUp();
+    settings_.SurfaceLine = {{0, 0}, {50, 0}};
   }
 
   void Create(int lineCount) {
-    builder_.FExternalPLLines.PLLines.clear();
+    settings_.ExternalPLLines.PLLines.clear();
     for (int i = 0; i < lineCount; ++i) {
       TExternalPLLine line;
       line.Points = {{0, -0.5 - i}, {50, -0.5 - i}};
-      builder_.FExternalPLLines.PLLines.push_back(line);
+      settings_.ExternalPLLines.PLLines.push_back(line);
     }
-    CreateAndAssignPLLines(builder_, geometry_);
+    layers_ = CreateAndAssignPLLines(settings_, geometry_);
   }
 
-  TSTDCreateRolvaProject builder_;
+  // A 2D geometry: no profile.
+  TPLLineSettings settings_;
+  TPLLineLayers layers_;
 };
 
 TEST_F(ExpertKnowledge2DTest, AquifersGetTheirLinesAndTheLayersBetweenNone) {
   UseTwoAquifers();
   Create(4);
   EXPECT_EQ(LayerCodes(geometry_), (TCodes{{3, 3}, {None, None}, {4, 4}, {1, 1}}));
-  EXPECT_EQ(builder_.FPL3Layer, 1);
-  EXPECT_EQ(builder_.FPL4Layer, 3);
-  EXPECT_EQ(builder_.FPL2Layer, -1);
-  EXPECT_EQ(builder_.FLayerBottomWorkCodes, (std::vector<int>{99, 99, 1, 99, 99}));
+  EXPECT_EQ(layers_.PL3Layer, 1);
+  EXPECT_EQ(layers_.PL4Layer, 3);
+  EXPECT_EQ(layers_.PL2Layer, -1);
+  EXPECT_EQ(layers_.WorkTables.BottomCodes, (std::vector<int>{99, 99, 1, 99, 99}));
 }
 
 TEST_F(ExpertKnowledge2DTest, HydroStaticStopsAtTheLayersBetweenTheAquifers) {
   UseTwoAquifers();
-  builder_.FIntrusionVerticalWaterPressure = TIntrusion::HydroStatic;
+  settings_.Intrusion = TIntrusion::HydroStatic;
   Create(4);
   EXPECT_EQ(LayerCodes(geometry_), (TCodes{{3, 3}, {None, None}, {4, 4}, {1, 1}}));
-  builder_.FIntrusionVerticalWaterPressure = TIntrusion::FullHydroStatic;
+  settings_.Intrusion = TIntrusion::FullHydroStatic;
   TDGeometry& g = geometry_;
   g.Clear();
   UseTwoAquifers();
@@ -183,8 +183,8 @@ TEST_F(ExpertKnowledge2DTest, HydroStaticStopsAtTheLayersBetweenTheAquifers) {
 
 TEST_F(ExpertKnowledge2DTest, PenetrationZoneGetsTheInfiltrationLine) {
   UseClayOnSand();
-  builder_.FIntrusionVerticalWaterPressure = TIntrusion::SemiTimeDependent;
-  builder_.FPenetrationLength = 2.5;
+  settings_.Intrusion = TIntrusion::SemiTimeDependent;
+  settings_.PenetrationLength = 2.5;
   Create(3);
   // Clay above the sand: PL line 3 at its bottom; the clay above it: the
   // infiltration line at its top.

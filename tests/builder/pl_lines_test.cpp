@@ -4,15 +4,17 @@
 
 #include <set>
 
-#include "builder/create_rolva_project.h"
 #include "builder/layer_correspondence.h"
 #include "builder/pl_line_fixtures.h"
+#include "builder/pl_line_rules.h"
+#include "geometry/geometry_1d.h"
+#include "soil/soil_list.h"
 
 namespace {
 
 using TCodes = std::vector<std::pair<int, int>>;
 using TIntrusion = TIntrusionVerticalWaterPressure;
-constexpr int None = TSTDCreateRolvaProject::NoPLLine;
+constexpr int None = NoPLLine;
 
 TExternalPLLine Line(TSurfacePoints points) {
   TExternalPLLine line;
@@ -26,9 +28,10 @@ TExternalPLLine Level(double y) {
 class PLLinesTest : public testing::Test {
  protected:
   void SetUp() override {
-    AddTestSoils(*builder_.FSoilList);
-    geometry_.SoilList = builder_.FSoilList.get();
-    builder_.FSurfaceLine = {{0, 0}, {50, 0}};
+    AddTestSoils(soils_);
+    geometry_.SoilList = &soils_;
+    settings_.Profile = &profile_;
+    settings_.SurfaceLine = {{0, 0}, {50, 0}};
   }
 
   // A 1D profile with the given tops (top layer first) and soils, bottom -10,
@@ -45,7 +48,7 @@ class PLLinesTest : public testing::Test {
   }
 
   void SetProfile(const std::vector<double>& tops, const std::vector<std::string>& soils) {
-    TDGeometry1DBase& profile = *builder_.FProfile;
+    TDGeometry1DBase& profile = profile_;
     profile.SetLayerCount(static_cast<int>(tops.size()));
     for (std::size_t i = 0; i < tops.size(); ++i) {
       profile.SetTopLevel(static_cast<int>(i), tops[i]);
@@ -60,12 +63,12 @@ class PLLinesTest : public testing::Test {
   // Clay (0 to -2), peat (-2 to -5) and the bottom sand (-5 to -10).
   void UseThreeLayerProfile() {
     UseProfile({0, -2, -5}, {"Clay", "Peat", "Sand"});
-    builder_.FProfile->SetBottomSandLayer(2);
+    profile_.SetBottomSandLayer(2);
   }
 
-  void SetLines(std::vector<TExternalPLLine> lines) { builder_.FExternalPLLines.PLLines = lines; }
+  void SetLines(std::vector<TExternalPLLine> lines) { settings_.ExternalPLLines.PLLines = lines; }
 
-  void Create() { CreateAndAssignPLLines(builder_, geometry_); }
+  void Create() { layers_ = CreateAndAssignPLLines(settings_, geometry_); }
 
   std::vector<double> LevelsOf(int n) const {
     std::vector<double> levels;
@@ -75,7 +78,10 @@ class PLLinesTest : public testing::Test {
     return levels;
   }
 
-  TSTDCreateRolvaProject builder_;
+  TDSoilList soils_;
+  TDGeometry1DBase profile_;
+  TPLLineSettings settings_;
+  TPLLineLayers layers_;
   TDGeometry geometry_;
 };
 
@@ -85,7 +91,7 @@ TEST_F(PLLinesTest, ThreeLayerProfileWithStandardIntrusion) {
   Create();
   ASSERT_EQ(geometry_.PLLineCount(), 3);
   EXPECT_EQ(geometry_.PhreaticLine, 1);
-  EXPECT_EQ(builder_.FPLLineHasPoints, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(layers_.HasPoints, (std::vector<bool>{true, false, true}));
   // Sand, peat, clay: the phreatic line runs through the clay only.
   EXPECT_EQ(LayerCodes(geometry_), (TCodes{{3, 3}, {None, None}, {1, 1}}));
   // The one-point line became a level line across the surface line at the
@@ -94,8 +100,8 @@ TEST_F(PLLinesTest, ThreeLayerProfileWithStandardIntrusion) {
   EXPECT_DOUBLE_EQ(geometry_.PLLineAt(2)->FirstPoint()->X(), 0);
   EXPECT_DOUBLE_EQ(geometry_.PLLineAt(2)->LastPoint()->X(), 50);
   EXPECT_EQ(LevelsOf(3), (std::vector<double>{-3, -3}));
-  EXPECT_EQ(builder_.FPL3Layer, 2);
-  EXPECT_EQ(builder_.FPL2Layer, -1);
+  EXPECT_EQ(layers_.PL3Layer, 2);
+  EXPECT_EQ(layers_.PL2Layer, -1);
 }
 
 // A profile without a bottom level ends at its lowest layer's top, which
@@ -103,8 +109,8 @@ TEST_F(PLLinesTest, ThreeLayerProfileWithStandardIntrusion) {
 // profile carries its soil and takes its place in the PL line rules.
 TEST_F(PLLinesTest, TheLayerBelowAProfileWithoutBottomIsItsBottomLayer) {
   SetProfile({0, -2, -5}, {"Clay", "Peat", "Sand"});
-  builder_.FProfile->SetBottomLevel(-5);
-  builder_.FProfile->SetBottomSandLayer(2);
+  profile_.SetBottomLevel(-5);
+  profile_.SetBottomSandLayer(2);
   AddLevelLayers(geometry_, {-5.1, -5, -2, 0}, {"Sand", "Peat", "Clay"});
   SetLines({Level(-1), Line({}), Level(-3)});
   Create();
@@ -114,10 +120,10 @@ TEST_F(PLLinesTest, TheLayerBelowAProfileWithoutBottomIsItsBottomLayer) {
   // code reaches it only because it is an aquifer under the sand.
   geometry_.Clear();
   SetProfile({0, -2, -5}, {"Clay", "Peat", "Sand"});
-  builder_.FProfile->SetBottomLevel(-8);
-  builder_.FProfile->SetBottomSandLayer(2);
+  profile_.SetBottomLevel(-8);
+  profile_.SetBottomSandLayer(2);
   AddLevelLayers(geometry_, {-8.1, -8, -5, -2, 0}, {"Sand", "Sand", "Peat", "Clay"});
-  const TLayerCorrespondence correspondence{geometry_, builder_.FProfile.get()};
+  const TLayerCorrespondence correspondence{geometry_, &profile_};
   EXPECT_EQ(correspondence.LowestLayerFor(2), 2);
 }
 
@@ -136,7 +142,7 @@ TEST_F(PLLinesTest, EachIntrusionModelOnAProfile) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Intrusion));
-    builder_.FIntrusionVerticalWaterPressure = c.Intrusion;
+    settings_.Intrusion = c.Intrusion;
     geometry_.Clear();
     UseThreeLayerProfile();
     SetLines({Level(-1), Line({}), Level(-3)});
@@ -150,31 +156,31 @@ TEST_F(PLLinesTest, EachIntrusionModelOnAProfile) {
 // stand for the in-between sand, not as plain numbers.
 TEST_F(PLLinesTest, HydroStaticComparesWithTheInBetweenSandThroughTheLayers) {
   UseProfile({0, -2, -4, -6}, {"Clay", "Sand2", "Peat", "Sand"});
-  builder_.FProfile->SetInBetweenSandLayer(1);
-  builder_.FProfile->SetBottomSandLayer(3);
-  builder_.FIntrusionVerticalWaterPressure = TIntrusion::HydroStatic;
+  profile_.SetInBetweenSandLayer(1);
+  profile_.SetBottomSandLayer(3);
+  settings_.Intrusion = TIntrusion::HydroStatic;
   SetLines({Level(-1), Line({}), Level(-5), Level(-3)});
   Create();
   // Sand, peat, in-between sand, clay: only the clay lies above the sand;
   // the peat below it keeps no PL line.
   EXPECT_EQ(LayerCodes(geometry_), (TCodes{{3, 3}, {None, None}, {4, 4}, {1, 1}}));
-  EXPECT_EQ(builder_.FPL4Layer, 1);
+  EXPECT_EQ(layers_.PL4Layer, 1);
 }
 
 TEST_F(PLLinesTest, InfiltrationLineOverTheLayersDownToTheBottomSand) {
   UseThreeLayerProfile();
-  builder_.FProfile->SetInfiltrationLayer(0);
+  profile_.SetInfiltrationLayer(0);
   SetLines({Level(-1), Level(-0.5), Level(-3)});
   Create();
   EXPECT_EQ(LayerCodes(geometry_), (TCodes{{3, 3}, {None, 3}, {2, None}}));
-  EXPECT_EQ(builder_.FPL2Layer, 0);
+  EXPECT_EQ(layers_.PL2Layer, 0);
 }
 
 TEST_F(PLLinesTest, AquiferLineGoesDownThroughAquifersAndStopsAtALayerWithoutSoil) {
   // Below the bottom sand: more sand, then a layer whose soil is unknown,
   // then sand again, which the rule must not reach.
   SetProfile({0, -5}, {"Clay", "Sand"});
-  builder_.FProfile->SetBottomSandLayer(1);
+  profile_.SetBottomSandLayer(1);
   AddLevelLayers(geometry_, {-20, -15, -12, -10, -5, 0},
                  {"Sand", "Unknown", "Sand", "Sand", "Clay"});
   SetLines({Level(-1), Line({}), Level(-3)});
@@ -184,8 +190,8 @@ TEST_F(PLLinesTest, AquiferLineGoesDownThroughAquifersAndStopsAtALayerWithoutSoi
 
 TEST_F(PLLinesTest, RulesForLayersThatNoGeometryLayerStandsForDoNothing) {
   UseThreeLayerProfile();
-  builder_.FProfile->SetBottomSandLayer(7);
-  builder_.FProfile->SetInfiltrationLayer(-1);
+  profile_.SetBottomSandLayer(7);
+  profile_.SetInfiltrationLayer(-1);
   SetLines({Level(-1), Level(-0.5), Level(-3)});
   Create();
   EXPECT_EQ(LayerCodes(geometry_), (TCodes{{None, None}, {None, None}, {1, 1}}));
@@ -218,17 +224,17 @@ TEST_F(PLLinesTest, AFifthPLLineWithPointsIsOutOfRange) {
 }
 
 TEST_F(PLLinesTest, LayersOfAProfileAreKnownWhateverTheAssignment) {
-  EXPECT_EQ(builder_.FPL2Layer, -1);
-  EXPECT_EQ(builder_.FPL3Layer, -1);
-  EXPECT_EQ(builder_.FPL4Layer, -1);
+  EXPECT_EQ(layers_.PL2Layer, -1);
+  EXPECT_EQ(layers_.PL3Layer, -1);
+  EXPECT_EQ(layers_.PL4Layer, -1);
   UseThreeLayerProfile();
-  builder_.FProfile->SetInfiltrationLayer(0);
-  builder_.FProfile->SetInBetweenSandLayer(1);
-  builder_.FPLLineAssignment = TPLLineAssignment::NoPLLines;
+  profile_.SetInfiltrationLayer(0);
+  profile_.SetInBetweenSandLayer(1);
+  settings_.Assignment = TPLLineAssignment::NoPLLines;
   Create();
-  EXPECT_EQ(builder_.FPL2Layer, 0);
-  EXPECT_EQ(builder_.FPL3Layer, 2);
-  EXPECT_EQ(builder_.FPL4Layer, 1);
+  EXPECT_EQ(layers_.PL2Layer, 0);
+  EXPECT_EQ(layers_.PL3Layer, 2);
+  EXPECT_EQ(layers_.PL4Layer, 1);
   EXPECT_EQ(geometry_.PLLineCount(), 0);
 }
 
@@ -236,8 +242,8 @@ TEST_F(PLLinesTest, LayersOfAProfileAreKnownWhateverTheAssignment) {
 // without PL lines in the output they must name none, or the file written
 // refers to lines it does not hold.
 TEST_F(PLLinesTest, WithoutPLLinesTheLayersOfA2DGeometryNameNone) {
-  builder_.FGeometryKind = TSoilGeometryType::SoilGeometry2D;
-  builder_.FPLLineAssignment = TPLLineAssignment::NoPLLines;
+  settings_.Profile = nullptr;  // a 2D geometry
+  settings_.Assignment = TPLLineAssignment::NoPLLines;
   AddLevelLayers(geometry_, {-10, -5, 0}, {"Sand", "Clay"});
   geometry_.BoundaryAt(0)->PLLineAtBottom = 3;
   geometry_.BoundaryAt(1)->PLLineAtTop = 3;
@@ -266,8 +272,8 @@ TEST_F(PLLinesTest, FlatteningAnUnusedLineLeavesTheLinesItCoincidesWith) {
 }
 
 TEST_F(PLLinesTest, DikeFlowGivesEveryLayerItsOwnLineAndNeedsOnePerLayer) {
-  builder_.FGeometryKind = TSoilGeometryType::SoilGeometry2D;
-  builder_.FPLLineAssignment = TPLLineAssignment::DikeFlow;
+  settings_.Profile = nullptr;  // a 2D geometry
+  settings_.Assignment = TPLLineAssignment::DikeFlow;
   AddLevelLayers(geometry_, {-10, -5, -2, 0}, {"Sand", "Peat", "Clay"});
   SetLines({Level(-6), Level(-3), Level(-1)});
   Create();
@@ -278,7 +284,7 @@ TEST_F(PLLinesTest, DikeFlowGivesEveryLayerItsOwnLineAndNeedsOnePerLayer) {
   other.SoilList = geometry_.SoilList;
   AddLevelLayers(other, {-10, -5, -2, 0}, {"Sand", "Peat", "Clay"});
   SetLines({Level(-6), Level(-3)});
-  EXPECT_EQ(BuilderMessage([&] { CreateAndAssignPLLines(builder_, other); }),
+  EXPECT_EQ(BuilderMessage([&] { CreateAndAssignPLLines(settings_, other); }),
             "PL-Line 2 not defined: PL line assignment DikeFlow needs one PL line with points "
             "per layer of the built model, from the bottom layer up: the model has 3 layers, the "
             "document gives 2 PL lines, 2 with points");
@@ -290,8 +296,8 @@ class OriginalPLLinesTest : public PLLinesTest {
   // The input geometry reaches from -10 to 60, beyond the stability
   // geometry's 0 to 50; its second PL line is the phreatic line.
   void UseInputGeometry(int bottomSandCode) {
-    builder_.FGeometryKind = TSoilGeometryType::SoilGeometry2D;
-    TDGeometry& input = *builder_.FGeometry;
+    settings_.Profile = nullptr;  // a 2D geometry
+    TDGeometry input;
     AddLevelLayers(input, {-10, -5, 0}, {"Sand", "Clay"}, 70);
     AddLine(input, {{0, -4}, {70, -4}}, true);
     AddLine(input, {{0, 0}, {20, -1}, {70, -1}}, true);
@@ -301,16 +307,15 @@ class OriginalPLLinesTest : public PLLinesTest {
     input.BoundaryAt(1)->PLLineAtBottom = 1;
     input.BoundaryAt(2)->PLLineAtTop = 2;
     input.BoundaryAt(2)->PLLineAtBottom = None;
-    SaveInputPLLines(builder_);
+    settings_.InputPLLines = SaveInputPLLines(input);
     AddLevelLayers(geometry_, {-10, -5, 0}, {"Sand", "Clay"});
   }
 };
 
 TEST_F(OriginalPLLinesTest, TheInputGeometrysLinesComeAlongFittedToTheWidth) {
   UseInputGeometry(1);
-  builder_.FIsUseOriginalPLLineAssignments = true;
+  settings_.Assignment = TPLLineAssignment::OriginalPLLines;
   Create();
-  EXPECT_EQ(builder_.FPLLineAssignment, TPLLineAssignment::OriginalPLLines);
   ASSERT_EQ(geometry_.PLLineCount(), 2);
   EXPECT_EQ(geometry_.PhreaticLine, 2);
   EXPECT_EQ(LayerCodes(geometry_), (TCodes{{1, 1}, {2, None}}));
@@ -324,7 +329,7 @@ TEST_F(OriginalPLLinesTest, TheInputGeometrysLinesComeAlongFittedToTheWidth) {
 
 TEST_F(OriginalPLLinesTest, ALayerNamingALineTheGeometryLacksIsRefused) {
   UseInputGeometry(3);
-  builder_.FPLLineAssignment = TPLLineAssignment::OriginalPLLines;
+  settings_.Assignment = TPLLineAssignment::OriginalPLLines;
   EXPECT_EQ(BuilderMessage([&] { Create(); }),
             "Layer 1 refers to PL line 3, but the geometry has 2 PL lines");
 }

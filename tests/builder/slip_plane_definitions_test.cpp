@@ -9,7 +9,7 @@
 namespace {
 
 void UseGridSize(TSlipPlaneFixture& f, TGridSizeDetermination size) {
-  f.builder.FSlipCircleDefinition.GridSizeDetermination = size;
+  f.settings.SlipCircleDefinition.GridSizeDetermination = size;
 }
 
 // The Uplift-Van case of the dike on sand: automatic grids, the polder toe at
@@ -18,9 +18,9 @@ void PrepareUpliftVan(TSlipPlaneFixture& f) {
   f.UseCalculationModel(TCalculationModel::UpliftVan, TSTModelType::mtUpliftVan);
   UseGridSize(f, TGridSizeDetermination::Automatic);
   f.SetCharacteristicPoint(TCharacteristicPointType::DikeToeAtPolder, 40, -1);
-  f.builder.FSlipCircleDefinition.XCoordinateLastUpliftPoint = 60;
-  f.builder.FGeometryKind = TSoilGeometryType::SoilGeometry2D;
-  f.builder.FPL3Layer = 1;
+  f.settings.SlipCircleDefinition.XCoordinateLastUpliftPoint = 60;
+  f.settings.Profile = nullptr;  // a 2D geometry
+  f.settings.PL3Layer = 1;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void PrepareUpliftVan(TSlipPlaneFixture& f) {
 TEST(BishopGridTest, AutomaticGridIsEnlargedByAQuarter) {
   TSlipPlaneFixture f(SlopeOneInThree());
   UseGridSize(f, TGridSizeDetermination::Automatic);
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
   EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
   EXPECT_DOUBLE_EQ(c.GridXRight, 38.75);
@@ -45,8 +45,8 @@ TEST(BishopGridTest, TangentLinesReachTheMinimalCircleDepth) {
   // -7.5: six more lines at the spacing 5/11 reach below it.
   TSlipPlaneFixture f(SlopeOneInThree());
   UseGridSize(f, TGridSizeDetermination::Automatic);
-  f.builder.FMinimalCircleDepth = 10;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  f.settings.MinimalCircleDepth = 10;
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   EXPECT_EQ(f.model.FSlipCircle->TangentLineCount(), 17);
   EXPECT_NEAR(f.model.FSlipCircle->TangentLineBottom, -5 - 6 * 5.0 / 11, 1e-9);
   EXPECT_DOUBLE_EQ(f.model.FSlipCircle->TangentLineTop, 0);
@@ -54,13 +54,13 @@ TEST(BishopGridTest, TangentLinesReachTheMinimalCircleDepth) {
 
 TEST(BishopGridTest, SpecifiedGridIsCountTimesDistance) {
   TSlipPlaneFixture f(SlopeOneInThree());
-  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  TSlipCircleDefinition& d = f.settings.SlipCircleDefinition;
   d.GridSizeDetermination = TGridSizeDetermination::Specified;
   d.BishopGridHorizontalPointCount = 5;
   d.BishopGridHorizontalPointDistance = 1;
   d.BishopGridVerticalPointCount = 5;
   d.BishopGridVerticalPointDistance = 1;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
   EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
   EXPECT_DOUBLE_EQ(c.GridXRight, 25);
@@ -82,7 +82,7 @@ TEST(BishopGridTest, BothDikeTopsPutTheCrestSideEdgeOnTheirMean) {
     f.UseGridPosition(c.position);
     f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtRiver, 15, 5);
     f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 20, 5);
-    CreateSlipPlaneDefinitions(f.builder, f.model);
+    CreateSlipPlaneDefinitions(f.settings, f.model);
     const TSTSlipCircle& circle = *f.model.FSlipCircle;
     EXPECT_DOUBLE_EQ(c.leftEdge ? circle.GridXLeft : circle.GridXRight, 17.5);
     EXPECT_LT(circle.GridXLeft, circle.GridXRight);
@@ -94,15 +94,15 @@ TEST(BishopGridTest, GridIsClampedToTheGeometry) {
   // there and ends at the geometry's right limit; its level is the surface's
   // at that limit, not the open limit of a level read outside.
   TSlipPlaneFixture f(SlopeOneInThree());
-  f.builder.FZonesType = TZonesType::ZoneAreas;
-  f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 120;
-  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  f.settings.ZonesType = TZonesType::ZoneAreas;
+  f.settings.ZoneAreas.XCoordinateDikeTopAtPolder = 120;
+  TSlipCircleDefinition& d = f.settings.SlipCircleDefinition;
   d.GridSizeDetermination = TGridSizeDetermination::Specified;
   d.BishopGridHorizontalPointCount = 5;
   d.BishopGridHorizontalPointDistance = 1;
   d.BishopGridVerticalPointCount = 5;
   d.BishopGridVerticalPointDistance = 1;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
   EXPECT_DOUBLE_EQ(c.GridXRight, 50);
   EXPECT_DOUBLE_EQ(c.GridYBottom, 0);
@@ -113,12 +113,12 @@ TEST(BishopGridTest, SpecifiedGridAfterAFailedAutomaticGridCreatesItsDefinition)
   // Level ground gives no automatic grid; the specified grid is still made,
   // with one tangent line at the minimal circle depth.
   TSlipPlaneFixture f({{{0, -10}, {100, -10}}, {{0, 0}, {100, 0}}});
-  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  TSlipCircleDefinition& d = f.settings.SlipCircleDefinition;
   d.GridSizeDetermination = TGridSizeDetermination::Specified;
   d.BishopGridHorizontalPointCount = 5;
   d.BishopGridVerticalPointCount = 4;
-  f.builder.FMinimalCircleDepth = 1.5;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  f.settings.MinimalCircleDepth = 1.5;
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   ASSERT_NE(f.model.FSlipCircle, nullptr);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
   EXPECT_EQ(c.GridXCount(), 5);
@@ -132,7 +132,7 @@ TEST(BishopGridTest, SpecifiedGridAfterAFailedAutomaticGridCreatesItsDefinition)
 TEST(BishopGridTest, AutomaticGridThatFailedLeavesOneCentreOnTheCrest) {
   TSlipPlaneFixture f({{{0, -10}, {100, -10}}, {{0, 3}, {100, 3}}});
   UseGridSize(f, TGridSizeDetermination::Automatic);
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
   EXPECT_EQ(c.GridXCount(), 1);
   EXPECT_EQ(c.GridYCount(), 1);
@@ -161,25 +161,25 @@ TEST(DikeTopReferenceTest, FromDikeTopsZonesOrTheHighestPoint) {
        20, false},
       {"zone areas, right",
        [](TSlipPlaneFixture& f) {
-         f.builder.FZonesType = TZonesType::ZoneAreas;
-         f.builder.FZoneAreas.XCoordinateDikeTopAtRiver = 11;
+         f.settings.ZonesType = TZonesType::ZoneAreas;
+         f.settings.ZoneAreas.XCoordinateDikeTopAtRiver = 11;
        },
        0, false},
       {"a polder dike top X, left",
        [](TSlipPlaneFixture& f) {
          f.UseGridPosition(TGridPosition::Left);
-         f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 0.0002;
-         f.builder.FZoneAreas.XCoordinateDikeTopAtRiver = 11;
+         f.settings.ZoneAreas.XCoordinateDikeTopAtPolder = 0.0002;
+         f.settings.ZoneAreas.XCoordinateDikeTopAtRiver = 11;
        },
        11, false},
       {"dike top X values below 0.0001",
-       [](TSlipPlaneFixture& f) { f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 0.00005; }, 20,
+       [](TSlipPlaneFixture& f) { f.settings.ZoneAreas.XCoordinateDikeTopAtPolder = 0.00005; }, 20,
        false},
   };
   for (const Case& c : cases) {
     TSlipPlaneFixture f(SlopeOneInThree());
     c.prepare(f);
-    const TDikeTopReference reference = DikeTopReference(f.builder, f.geometry);
+    const TDikeTopReference reference = DikeTopReference(f.settings, f.geometry);
     EXPECT_DOUBLE_EQ(reference.X, c.x) << c.name;
     EXPECT_EQ(reference.IsShifted, c.shifted) << c.name;
   }
@@ -198,9 +198,9 @@ TEST(SlipPlaneDefinitionsTest, OnlyBishopAndUpliftVanModelsGetOne) {
                         Case{TCalculationModel::Bishop, 1, true, false},
                         Case{TCalculationModel::UpliftVan, 1, false, true}}) {
     TSlipPlaneFixture f(DikeOnSand());
-    f.builder.FCalculationModel = c.model;
+    f.settings.CalculationModel = c.model;
     f.model.FCalculationOptions->SearchMethod = c.searchMethod;
-    CreateSlipPlaneDefinitions(f.builder, f.model);
+    CreateSlipPlaneDefinitions(f.settings, f.model);
     EXPECT_EQ(f.model.FSlipCircle != nullptr, c.circle) << static_cast<int>(c.model);
     EXPECT_EQ(f.model.FSlipLift != nullptr, c.lift) << static_cast<int>(c.model);
   }
@@ -209,7 +209,7 @@ TEST(SlipPlaneDefinitionsTest, OnlyBishopAndUpliftVanModelsGetOne) {
 TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
   TSlipPlaneFixture f(DikeOnSand());
   f.model.FCalculationOptions->SearchMethod = 1;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
   EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
   EXPECT_DOUBLE_EQ(c.GridXRight, 40);
@@ -222,9 +222,9 @@ TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
   EXPECT_EQ(c.TangentLineCount(), 2);
 
   TSlipPlaneFixture u(DikeOnSand());
-  u.builder.FCalculationModel = TCalculationModel::UpliftVan;
+  u.settings.CalculationModel = TCalculationModel::UpliftVan;
   u.model.FCalculationOptions->SearchMethod = 1;
-  CreateSlipPlaneDefinitions(u.builder, u.model);
+  CreateSlipPlaneDefinitions(u.settings, u.model);
   const TSTSlipLift& l = *u.model.FSlipLift;
   EXPECT_DOUBLE_EQ(l.LeftGridXRight, 50);
   EXPECT_DOUBLE_EQ(l.RightGridXLeft, l.LeftGridXLeft);
@@ -240,8 +240,8 @@ TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
 TEST(UpliftVanGridTest, RightGridStartsFromThePolderToe) {
   TSlipPlaneFixture f(DikeOnSand());
   PrepareUpliftVan(f);
-  f.builder.FSlipCircleDefinition.UpliftVanRightGridHorizontalPointCount = 4;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  f.settings.SlipCircleDefinition.UpliftVanRightGridHorizontalPointCount = 4;
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;
   EXPECT_DOUBLE_EQ(l.RightGridXLeft, 50);
   EXPECT_DOUBLE_EQ(l.RightGridXRight, 60);
@@ -249,8 +249,6 @@ TEST(UpliftVanGridTest, RightGridStartsFromThePolderToe) {
   EXPECT_DOUBLE_EQ(l.RightGridYBottom, -0.8);
   EXPECT_DOUBLE_EQ(l.RightGridYTop, 3.2);
   EXPECT_EQ(l.RightGridYCount(), 3);
-  // Automatic sizes bring the builder's right grid values back to the standard ones.
-  EXPECT_EQ(f.builder.FSlipCircleDefinition.UpliftVanRightGridHorizontalPointCount, 6);
   EXPECT_TRUE(l.IsAutomaticTangents);
   EXPECT_EQ(l.TangentLevels, std::vector<double>{-5.0});
   EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5.5);  // above the tangent level already
@@ -262,10 +260,10 @@ TEST(UpliftVanGridTest, SpecifiedTangentLinesRaiseTheGridsAboveThem) {
   // from -0.8 to 2.
   TSlipPlaneFixture f(DikeOnSand());
   PrepareUpliftVan(f);
-  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  TSlipCircleDefinition& d = f.settings.SlipCircleDefinition;
   d.UpliftVanTangentLinesDefinition = TTangentLinesDefinition::Specified;
   d.UpliftVanTangentLinesDistance = 1;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;
   EXPECT_FALSE(l.IsAutomaticTangents);
   EXPECT_DOUBLE_EQ(l.TangentLineBottom, -6);
@@ -281,7 +279,7 @@ TEST(UpliftVanGridTest, SpecifiedLeftGridIsCountMinusOneTimesDistance) {
   // No automatic grid runs: the definition is created for the specified one.
   TSlipPlaneFixture f(DikeOnSand());
   PrepareUpliftVan(f);
-  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  TSlipCircleDefinition& d = f.settings.SlipCircleDefinition;
   d.GridSizeDetermination = TGridSizeDetermination::Specified;
   d.UpliftVanLeftGridHorizontalPointCount = 5;
   d.UpliftVanLeftGridHorizontalPointDistance = 2;
@@ -289,7 +287,7 @@ TEST(UpliftVanGridTest, SpecifiedLeftGridIsCountMinusOneTimesDistance) {
   d.UpliftVanLeftGridVerticalPointDistance = 1;
   d.UpliftVanRightGridHorizontalPointCount = 4;
   d.UpliftVanRightGridHorizontalPointDistance = 1;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;
   EXPECT_DOUBLE_EQ(l.LeftGridXLeft, 20);
   EXPECT_DOUBLE_EQ(l.LeftGridXRight, 28);
@@ -306,7 +304,7 @@ TEST(UpliftVanGridTest, BothDikeTopsShiftBothGrids) {
   PrepareUpliftVan(f);
   f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtRiver, 14, 5);
   f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 20, 5);
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   EXPECT_DOUBLE_EQ(f.model.FSlipLift->LeftGridXLeft, 17);
 }
 
@@ -316,10 +314,10 @@ TEST(UpliftVanGridTest, BottomSandLayerTouchingTheSurfaceStopsAtLayerOne) {
   TSlipPlaneFixture f(SlopeOneInThree());
   PrepareUpliftVan(f);
   f.SetCharacteristicPoint(TCharacteristicPointType::DikeToeAtPolder, 35, 0);
-  TSlipCircleDefinition& d = f.builder.FSlipCircleDefinition;
+  TSlipCircleDefinition& d = f.settings.SlipCircleDefinition;
   d.UpliftVanTangentLinesDefinition = TTangentLinesDefinition::Specified;
   d.UpliftVanTangentLinesDistance = 1;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;  // left grid 20..35: middle 27.5 at level 2.5
   EXPECT_DOUBLE_EQ(l.TangentLineBottom, 1.5);
   EXPECT_DOUBLE_EQ(l.TangentLineTop, 2.5);
@@ -338,9 +336,9 @@ TEST(UpliftVanGridTest, AutomaticGridThatFailedGetsTheMinimumSizes) {
 
   TSlipPlaneFixture f(risingSlope);
   PrepareUpliftVan(f);
-  f.builder.FZonesType = TZonesType::ZoneAreas;
-  f.builder.FZoneAreas.XCoordinateDikeTopAtPolder = 10;
-  CreateSlipPlaneDefinitions(f.builder, f.model);
+  f.settings.ZonesType = TZonesType::ZoneAreas;
+  f.settings.ZoneAreas.XCoordinateDikeTopAtPolder = 10;
+  CreateSlipPlaneDefinitions(f.settings, f.model);
   ASSERT_NE(f.model.FSlipLift, nullptr);
   const TSTSlipLift& l = *f.model.FSlipLift;
   EXPECT_GE(l.LeftGridXRight - l.LeftGridXLeft, 2.0);
@@ -353,25 +351,24 @@ TEST(UpliftVanGridTest, ProfileLayerOfThePL3LayerGivesTheSandLayer) {
   // 1D: profile layer 1 (counted from the top) is the sand between -5 and -20,
   // which is 2D layer 1 (counted from the bottom).
   TSlipPlaneFixture f(DikeOnSand());
-  f.builder.FGeometryKind = TSoilGeometryType::SoilGeometry1D;
-  TDGeometry1DBase& profile = *f.builder.FProfile;
+  TDGeometry1DBase& profile = f.profile;
   profile.SetLayerCount(2);
   profile.SetTopLevel(0, 5);
   profile.SetTopLevel(1, -5);
   profile.BottomLevel = -20;
-  f.builder.FPL3Layer = 1;
-  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 1);
-  f.builder.FPL3Layer = 0;
-  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 2);
-  f.builder.FPL3Layer = -1;
-  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 0);
+  f.settings.PL3Layer = 1;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.settings, f.geometry), 1);
+  f.settings.PL3Layer = 0;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.settings, f.geometry), 2);
+  f.settings.PL3Layer = -1;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.settings, f.geometry), 0);
   // A profile without a bottom level ends at its sand's top: the layer built
   // below the profile is all there is of the sand, and the tangent lines find it.
   profile.BottomLevel = -5;
-  f.builder.FPL3Layer = 1;
-  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 1);
-  f.builder.FPL3Layer = 0;
-  EXPECT_EQ(GeometryLayerOfPL3Layer(f.builder, f.geometry), 2);
+  f.settings.PL3Layer = 1;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.settings, f.geometry), 1);
+  f.settings.PL3Layer = 0;
+  EXPECT_EQ(GeometryLayerOfPL3Layer(f.settings, f.geometry), 2);
 }
 
 TEST(UpliftVanGridTest, Failures) {
@@ -381,11 +378,11 @@ TEST(UpliftVanGridTest, Failures) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {"no polder toe", [](TSlipPlaneFixture& f) { f.builder.FCharacteristicPoints[5] = {}; },
+      {"no polder toe", [](TSlipPlaneFixture& f) { f.settings.CharacteristicPoints[5] = {}; },
        "Characteristic points not defined"},
       {"outward stability", [](TSlipPlaneFixture& f) { f.UseGridPosition(TGridPosition::Left); },
        "UpliftVan slip grid creation not yet implemented for outward stability"},
-      {"no layer for the PL 3 layer", [](TSlipPlaneFixture& f) { f.builder.FPL3Layer = 3; },
+      {"no layer for the PL 3 layer", [](TSlipPlaneFixture& f) { f.settings.PL3Layer = 3; },
        "Error while creating Uplift Van tangent lines, cannot find corresponding bottom "
        "sandlayer in 1d-geometry for created 2d-geometry"},
       {"genetic algorithm, outward stability",
@@ -396,23 +393,23 @@ TEST(UpliftVanGridTest, Failures) {
        "Grid creation for left side stability not yet implemented for genetic algorithm"},
       {"specified tangent lines 0 m apart",
        [](TSlipPlaneFixture& f) {
-         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDefinition =
+         f.settings.SlipCircleDefinition.UpliftVanTangentLinesDefinition =
              TTangentLinesDefinition::Specified;
-         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDistance = 0;
+         f.settings.SlipCircleDefinition.UpliftVanTangentLinesDistance = 0;
        },
        "The distance between specified Uplift Van tangent lines "
        "(UpliftVanTangentLinesDistance) must be greater than 0"},
       {"specified tangent lines -1 m apart",
        [](TSlipPlaneFixture& f) {
-         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDefinition =
+         f.settings.SlipCircleDefinition.UpliftVanTangentLinesDefinition =
              TTangentLinesDefinition::Specified;
-         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDistance = -1;
+         f.settings.SlipCircleDefinition.UpliftVanTangentLinesDistance = -1;
        },
        "The distance between specified Uplift Van tangent lines "
        "(UpliftVanTangentLinesDistance) must be greater than 0"},
       {"tangent lines on the boundaries need no distance",
        [](TSlipPlaneFixture& f) {
-         f.builder.FSlipCircleDefinition.UpliftVanTangentLinesDistance = 0;
+         f.settings.SlipCircleDefinition.UpliftVanTangentLinesDistance = 0;
        },
        "(no exception)"},
   };
@@ -420,12 +417,12 @@ TEST(UpliftVanGridTest, Failures) {
     TSlipPlaneFixture f(DikeOnSand());
     PrepareUpliftVan(f);
     c.prepare(f);
-    EXPECT_EQ(ErrorMessage([&] { CreateSlipPlaneDefinitions(f.builder, f.model); }), c.message)
+    EXPECT_EQ(ErrorMessage([&] { CreateSlipPlaneDefinitions(f.settings, f.model); }), c.message)
         << c.name;
   }
   TSlipPlaneFixture bishop(DikeOnSand());
   bishop.UseGridPosition(TGridPosition::Left);
   bishop.model.FCalculationOptions->SearchMethod = 1;
-  EXPECT_EQ(ErrorMessage([&] { CreateSlipPlaneDefinitions(bishop.builder, bishop.model); }),
+  EXPECT_EQ(ErrorMessage([&] { CreateSlipPlaneDefinitions(bishop.settings, bishop.model); }),
             "Grid creation for left side stability not yet implemented for genetic algorithm");
 }

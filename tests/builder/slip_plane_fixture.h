@@ -7,37 +7,41 @@
 #include <vector>
 
 #include "builder/automatic_grid.h"
-#include "builder/create_rolva_project.h"
+#include "builder/slip_plane_settings.h"
 #include "geometry/geometry.h"
+#include "geometry/geometry_1d.h"
 #include "geometry/geometry_fixtures.h"
 
 using TLinePoints = std::vector<std::pair<double, double>>;
 
-// A builder and a model over a hand-built geometry, as CreateProject hands
-// them to the slip plane, zone and load steps.
+// The slip plane settings and a model over a hand-built geometry, as
+// CreateProject hands them to the slip plane, zone and load steps.
 struct TSlipPlaneFixture {
   // Boundaries from the bottom of the model to the surface.
   explicit TSlipPlaneFixture(const std::vector<TLinePoints>& boundaries)
       : geometry(AttachGeometry(model)) {
+    settings.Profile = &profile;
     for (const TLinePoints& line : boundaries) AddLine(geometry, line);
   }
 
-  // The calculation model in the builder and in the model, as the settings step leaves them.
+  // The calculation model in the settings and in the model, as the settings step leaves them.
   void UseCalculationModel(TCalculationModel calculationModel, TSTModelType modelType) {
-    builder.FCalculationModel = calculationModel;
+    settings.CalculationModel = calculationModel;
     model.FModel->CalculationModel = modelType;
   }
   void UseGridPosition(TGridPosition position) {
-    builder.FGridPosition = position;
+    settings.GridPosition = position;
     model.FIsGridPositionRight = position == TGridPosition::Right;
   }
   void SetCharacteristicPoint(TCharacteristicPointType type, double x, double y) {
-    builder.FCharacteristicPoints[static_cast<std::size_t>(type)] = {type, x, y};
+    settings.CharacteristicPoints[static_cast<std::size_t>(type)] = {type, x, y};
   }
 
   TSTDGlobals model;
   TDGeometry& geometry;  // the model's
-  TSTDCreateRolvaProject builder;
+  // A 1D profile without layers unless a test says otherwise.
+  TDGeometry1DBase profile;
+  TSlipPlaneSettings settings;
 
  private:
   static TDGeometry& AttachGeometry(TSTDGlobals& model) {

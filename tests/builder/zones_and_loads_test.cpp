@@ -21,7 +21,6 @@ const std::vector<TLinePoints>& FourLayers() {
 struct TLoadFixture : TSlipPlaneFixture {
   TLoadFixture() : TSlipPlaneFixture(FourLayers()), soils(AttachSoilList(model)) {
     geometry.SoilList = &soils;
-    builder.FTrafficLoad = {21.5, 24.5, 13};
   }
   void AddSoil(int layer, const std::string& name, int soilType, double degree) {
     auto soil = std::make_unique<TDSoil>();
@@ -34,6 +33,7 @@ struct TLoadFixture : TSlipPlaneFixture {
   int Degree(int layer) const { return model.FTemporaryLoadDegrees->Value(layer); }
 
   TDSoilList& soils;  // the model's
+  TTrafficLoad traffic{21.5, 24.5, 13};
 
  private:
   static TDSoilList& AttachSoilList(TSTDGlobals& model) {
@@ -53,7 +53,7 @@ TEST(TrafficLoadTest, TemporaryLoadWithEveryLayersDegreeOfConsolidation) {
   f.AddSoil(4, "Clay", 2, 12.4);
   f.geometry.SetLayerMaterialName(3, "Not in the list");
   f.model.FTemporaryLoadDegrees->SetValue(3, 7);
-  AddTrafficLoad(f.builder, f.model);
+  AddTrafficLoad(f.traffic, f.model);
   ASSERT_EQ(f.model.UniformLoadCount(), 1);
   const TSTUniformLoad& load = *f.model.UniformLoad(1);
   EXPECT_EQ(load.Name, "Verkeersbelasting");
@@ -73,9 +73,9 @@ TEST(TrafficLoadTest, NoLoadLeavesTheModelAlone) {
   for (double magnitude : {0.0, -3.0}) {
     TLoadFixture f;
     f.AddSoil(1, "Sand", 0, 30);
-    f.builder.FTrafficLoad.Load = magnitude;
+    f.traffic.Load = magnitude;
     f.model.FTemporaryLoadDegrees->SetValue(1, 7);
-    AddTrafficLoad(f.builder, f.model);
+    AddTrafficLoad(f.traffic, f.model);
     EXPECT_EQ(f.model.UniformLoadCount(), 0);
     EXPECT_EQ(f.Degree(1), 7);
   }
@@ -85,7 +85,7 @@ TEST(TrafficLoadTest, SoilTypesFiveToSevenAreRefused) {
   for (int soilType : {4, 5, 6, 7}) {
     TLoadFixture f;
     f.AddSoil(2, "Odd", soilType, 30);
-    const std::string message = ErrorMessage([&] { AddTrafficLoad(f.builder, f.model); });
+    const std::string message = ErrorMessage([&] { AddTrafficLoad(f.traffic, f.model); });
     if (soilType == 4)
       EXPECT_EQ(message, "(no exception)");
     else
@@ -96,11 +96,12 @@ TEST(TrafficLoadTest, SoilTypesFiveToSevenAreRefused) {
 TEST(ZonesTest, ZoneAreasAreFilledWhateverTheZonesType) {
   for (TZonesType type : {TZonesType::NoZones, TZonesType::ZoneAreas}) {
     TSlipPlaneFixture f(SlopeOneInThree());
-    f.builder.FZonesType = type;
-    f.builder.FZoneAreas = {1.5, 4.0, 17, 23, 12, 1.2, 1.1};
+    // The zones type has no say.
+    f.settings.ZonesType = type;
+    const TZoneAreas areas{1.5, 4.0, 17, 23, 12, 1.2, 1.1};
     f.UseGridPosition(TGridPosition::Left);
     f.model.FZoneAreas->RemoldingReductionFactor = 0.6;
-    FillZoneAreas(f.builder, f.model);
+    FillZoneAreas(areas, f.model);
     const TSTZoneAreas& z = *f.model.FZoneAreas;
     EXPECT_DOUBLE_EQ(z.DikeTableHeight, 1.5);
     EXPECT_DOUBLE_EQ(z.WidthTopRestProfile, 4.0);
@@ -129,11 +130,10 @@ TEST(ZonesTest, ForbiddenZoneOnlyForItsZonesType) {
   for (const Case& c : {Case{TZonesType::ForbiddenZone, true}, Case{TZonesType::NoZones, false},
                         Case{TZonesType::ZoneAreas, false}}) {
     TSlipPlaneFixture f(SlopeOneInThree());
-    f.builder.FZonesType = c.type;
-    f.builder.FForbiddenZone = {true, true, 12.5, 31};
+    const TForbiddenZone zone{true, true, 12.5, 31};
     f.model.FIsMinXEntryUsed = f.model.FIsMaxXEntryUsed = true;
     f.model.FXEntryMin = f.model.FXEntryMax = 99;
-    SetForbiddenZone(f.builder, f.model);
+    SetForbiddenZone(zone, c.type, f.model);
     EXPECT_EQ(f.model.FIsMinXEntryUsed, c.used);
     EXPECT_EQ(f.model.FIsMaxXEntryUsed, c.used);
     EXPECT_DOUBLE_EQ(f.model.FXEntryMin, c.used ? 12.5 : 0);
@@ -143,11 +143,11 @@ TEST(ZonesTest, ForbiddenZoneOnlyForItsZonesType) {
 
 TEST(ZonesTest, SheetPilingIsAVerticalForbiddenLineDownItsLength) {
   TSlipPlaneFixture f(SlopeOneInThree());
-  f.builder.FSheetPiling = {26, 99, 3, 0};
-  AddSheetPiling(f.builder, f.model);
+  TSheetPiling pile{26, 99, 3, 0};
+  AddSheetPiling(pile, f.model);
   EXPECT_EQ(f.model.ForbiddenLineCount(), 0);
-  f.builder.FSheetPiling.Length = 8;
-  AddSheetPiling(f.builder, f.model);
+  pile.Length = 8;
+  AddSheetPiling(pile, f.model);
   ASSERT_EQ(f.model.ForbiddenLineCount(), 1);
   const TSTForbiddenLine& line = *f.model.ForbiddenLine(1);
   EXPECT_DOUBLE_EQ(line.XStart, 26);
@@ -158,8 +158,7 @@ TEST(ZonesTest, SheetPilingIsAVerticalForbiddenLineDownItsLength) {
 
 TEST(ZonesTest, HorizontalBalanceArea) {
   TSlipPlaneFixture f(SlopeOneInThree());
-  f.builder.FHorizontalBalanceArea = {10, 40, 6, -8, 12};
-  SetHorizontalBalance(f.builder, f.model);
+  SetHorizontalBalance({10, 40, 6, -8, 12}, f.model);
   const TSTHorizontalBalance& b = *f.model.FHorizontalBalance;
   EXPECT_DOUBLE_EQ(b.XLeft, 10);
   EXPECT_DOUBLE_EQ(b.XRight, 40);

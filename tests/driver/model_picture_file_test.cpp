@@ -44,6 +44,31 @@ TEST(ModelPictureFileTest, APictureNamedLikeAnInputIsNeitherWrittenNorRemoved) {
   EXPECT_EQ(content, "the input");
 }
 
+// A conversion that fails before its request is made (its geometry file
+// unreadable, say) already knows every file it reads: an older picture goes,
+// an input named like the picture stays.
+TEST(ModelPictureFileTest, AnAnnouncedPictureKnowsEveryInputOfTheConversion) {
+  TTempFolder folder;
+  TConversionFiles files;
+  files.Output = folder.File("model.sti");
+  files.Document = folder.File("document.xml");
+  const std::string picture = folder.File("model.svg");
+  for (std::string* input : {&files.Geometry2D, &files.DesignBase}) {
+    std::ofstream(picture) << "an input";
+    *input = picture;
+    TPictureRequest request;
+    AnnounceModelPicture(files, request);
+    EXPECT_EQ(request.FileName, picture);
+    RemoveStalePicture(request);
+    EXPECT_TRUE(fs::exists(picture));
+    input->clear();
+  }
+  TPictureRequest request;
+  AnnounceModelPicture(files, request);
+  RemoveStalePicture(request);
+  EXPECT_FALSE(fs::exists(picture));
+}
+
 TEST(ModelPictureFileTest, APictureThatWasNotDrawnIsAnErrorAndNothingIsWritten) {
   TTempFolder folder;
   TPictureRequest request;

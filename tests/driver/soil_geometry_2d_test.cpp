@@ -5,7 +5,6 @@
 
 #include <fstream>
 
-#include "builder/create_rolva_project.h"
 #include "driver/calculation_container.h"
 #include "geometry/geometry_fixtures.h"
 #include "platform/temp_folder.h"
@@ -25,6 +24,8 @@ std::unique_ptr<TDSoil> NamedSoil(const std::string& name, double phi) {
 // A geometry file of two layers from 0 to 50 with a point at x = 25, and the
 // soils Clay (phi 30) and Sand.
 void WriteGeometryFile(const std::string& fileName, bool withMaterials = true) {
+  // The stability parameters, phi among them, are written only once defined.
+  SoilDefinition().AddStabilitySet();
   TDSoilList soils;
   soils.SetDefinition(&SoilDefinition());
   soils.AddSoil(NamedSoil("Clay", 30));
@@ -58,9 +59,8 @@ TGeometryCreationOptions Options(const std::string& fileName) {
 }
 
 std::string PrepareMessage(const TGeometryCreationOptions& options) {
-  TSTDCreateRolvaProject builder;
   try {
-    PrepareSoilGeometry2D(options, builder);
+    ReadSoilGeometry2D(options);
     return "(no error)";
   } catch (const EError& e) {
     return e.Message();
@@ -73,29 +73,22 @@ TEST(SoilGeometry2D, TheFileGivesSoilsAndAGeometryMovedToTheDocumentsOrigin) {
   TTempFolder folder;
   const std::string fileName = folder.File("section.geo");
   WriteGeometryFile(fileName);
-  TSTDCreateRolvaProject builder;
-  // A soil the builder holds already stays; the file's namesake is dropped.
-  builder.FSoilList->AddSoil(NamedSoil("Clay", 20));
-  builder.FDikeMaterial = "Loam";
   TGeometryCreationOptions options = Options(fileName);
   options.XOffsetSoilGeometry2DOrigin = 10;
-  options.IsUseOriginalPLLineAssignments = true;
-  options.IsUseOriginalCalculationOptions = true;
-  PrepareSoilGeometry2D(options, builder);
+  const TSoilGeometry2D read = ReadSoilGeometry2D(options);
 
-  ASSERT_EQ(builder.FSoilList->Count(), 2);
-  EXPECT_EQ(builder.FSoilList->Soils(0)->SoilPhi, 20);
-  EXPECT_EQ(builder.FSoilList->Soils(1)->Name, "Sand");
-  const TDGeometry& g = *builder.FGeometry;
+  const TDSoilList& soils = *read.Soils;
+  ASSERT_EQ(soils.Count(), 2);
+  EXPECT_EQ(soils.Soils(0)->SoilPhi, 30);
+  EXPECT_EQ(soils.Soils(1)->Name, "Sand");
+  EXPECT_EQ(soils.Definition, &SoilDefinition());
+  const TDGeometry& g = *read.Geometry;
   ASSERT_EQ(g.BoundaryCount(), 3);
   EXPECT_EQ(g.LayerMaterialName(2), "Clay");
   EXPECT_EQ(g.BoundaryAt(1)->FirstCurve()->LastPoint()->X(), 15);
   EXPECT_EQ(g.LeftLimit(), -10);
-  EXPECT_TRUE(builder.FIsUseOriginalPLLineAssignments);
-  EXPECT_TRUE(builder.FIsUseOriginalCalculationOptions);
-  // A 2D geometry takes the document's dike material as it is, empty included.
-  EXPECT_EQ(builder.FDikeMaterial, "");
-  EXPECT_EQ(builder.FGeometryFileName, fileName);
+  // Not a stability input file: no calculation options of its own.
+  EXPECT_EQ(read.CalculationOptions, nullptr);
 }
 
 TEST(SoilGeometry2D, AFileWithoutAUsableGeometryNamesTheFile) {
@@ -133,15 +126,15 @@ TEST(SoilGeometry2D, AStabilityInputFileAlsoGivesItsCalculationOptions) {
     const std::string fileName = folder.File(c.FileName);
     WriteGeometryFile(fileName);
     std::ofstream(fileName, std::ios::app | std::ios::binary) << options;
-    TSTDCreateRolvaProject builder;
-    PrepareSoilGeometry2D(Options(fileName), builder);
-    const TSTCalculationOptions& read = *builder.FCalculationOptions;
+    const TSoilGeometry2D geometry2D = ReadSoilGeometry2D(Options(fileName));
+    const TSTCalculationOptions& read =
+        geometry2D.CalculationOptions ? *geometry2D.CalculationOptions : defaults;
     EXPECT_EQ(read.MoveCalculationGrid, c.GivesOptions ? false : defaults.MoveCalculationGrid)
         << c.FileName;
     EXPECT_EQ(read.SearchMethod, c.GivesOptions ? 1 : defaults.SearchMethod) << c.FileName;
     EXPECT_EQ(read.GeneticAlgorithmOptionsBishop->PopulationCount,
               c.GivesOptions ? 80 : defaults.GeneticAlgorithmOptionsBishop->PopulationCount)
         << c.FileName;
-    EXPECT_EQ(builder.FGeometry->LayerCount(), 2) << c.FileName;
+    EXPECT_EQ(geometry2D.Geometry->LayerCount(), 2) << c.FileName;
   }
 }
