@@ -21,8 +21,6 @@
 #include "driver/process_objects.h"
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
-#include "soil/soil_definition.h"
-#include "soil/soil_parameters.h"
 #include "soil/soil_provider.h"
 #include "support/example_soils.h"
 #include "support/large_soil_database.h"
@@ -74,22 +72,22 @@ void SoilProviderLargeDatabase() {
 }
 
 // The example's soils followed by made-up materials "Material 1", ... up to
-// `materials` in all, each with a value for 30 of the soils' own parameters,
-// as a regional database would hold.
+// `materials` in all, each with 30 values (the example soils' parameters and
+// more), as a regional database would hold.
 void MakeDatabase(const std::string& path, int materials) {
-  constexpr std::size_t kParameterCount = 30;
+  constexpr int kParameterCount = 30;
   TSoilDatabaseWriter db;
   FillExampleSoils(db, true);
   std::vector<int> parameters;
-  for (const auto& name : SoilDefinition().Names()) {
-    if (parameters.size() == kParameterCount) break;
-    if (SoilParameters().GetKind(name) == TParameterKind::Fixed)
-      parameters.push_back(db.ParameterNumber(name));
-  }
+  for (const char* name : {"SoilColor", "SoilSoilType", "SoilGamDry", "SoilGamWet",
+                           "SoilGamOvenDry", "SoilCohesion", "SoilPhi", "SoilMatStrengthType"})
+    parameters.push_back(db.ParameterNumber(name));
+  while (parameters.size() < kParameterCount)
+    parameters.push_back(db.ParameterNumber("Extra" + std::to_string(parameters.size())));
   const int made = materials - static_cast<int>(db.Tables()[2].Rows.size());
   for (int m = 1; m <= made; ++m) {
     const int nr = db.AddMaterial("Material " + std::to_string(m));
-    for (int pn : parameters) db.AddValue(nr, pn, 1.0);
+    for (int pn : parameters) db.AddValue(nr, pn, pn == parameters[1] ? 4.0 : 1.0);
   }
   db.Write(path);
 }
