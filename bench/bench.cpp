@@ -1,7 +1,12 @@
 // Benchmark cases, one per run: `xml2sti_bench list` names them, and
 // `xml2sti_bench CASE` runs one and prints the time of its measured part.
 // scripts/bench runs every case in a process of its own and adds the wall time
-// and peak memory of the whole run.
+// and peak memory of the whole run. It also writes the inputs of the paired
+// cases that scripts/bench times as whole processes:
+//   xml2sti_bench make-profile FOLDER POINTS LAYERS
+//   xml2sti_bench make-database FILE MATERIALS   (the example's soils and more)
+//   xml2sti_bench load-soils FILE COUNT          (COUNT of "Material n" spread over the file)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +18,11 @@
 
 #include "conversion_bench.h"
 #include "core/object_base.h"
+#include "driver/process_objects.h"
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
 #include "soil/soil_provider.h"
+#include "support/example_soils.h"
 #include "support/large_soil_database.h"
 
 namespace {
@@ -64,6 +71,45 @@ void SoilProviderLargeDatabase() {
       Materials, load, yardstick, load / yardstick);
 }
 
+// The example's soils followed by made-up materials "Material 1", ... up to
+// `materials` in all, each with 30 values (the example soils' parameters and
+// more), as a regional database would hold.
+void MakeDatabase(const std::string& path, int materials) {
+  constexpr int kParameterCount = 30;
+  TSoilDatabaseWriter db;
+  FillExampleSoils(db, true);
+  std::vector<int> parameters;
+  for (const char* name : {"SoilColor", "SoilSoilType", "SoilGamDry", "SoilGamWet",
+                           "SoilGamOvenDry", "SoilCohesion", "SoilPhi", "SoilMatStrengthType"})
+    parameters.push_back(db.ParameterNumber(name));
+  while (parameters.size() < kParameterCount)
+    parameters.push_back(db.ParameterNumber("Extra" + std::to_string(parameters.size())));
+  const int made = materials - static_cast<int>(db.Tables()[2].Rows.size());
+  for (int m = 1; m <= made; ++m) {
+    const int nr = db.AddMaterial("Material " + std::to_string(m));
+    for (int pn : parameters) db.AddValue(nr, pn, pn == parameters[1] ? 4.0 : 1.0);
+  }
+  db.Write(path);
+}
+
+// Loads `count` of the made-up materials of a database written by
+// MakeDatabase, spread over it, as a conversion loads its soils.
+void LoadSoils(const std::string& path, int count) {
+  TDSoilProviderDBDelayed provider;
+  provider.DatabaseName = path;
+  provider.Open();
+  std::vector<std::string> made;
+  for (const auto& material : provider.MaterialNames)
+    if (material.Name.starts_with("Material ")) made.push_back(material.Name);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < made.size(); i += std::max<std::size_t>(1, made.size() / count))
+    if (names.size() < static_cast<std::size_t>(count)) names.push_back(made[i]);
+  provider.ExpectSoils(names);
+  for (const std::string& name : names)
+    if (provider.GetSoil(name) == nullptr) throw EError(name + " not found");
+  provider.Close();
+}
+
 class TItem : public TDObject {};
 
 class TItemList : public TDListOf<TItem> {};
@@ -93,6 +139,25 @@ const std::map<std::string, std::function<void()>>& Cases() {
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "list";
+  if (what == "make-profile" || what == "make-database" || what == "load-soils") {
+    if (argc < 4 + (what == "make-profile")) {
+      std::fprintf(stderr, "usage: xml2sti_bench %s ...\n", what.c_str());
+      return 2;
+    }
+    try {
+      BuildProcessObjects();
+      if (what == "make-profile")
+        WriteGeneratedProfile(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+      else if (what == "make-database")
+        MakeDatabase(argv[2], std::atoi(argv[3]));
+      else
+        LoadSoils(argv[2], std::atoi(argv[3]));
+    } catch (const EError& e) {
+      std::fprintf(stderr, "Error: %s\n", e.Message().c_str());
+      return 3;
+    }
+    return 0;
+  }
   if (what == "list") {
     for (const auto& [name, run] : Cases()) std::printf("%s\n", name.c_str());
     return 0;

@@ -1,5 +1,6 @@
-// A whole conversion of a generated 1D document: a profile of 100 layers
-// under a surface line of a given number of points.
+// Generated 1D documents (a profile of horizontal layers under a surface line
+// of a given number of points), converted in the bench or written for
+// scripts/bench.
 #include "conversion_bench.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr int LayerCount = 100;
 constexpr double Width = 400.0;
 
 // Deterministic pseudo-random numbers, so that every run converts the same document.
@@ -53,10 +54,10 @@ std::string SurfaceLine(int points, bool noisy) {
 }
 
 // Layers of 0.25 m from 0.5 down, in turn of the example's soils.
-std::string ProfileLayers() {
+std::string ProfileLayers(int layers) {
   const char* soils[] = {"Clay", "Peat", "Sand", "Loam"};
   std::ostringstream xml;
-  for (int i = 0; i < LayerCount; ++i) {
+  for (int i = 0; i < layers; ++i) {
     char line[160];
     std::snprintf(line, sizeof line, "<tns3:Layer ID=\"L%d\" SoilID=\"%s\" TopLevel=\"%.3f\"/>", i,
                   soils[i % 4], 0.5 - 0.25 * i);
@@ -65,7 +66,8 @@ std::string ProfileLayers() {
   return xml.str();
 }
 
-std::string Document(int points, bool noisy, const std::string& folder) {
+std::string Document(int points, int layers, bool noisy, const std::string& database,
+                     const std::string& output) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<tns:BrevoRolvaDoc xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
          "xmlns:tns=\"http://www.calvorn.example/2008/BrevoRolvaDocDefinition\" "
@@ -75,7 +77,7 @@ std::string Document(int points, bool noisy, const std::string& folder) {
          "<tns:FileIdentification Application=\"Brevo\" Version=\"3.2.1\" Company=\"Calvorn\" "
          "Created=\"2009-06-02T09:15:00.000Z\" Description=\"bench\"/>"
          "<tns:BrevoRolvaInput SoilDBName=\"" +
-         folder + "/soils.mdb\" RolvaFileName=\"" + folder + "/bench.sti\"><tns2:SurfaceLine>" +
+         database + "\" RolvaFileName=\"" + output + "\"><tns2:SurfaceLine>" +
          SurfaceLine(points, noisy) +
          "</tns2:SurfaceLine><tns2:Model CalculationModel=\"Bishop\" ShearStrength=\"CPhi\" "
          "Probabilistic=\"false\" SearchMethod=\"Grid\" GridPosition=\"Right\"/>"
@@ -84,7 +86,7 @@ std::string Document(int points, bool noisy, const std::string& folder) {
          "MaterialForDike=\"Dike clay\" PLLineAssignment=\"NoPLLines\" IsDesign=\"false\" "
          "IntrusionVerticalWaterPressure=\"Standard\" PenetrationLength=\"0\"/>"
          "</tns:BrevoRolvaInput><tns:Profile Name=\"bench\" BottomLevel=\"-30\"><tns3:Layers>" +
-         ProfileLayers() + "</tns3:Layers></tns:Profile></tns:BrevoRolvaDoc>";
+         ProfileLayers(layers) + "</tns3:Layers></tns:Profile></tns:BrevoRolvaDoc>";
 }
 
 // Converts the document; returns the outcome: the output's size, or the error.
@@ -102,15 +104,25 @@ std::string Convert(const std::string& document, const TTempFolder& folder) {
 }  // namespace
 
 void ConvertGeneratedProfile(int points, bool noisy) {
+  constexpr int layers = 100;
   BuildProcessObjects();
   TTempFolder folder;
   TSoilDatabaseWriter db;
   FillExampleSoils(db);
   db.Write(folder.File("soils.mdb"));
-  const std::string document = Document(points, noisy, folder.Path());
+  const std::string document =
+      Document(points, layers, noisy, folder.File("soils.mdb"), folder.File("bench.sti"));
   const auto start = std::chrono::steady_clock::now();
   const std::string outcome = Convert(document, folder);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-  std::printf("convert %d layers under %d surface points: %.3f s, %s\n", LayerCount, points,
+  std::printf("convert %d layers under %d surface points: %.3f s, %s\n", layers, points,
               seconds.count(), outcome.c_str());
+}
+
+void WriteGeneratedProfile(const std::string& folder, int points, int layers) {
+  TSoilDatabaseWriter db;
+  FillExampleSoils(db);
+  db.Write(folder + "/soils.mdb");
+  std::ofstream(folder + "/profile.xml", std::ios::binary)
+      << Document(points, layers, false, "soils.mdb", "profile.sti");
 }

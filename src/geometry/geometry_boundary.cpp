@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "geometry/boundary_levels.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_parameters.h"
 #include "geometry/poly_line.h"
@@ -243,13 +244,8 @@ double TDGeometryBoundary::LevelAt(double x, bool top) const {
   const TDGeometryPoint* first = FirstPoint();
   if (first != nullptr && std::fabs(first->X() - x) < GeometryTolerance) enter(first->Y());
   for (const TDGeometryCurve* curve : curves_) {
-    if (!Complete(curve)) continue;
-    const TDGeometryPoint* p1 = curve->FirstPoint();
-    const TDGeometryPoint* p2 = curve->LastPoint();
-    if (x - p1->X() >= GeometryTolerance && p2->X() - x >= GeometryTolerance)
-      enter(Interpolate(x, p1->X(), p1->Y(), p2->X(), p2->Y()));
-    else if (std::fabs(x - p2->X()) < GeometryTolerance)
-      enter(p2->Y());
+    double y = 0;
+    if (Complete(curve) && CurveLevelAt(*curve, x, y)) enter(y);
   }
   return level != start ? level : -GeometryLimit;
 }

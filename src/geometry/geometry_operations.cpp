@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/boundary_levels.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
 
@@ -236,10 +237,11 @@ bool TDGeometry::LayerCrossesLine(const TDGeometryBoundary* line, int layer) con
   for (const TDGeometryBoundary* l : {top, bottom, line})
     for (const TDGeometryCurve* c : l->Curves())
       for (int i = 1; i <= c->PointCount(); ++i) xs.push_back(c->PointAt(i)->X());
-  for (const TDGeometryCurve* c : line->Curves())
-    for (const TDGeometryBoundary* b : {top, bottom})
-      for (const TDGeometryCurve* d : b->Curves())
-        if (std::unique_ptr<TDGeometryPoint> cross = c->Intersect(d)) xs.push_back(cross->X());
+  // Wide sections have thousands of curves: crossings and levels are found
+  // through indexes, so that the probes cost n log n, not n squared.
+  for (const TDGeometryBoundary* b : {top, bottom})
+    ForEachCrossing(line->Curves(), b->Curves(),
+                    [&xs](const TDGeometryPoint& cross) { xs.push_back(cross.X()); });
   const double first = line->LeftX();
   const double last = line->RightX();
   std::vector<double> probes = xs;
@@ -254,11 +256,12 @@ bool TDGeometry::LayerCrossesLine(const TDGeometryBoundary* line, int layer) con
   std::vector<double> unique;
   for (double x : probes)
     if (unique.empty() || x - unique.back() >= GeometryTolerance) unique.push_back(x);
+  const TLineTopIndex topLevels(*top), bottomLevels(*bottom), lineLevels(*line);
   for (double x : unique) {
-    double upper = top->TopAt(x);
-    double lower = bottom->TopAt(x);
+    double upper = topLevels.TopAt(x);
+    double lower = bottomLevels.TopAt(x);
     if (std::fabs(upper - lower) < GeometryTolerance) continue;
-    double level = line->TopAt(x);
+    double level = lineLevels.TopAt(x);
     if (level > lower && level < upper) return true;
   }
   return false;

@@ -1,9 +1,12 @@
+// Locale-free formatting and parsing of the numbers of every file.
 #include "platform/numbers.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -161,27 +164,146 @@ void RequireFinite(double value) {
   if (!std::isfinite(value)) throw EConvertError("Cannot write a number that is not finite");
 }
 
+// A value that rounds exactly half-way at a digit needs the ties-away rule,
+// which std::to_chars (ties to even) does not follow; everything else it
+// rounds exactly as the digit path does, and much faster.
+
+// The number of binary digits after the point of a finite value: its exact
+// decimal expansion has as many decimals, the last of them a 5.
+int BinaryFractionDigits(double value) {
+  if (value == 0.0) return 0;
+  int exponent = 0;
+  const double mantissa = std::frexp(std::fabs(value), &exponent);
+  const auto whole = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  const int lowest = exponent - 53 + std::countr_zero(whole);
+  return lowest < 0 ? -lowest : 0;
+}
+
+constexpr int kFastMaxDecimals = 40;
+
+// The fixed text of a value as the fast path writes it, in a buffer of its own.
+class TFixedText {
+ public:
+  std::string_view Text() const { return {buffer_.data(), size_}; }
+  // Digits before the point (a leading "0" of a value below one counts).
+  int IntegerDigits() const {
+    const std::string_view t = Text();
+    const std::size_t start = t[0] == '-' ? 1 : 0;
+    const std::size_t point = t.find('.');
+    return static_cast<int>((point == std::string_view::npos ? t.size() : point) - start);
+  }
+  // The digits from the first non-zero one to the last non-zero one.
+  int SignificantDigits() const {
+    const std::string_view t = Text();
+    const std::size_t first = t.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    const std::size_t last = t.find_last_of("123456789");
+    const std::size_t point = t.find('.');
+    const bool across = point != std::string_view::npos && first < point && point < last;
+    return static_cast<int>(last - first + 1 - (across ? 1 : 0));
+  }
+
+ private:
+  friend bool FastFixed(double value, int decimals, TFixedText& text);
+  std::array<char, 320 + kFastMaxDecimals> buffer_{};
+  std::size_t size_ = 0;
+};
+
+// Writes |value| with `decimals` decimals, with a minus sign when it is
+// negative and does not round to zero; false when the value lies half-way
+// (or there are too many decimals) and the digit path must decide.
+bool FastFixed(double value, int decimals, TFixedText& text) {
+  if (decimals > kFastMaxDecimals || BinaryFractionDigits(value) == decimals + 1) return false;
+  char* begin = text.buffer_.data();
+  *begin = '-';
+  auto result = std::to_chars(begin + 1, begin + text.buffer_.size(), std::fabs(value),
+                              std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) return false;
+  const bool negative =
+      std::signbit(value) && std::find_if(begin + 1, result.ptr, [](char c) {
+                               return c >= '1' && c <= '9';
+                             }) != result.ptr;
+  const std::size_t size = static_cast<std::size_t>(result.ptr - begin);
+  if (!negative) std::memmove(begin, begin + 1, size - 1);
+  text.size_ = negative ? size : size - 1;
+  return true;
+}
+
+// The 23 characters of FormatScientific23; false when the digit path must
+// decide (a value half-way at the 15th digit, one whose rounding carries
+// into a new leading digit, or a whole number too large to check).
+bool FastScientific23(double value, std::string& text) {
+  if (value == 0.0) {
+    text = " 0.00000000000000E+0000";
+    return true;
+  }
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1e19) return false;
+  std::array<char, 32> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                              std::chars_format::scientific, 14);
+  if (result.ec != std::errc()) return false;
+  const std::string_view digits(buffer.data(), 16);  // d.dddddddddddddd
+  if (digits == "1.00000000000000") return false;     // maybe carried from 9.99...
+  int exponent = 0;
+  const char* e = buffer.data() + 17;
+  if (*e == '+') ++e;
+  std::from_chars(e, result.ptr, exponent);
+  const int fraction = BinaryFractionDigits(value);
+  if (fraction > 0) {
+    // Half-way when the last exact decimal is the 16th significant digit.
+    if (exponent + fraction == 15) return false;
+  } else {
+    std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+    while (whole % 10 == 0) whole /= 10;
+    if (whole % 10 == 5 && whole >= 1000000000000000ULL && whole < 10000000000000000ULL)
+      return false;
+  }
+  text.clear();
+  text.push_back(std::signbit(value) ? '-' : ' ');
+  text.append(digits);
+  text += exponent < 0 ? "E-" : "E+";
+  const int shown = std::abs(exponent);  // below 400
+  for (int unit : {1000, 100, 10, 1}) text.push_back(static_cast<char>('0' + shown / unit % 10));
+  return true;
+}
+
 }  // namespace
 
-std::string FormatFixed(double value, int width, int decimals) {
+std::string FormatFixedByDigits(double value, int width, int decimals) {
   RequireFinite(value);
   decimals = std::max(decimals, 0);
   Decimal d = RoundToDecimals(value, decimals);
   return PadLeft(FixedText(d, decimals, std::signbit(value)), width);
 }
 
+std::string FormatFixed(double value, int width, int decimals) {
+  RequireFinite(value);
+  decimals = std::max(decimals, 0);
+  TFixedText text;
+  if (!FastFixed(value, decimals, text)) return FormatFixedByDigits(value, width, decimals);
+  return PadLeft(std::string(text.Text()), width);
+}
+
 std::string FormatInt(std::int64_t value, int width) {
   return PadLeft(std::to_string(value), width);
 }
 
-std::string FormatScientific23(double value) {
+std::string FormatScientific23ByDigits(double value) {
   RequireFinite(value);
   std::string text = ScientificText(value, 15, 4, true, false);
   if (text[0] != '-') text.insert(0, " ");
   return text;
 }
 
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+std::string FormatScientific23(double value) {
+  RequireFinite(value);
+  std::string text;
+  if (!FastScientific23(value, text)) return FormatScientific23ByDigits(value);
+  return text;
+}
+
+std::string FloatToStrFByDigits(double value, TFloatFormat format, int precision, int digits) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   precision = ClampPrecision(precision);
@@ -202,6 +324,18 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
       break;
   }
   return GeneralText(value, precision, digits);
+}
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+  if (format == TFloatFormat::Fixed && std::isfinite(value)) {
+    // Rounded at the decimals when those cut before the precision does.
+    TFixedText text;
+    if (FastFixed(value, std::clamp(digits, 0, 18), text) &&
+        text.IntegerDigits() < ClampPrecision(precision) &&
+        text.SignificantDigits() <= ClampPrecision(precision))
+      return std::string(text.Text());
+  }
+  return FloatToStrFByDigits(value, format, precision, digits);
 }
 
 double RoundHalfEven(double value) {

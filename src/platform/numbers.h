@@ -35,6 +35,13 @@ enum class TFloatFormat { General, Exponent, Fixed };
 //            the value is below 0.00001 or has more integer digits than the precision.
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
 
+// The same three, written digit by digit from the exact decimal expansion:
+// slower, and the reference the fast paths above are tested against (they
+// fall back to these wherever to_chars alone cannot decide).
+std::string FormatFixedByDigits(double value, int width, int decimals);
+std::string FormatScientific23ByDigits(double value);
+std::string FloatToStrFByDigits(double value, TFloatFormat format, int precision, int digits);
+
 // Nearest integer with ties to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
 std::int64_t RoundHalfEvenInt(double value);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -130,4 +133,44 @@ TEST(NumbersTest, ParsingIsStrictAndLocaleFree) {
   EXPECT_EQ(whole, 5);
   EXPECT_THROW(ParseInt("99999999999"), EConvertError);
   EXPECT_THROW(ParseReal("x"), EConvertError);
+}
+
+// The fast paths (to_chars, with the digit path for what it cannot decide)
+// write exactly what the digit path writes, over values chosen where they
+// could part: every magnitude, decimal halves (stored just off half-way),
+// exact binary halves at the written digit, carries into a new digit,
+// negative zero and values that round to zero, huge, tiny and subnormal.
+std::vector<double> ValuesWhereFormattingCouldPart() {
+  std::vector<double> values = {0.0,     -0.0,    1e300,  -1e300, 1e-300, 4.9e-324, -2.2e-308,
+                                9.99999, 0.99999, 999.95, 0.0005, -0.0005, 1e19,   1e22,
+                                9007199254740993.0, 1234567890123455.0, 12345678901234550.0,
+                                -9.999999999999995, 0.1 + 0.2};
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int i = 0; i < 410; ++i) values.push_back(unit(random) * std::pow(10.0, i % 41 - 20));
+  for (int decimals = 0; decimals <= 12; ++decimals) {
+    const double scale = std::pow(10.0, decimals);
+    for (int i = 0; i < 15; ++i) {
+      const double whole = static_cast<double>(static_cast<std::int64_t>(unit(random) * 1e4));
+      values.push_back((whole * 10 + 5) / (scale * 10));  // x.xx5, as a decimal text
+      values.push_back(std::ldexp(std::round(unit(random) * 4096) * 2 + 1, -decimals - 1));
+      values.push_back(-(whole + 1 - 0.4 / scale));  // carries into a new digit
+    }
+  }
+  return values;
+}
+
+TEST(NumbersTest, FastPathsWriteWhatTheDigitPathWrites) {
+  for (double value : ValuesWhereFormattingCouldPart()) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << value);
+    ASSERT_EQ(FormatScientific23(value), FormatScientific23ByDigits(value));
+    for (int decimals = 0; decimals <= 12; ++decimals)
+      ASSERT_EQ(FormatFixed(value, 10, decimals), FormatFixedByDigits(value, 10, decimals))
+          << decimals;
+    for (int precision : {1, 4, 7, 15})
+      for (int digits : {0, 2, 5, 18})
+        ASSERT_EQ(FloatToStrF(value, TFloatFormat::Fixed, precision, digits),
+                  FloatToStrFByDigits(value, TFloatFormat::Fixed, precision, digits))
+            << precision << " " << digits;
+  }
 }
