@@ -10,6 +10,7 @@
 #include "builder/input_checks.h"
 #include "builder/layer_attributes.h"
 #include "builder/layer_boundaries.h"
+#include "builder/layering_notice.h"
 #include "builder/model_save.h"
 #include "builder/model_settings.h"
 #include "builder/output_checks.h"
@@ -17,7 +18,6 @@
 #include "builder/pl_line_limits.h"
 #include "builder/pl_lines.h"
 #include "builder/profile_layers.h"
-#include "builder/regeneration.h"
 #include "builder/slip_plane_definitions.h"
 #include "builder/soil_collection.h"
 #include "builder/surface_cut.h"
@@ -43,8 +43,9 @@ struct TSTDCreateRolvaProject::TWorkingObjects {
   std::unique_ptr<TDGeometry> OutputGeometry;
   std::unique_ptr<TDProjectSettings> ProjectSettings;
   std::unique_ptr<TSTDGlobals> Model;
-  // The last message of regeneration or the surface cut, "" when all went well.
-  std::string GeometryMessage;
+  // What building the layers left undone, for the message should the geometry
+  // after the cut be refused.
+  TLayeringNotice Layering;
   // No file has the soil database's name: the soils are those the list had.
   bool WithoutSoilDatabase = false;
 };
@@ -158,22 +159,28 @@ void TSTDCreateRolvaProject::BuildLayers(TWorkingObjects& work) {
     BuildLayersFrom2DGeometry(work);
 }
 
-// Regeneration reports trouble as text; the geometry is checked as a whole
-// after the cut, where the text is shown if the result is unusable.
+// What building the layers leaves undone is a notice; the geometry is checked
+// as a whole after the cut, where the notice is shown if the result is
+// unusable.
 void TSTDCreateRolvaProject::BuildLayersFromProfile(TWorkingObjects& work) {
   TDGeometry& geometry = *work.OutputGeometry;
-  work.GeometryMessage = AddProfileInterfaces(geometry, *FProfile);
-  std::string message = RegenerateGeometry(geometry, true);
-  if (!message.empty()) work.GeometryMessage = message;
+  work.Layering = AddProfileInterfaces(geometry, *FProfile);
+  work.Layering.Add(RegenerateAheadOfCut(geometry, true));
   AssignProfileSoils(geometry, *FProfile);
   AssignSoilBelowProfile(geometry, *FProfile);
 }
 
+// A cut that stops is refused with its cause; the soils are checked first,
+// as for any built geometry.
 void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) {
-  std::string message = CutWithSurfaceLine(*work.OutputGeometry, FSurfaceLine, FDikeMaterial);
-  if (!message.empty()) work.GeometryMessage = message;
+  try {
+    CutWithSurfaceLine(*work.OutputGeometry, FSurfaceLine, FDikeMaterial);
+  } catch (const ERegeneration& stop) {
+    if (work.WithoutSoilDatabase) CheckSoilsWithoutDatabase(*work.OutputGeometry, FSoilDBName);
+    RefuseUncutGeometry(*work.OutputGeometry, FSurfaceLine, stop.Message(), LayerSource());
+  }
   if (work.WithoutSoilDatabase) CheckSoilsWithoutDatabase(*work.OutputGeometry, FSoilDBName);
-  CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.GeometryMessage, LayerSource());
+  CheckOutputGeometry(*work.OutputGeometry, FSurfaceLine, work.Layering.Cause, LayerSource());
 }
 
 TLayerSource TSTDCreateRolvaProject::LayerSource() const {
@@ -232,7 +239,7 @@ void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects&) {
 void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects& work) {
   TDGeometry& geometry = *work.OutputGeometry;
   CopyLayerBoundaries(*FGeometry, geometry);
-  work.GeometryMessage = RegenerateGeometry(geometry, false);
+  work.Layering = RegenerateAheadOfCut(geometry, false);
   TransferLayerAttributes(geometry, *work.PreFitGeometry, FDikeMaterial);
 }
 void TSTDCreateRolvaProject::CreatePLLines(TWorkingObjects& work) {

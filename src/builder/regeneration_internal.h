@@ -12,8 +12,8 @@
 // Regenerates the model between the limits, keeping untouched boundaries,
 // writes it into geometry and names the layers from before (layerName where
 // before has none). beforeStore, when given, finishes the regenerated model
-// before it is written.
-std::string RegenerateModelKeepingUntouched(
+// before it is written. ERegeneration as RegenerateKeepingUntouched.
+void RegenerateModelKeepingUntouched(
     TRegenerationModel& model, TDGeometry& geometry, const TDGeometry& before,
     const std::string& layerName, double left, double right,
     const std::function<void(TRegenerationModel&)>& beforeStore = {});

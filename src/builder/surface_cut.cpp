@@ -49,12 +49,12 @@ void DeleteCurvesAboveSurface(TRegenerationModel& model) {
 
 }  // namespace
 
-std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfacePoint>& surface,
-                               const std::string& dikeMaterial) {
+void CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfacePoint>& surface,
+                        const std::string& dikeMaterial) {
   // The surface comes from the builder's own coordinates, not from the
   // geometry's first points: merging coincident points renumbers those.
   const TSurfaceProfile whole(surface);
-  if (whole.Points().size() < 2) return RegenerationMessage::SurfaceTooShort;
+  if (whole.Points().size() < 2) throw ERegeneration(RegenerationMessage::SurfaceTooShort);
   // Walls on the limits hold no soil: the layers are cut without them.
   const TSurfaceProfile profile(WithoutEndWalls(whole.Points()));
   const TDGeometry before(geometry);
@@ -62,12 +62,11 @@ std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfaceP
   const double right = geometry.RightLimit();
   TRegenerationModel model = LoadModel(geometry);
   AddSurfaceCurves(model, profile);
-  std::string message = PrepareCurves(model);
-  if (!message.empty()) return message;
+  PrepareCurves(model);
   DeleteCurvesAboveSurface(model);
-  return RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
-                                         [&whole](TRegenerationModel& regenerated) {
-                                           DropUnusedPoints(regenerated);
-                                           AttachEndWalls(regenerated, whole.Points());
-                                         });
+  RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
+                                  [&whole](TRegenerationModel& regenerated) {
+                                    DropUnusedPoints(regenerated);
+                                    AttachEndWalls(regenerated, whole.Points());
+                                  });
 }

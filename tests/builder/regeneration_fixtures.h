@@ -6,9 +6,22 @@
 #include <vector>
 
 #include "builder/output_checks.h"
+#include "builder/regeneration_error.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
 #include "input/brevo_rolva_types.h"
+
+// The message a regeneration or surface cut stopped with; "" when it went
+// through.
+template <class TRun>
+std::string StopMessage(TRun run) {
+  try {
+    run();
+  } catch (const ERegeneration& stop) {
+    return stop.Message();
+  }
+  return "";
+}
 
 // Adds a curve from (x1, y1) to (x2, y2) the way the builder adds profile
 // interfaces: both points first, then the curve between them.
