@@ -8,7 +8,7 @@
 #include "builder/geometry_fitting.h"
 #include "builder/geometry_limits.h"
 #include "builder/input_checks.h"
-#include "builder/layer_attributes.h"
+#include "regeneration/layer_attributes.h"
 #include "builder/layer_boundaries.h"
 #include "builder/layering_notice.h"
 #include "builder/model_save.h"

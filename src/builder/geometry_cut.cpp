@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "builder/layer_attributes.h"
+#include "regeneration/layer_attributes.h"
 #include "builder/layering_notice.h"
 #include "geometry/geometry_base.h"
 

@@ -1,7 +1,7 @@
 // Regeneration ahead of the surface cut, whose stop is only a notice.
 #include "builder/layering_notice.h"
 
-#include "builder/regeneration.h"
+#include "regeneration/regeneration.h"
 
 TLayeringNotice RegenerateAheadOfCut(TDGeometry& geometry, bool bottomLayerVariant) {
   try {

@@ -1,7 +1,7 @@
 // Layers of the stability geometry built from a 1D soil profile.
 #include "builder/profile_layers.h"
 
-#include "builder/regeneration_messages.h"
+#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_point.h"
 

@@ -1,10 +1,10 @@
 // Cutting a geometry with the surface line.
 #include "builder/surface_cut.h"
 
-#include "builder/curve_preparation.h"
-#include "builder/regeneration_internal.h"
-#include "builder/regeneration_messages.h"
-#include "builder/surface_pieces.h"
+#include "regeneration/curve_preparation.h"
+#include "regeneration/regeneration_internal.h"
+#include "regeneration/regeneration_messages.h"
+#include "regeneration/surface_pieces.h"
 #include "builder/surface_profile.h"
 #include "builder/surface_walls.h"
 #include "geometry/geometry_base.h"

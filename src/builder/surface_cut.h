@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/regeneration_error.h"
+#include "regeneration/regeneration_error.h"
 #include "geometry/geometry.h"
 #include "input/brevo_rolva_types.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 #include "input/brevo_rolva_types.h"
 
 // A vertical step at either end of the surface line is a wall on the model's

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "builder/output_checks.h"
-#include "builder/regeneration.h"
-#include "builder/regeneration_fixtures.h"
+#include "regeneration/regeneration.h"
+#include "builder/surface_fixtures.h"
 #include "builder/surface_cut.h"
 #include "builder/surface_profile.h"
 #include "geometry/geometry_base.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "builder/output_checks.h"
-#include "builder/regeneration.h"
-#include "builder/regeneration_fixtures.h"
-#include "builder/regeneration_messages.h"
+#include "regeneration/regeneration.h"
+#include "builder/surface_fixtures.h"
+#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_fixtures.h"
 #include "geometry/geometry_svg.h"
 

@@ -1,14 +1,14 @@
 // Regeneration of layer boundaries from loose curves: splitting, merging,
 // tracing and finishing.
-#include "builder/regeneration.h"
+#include "regeneration/regeneration.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "builder/crossings.h"
-#include "builder/regeneration_fixtures.h"
-#include "builder/regeneration_messages.h"
+#include "regeneration/crossings.h"
+#include "regeneration/regeneration_fixtures.h"
+#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_fixtures.h"
 

@@ -1,13 +1,13 @@
 // Carrying layer names and attributes between geometries, and regeneration
 // that keeps untouched boundaries.
-#include "builder/layer_attributes.h"
+#include "regeneration/layer_attributes.h"
 
 #include <gtest/gtest.h>
 
 #include "builder/geometry_fitting.h"
 #include "builder/layer_boundaries.h"
-#include "builder/regeneration.h"
-#include "builder/regeneration_fixtures.h"
+#include "regeneration/regeneration.h"
+#include "regeneration/regeneration_fixtures.h"
 #include "geometry/geometry_fixtures.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The working copy of a geometry that regeneration edits, and writing it back.
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 
 #include <cmath>
 
-#include "builder/regeneration_error.h"
-#include "builder/regeneration_messages.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_base.h"
 
 bool TRegenerationModel::IsWorkCurve(int curve) const {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 #include "geometry/geometry.h"
 
 // Shared by the regeneration and the surface cut, which works on the same

@@ -1,13 +1,13 @@
 // Preparing the loose curves of a geometry for tracing its boundaries.
-#include "builder/curve_preparation.h"
+#include "regeneration/curve_preparation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "builder/crossings.h"
-#include "builder/regeneration_error.h"
-#include "builder/regeneration_messages.h"
+#include "regeneration/crossings.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_base.h"
 
 namespace {

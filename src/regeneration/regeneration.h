@@ -3,7 +3,7 @@
 #include <string>
 
 #include "geometry/geometry.h"
-#include "builder/regeneration_error.h"
+#include "regeneration/regeneration_error.h"
 #include "geometry/geometry_base.h"
 
 // Regeneration turns a loose set of curves into a layered geometry: curves are

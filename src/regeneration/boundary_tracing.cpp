@@ -1,9 +1,9 @@
 // Tracing layer boundaries through the candidate curves, from the bottom up.
-#include "builder/boundary_tracing.h"
+#include "regeneration/boundary_tracing.h"
 
-#include "builder/regeneration_error.h"
-#include "builder/regeneration_messages.h"
-#include "builder/trace_rules.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
+#include "regeneration/trace_rules.h"
 #include "geometry/geometry.h"
 
 void TWorkingBoundary::Append(int curve) {

@@ -1,8 +1,8 @@
 // Finishing a regeneration: the bottom extension layer and the layer names.
-#include "builder/regeneration_finishing.h"
+#include "regeneration/regeneration_finishing.h"
 
-#include "builder/regeneration_error.h"
-#include "builder/regeneration_messages.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_base.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 
 // Readies the loose curves of a geometry for tracing: the boundaries are
 // dropped (their curves stay), every curve runs left to right, coincident

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/candidates.h"
+#include "regeneration/candidates.h"
 
 // The boundary being traced, with a quick test whether a curve is in it.
 class TWorkingBoundary {

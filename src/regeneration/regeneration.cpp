@@ -1,16 +1,16 @@
 // Regeneration of a geometry's boundaries from its curves: the plain and
 // bottom-layer variants, and the variant that keeps untouched boundaries.
-#include "builder/regeneration.h"
+#include "regeneration/regeneration.h"
 
 #include <cmath>
 
-#include "builder/boundary_tracing.h"
-#include "builder/candidates.h"
-#include "builder/curve_preparation.h"
-#include "builder/layer_attributes.h"
-#include "builder/regeneration_finishing.h"
-#include "builder/regeneration_internal.h"
-#include "builder/regeneration_messages.h"
+#include "regeneration/boundary_tracing.h"
+#include "regeneration/candidates.h"
+#include "regeneration/curve_preparation.h"
+#include "regeneration/layer_attributes.h"
+#include "regeneration/regeneration_finishing.h"
+#include "regeneration/regeneration_internal.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 
