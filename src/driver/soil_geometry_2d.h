@@ -10,6 +10,7 @@ class TSTDCreateRolvaProject;
 // options of a stability input file given as geometry file, and the dike
 // material exactly as the document gives it.
 // A file that cannot be opened fails with the system's message; a file
-// without a usable geometry with "Could not read Geometry Input file <name>".
+// without a usable geometry with "Could not read Geometry Input file <name>: "
+// and why.
 void PrepareSoilGeometry2D(const TGeometryCreationOptions& options,
                            TSTDCreateRolvaProject& builder);
