@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "regeneration/layer_attributes.h"
 #include "builder/layering_notice.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/layer_attributes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Layers of the stability geometry built from a 1D soil profile.
 #include "builder/profile_layers.h"
 
-#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_point.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 

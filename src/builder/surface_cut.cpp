@@ -1,13 +1,13 @@
 // Cutting a geometry with the surface line.
 #include "builder/surface_cut.h"
 
+#include "builder/surface_profile.h"
+#include "builder/surface_walls.h"
+#include "geometry/geometry_base.h"
 #include "regeneration/curve_preparation.h"
 #include "regeneration/regeneration_internal.h"
 #include "regeneration/regeneration_messages.h"
 #include "regeneration/surface_pieces.h"
-#include "builder/surface_profile.h"
-#include "builder/surface_walls.h"
-#include "geometry/geometry_base.h"
 
 namespace {
 

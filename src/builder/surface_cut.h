@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "regeneration/regeneration_error.h"
 #include "geometry/geometry.h"
 #include "input/brevo_rolva_types.h"
+#include "regeneration/regeneration_error.h"
 
 // Inserts the surface line into geometry as its topmost boundary, removes
 // everything above it and regenerates; layers between the old top and the

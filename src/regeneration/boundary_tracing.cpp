@@ -1,10 +1,10 @@
 // Tracing layer boundaries through the candidate curves, from the bottom up.
 #include "regeneration/boundary_tracing.h"
 
+#include "geometry/geometry.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
 #include "regeneration/trace_rules.h"
-#include "geometry/geometry.h"
 
 void TWorkingBoundary::Append(int curve) {
   curves_.push_back(curve);
@@ -73,7 +73,7 @@ bool SameCurves(const TWorkingBoundary& boundary, const TWorkLine& line) {
 // The completed boundary goes on top of the model's boundaries, unless it
 // repeats the topmost one.
 void CompleteBoundary(TCandidates& candidates, TWorkingBoundary& boundary,
-                             const std::string& layerName, bool bottomLayerVariant) {
+                      const std::string& layerName, bool bottomLayerVariant) {
   TRegenerationModel& model = candidates.Model;
   if (!model.Boundaries.empty() && SameCurves(boundary, model.Boundaries.back())) {
     // A repeat that removes nothing would be traced again and again.
@@ -102,7 +102,7 @@ void HandleDeadEnd(TCandidates& candidates, TWorkingBoundary& boundary) {
 }  // namespace
 
 void TraceBoundaries(TCandidates& candidates, const std::string& layerName,
-                            bool bottomLayerVariant) {
+                     bool bottomLayerVariant) {
   TRegenerationModel& model = candidates.Model;
   TWorkingBoundary boundary(model.CurveCount());
   // Every trace ends by adding a boundary (at most MaxBoundaries), by removing

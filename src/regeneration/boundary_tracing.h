@@ -32,7 +32,7 @@ class TWorkingBoundary {
 // lowest level stretches for the bottom. ERegeneration when the rules go
 // round in a circle or the boundaries outgrow what a geometry holds.
 void TraceBoundaries(TCandidates& candidates, const std::string& layerName,
-                            bool bottomLayerVariant);
+                     bool bottomLayerVariant);
 
 // The next curve of a trace: with an empty working boundary the lowest
 // candidate at the left limit, otherwise the lowest way on from the working

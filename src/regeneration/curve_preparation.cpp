@@ -5,10 +5,10 @@
 #include <cmath>
 #include <map>
 
+#include "geometry/geometry_base.h"
 #include "regeneration/crossings.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
-#include "geometry/geometry_base.h"
 
 namespace {
 

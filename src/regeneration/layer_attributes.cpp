@@ -7,8 +7,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "regeneration/line_levels.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/line_levels.h"
 
 namespace {
 

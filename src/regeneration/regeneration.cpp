@@ -112,10 +112,10 @@ void RegenerateGeometry(TDGeometry& geometry, bool bottomLayerVariant) {
   FinishRegeneration(geometry, DefaultLayerName, bottomLayerVariant);
 }
 
-void RegenerateModelKeepingUntouched(
-    TRegenerationModel& model, TDGeometry& geometry, const TDGeometry& before,
-    const std::string& layerName, double left, double right,
-    const std::function<void(TRegenerationModel&)>& beforeStore) {
+void RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
+                                     const TDGeometry& before, const std::string& layerName,
+                                     double left, double right,
+                                     const std::function<void(TRegenerationModel&)>& beforeStore) {
   // A loose curve ending where a boundary has a point touches that boundary,
   // whichever of the coincident point objects each of them uses.
   MergeCoincidentPoints(model);

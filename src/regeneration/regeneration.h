@@ -3,8 +3,8 @@
 #include <string>
 
 #include "geometry/geometry.h"
-#include "regeneration/regeneration_error.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/regeneration_error.h"
 
 // Regeneration turns a loose set of curves into a layered geometry: curves are
 // split where they cross, overlapping stretches merged, dangling pieces dropped

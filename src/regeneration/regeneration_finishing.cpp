@@ -1,9 +1,9 @@
 // Finishing a regeneration: the bottom extension layer and the layer names.
 #include "regeneration/regeneration_finishing.h"
 
+#include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
-#include "geometry/geometry_base.h"
 
 namespace {
 

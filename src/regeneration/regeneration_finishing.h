@@ -9,8 +9,7 @@
 // it, 2 % of the geometry's height deep, named like the layer above it; every
 // layer still without a name gets layerName. A geometry with points but no
 // boundary is refused with ERegeneration: no boundary could be made.
-void FinishRegeneration(TDGeometry& geometry, const std::string& layerName,
-                               bool extendBottom);
+void FinishRegeneration(TDGeometry& geometry, const std::string& layerName, bool extendBottom);
 
 // Makes every boundary a chain again where a curve it shares with another
 // boundary was reversed by a trace.

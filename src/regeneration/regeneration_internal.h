@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "regeneration/regeneration_model.h"
 #include "geometry/geometry.h"
+#include "regeneration/regeneration_model.h"
 
 // Shared by the regeneration and the surface cut, which works on the same
 // model before handing it over.

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
-#include "geometry/geometry_base.h"
 
 bool TRegenerationModel::IsWorkCurve(int curve) const {
   const TWorkCurve& c = Curve(curve);

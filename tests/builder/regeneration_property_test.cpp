@@ -9,12 +9,12 @@
 #include <set>
 
 #include "builder/output_checks.h"
-#include "regeneration/regeneration.h"
-#include "builder/surface_fixtures.h"
 #include "builder/surface_cut.h"
+#include "builder/surface_fixtures.h"
 #include "builder/surface_profile.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_svg.h"
+#include "regeneration/regeneration.h"
 
 namespace {
 

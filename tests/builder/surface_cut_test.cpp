@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "builder/output_checks.h"
-#include "regeneration/regeneration.h"
 #include "builder/surface_fixtures.h"
-#include "regeneration/regeneration_messages.h"
 #include "geometry/geometry_fixtures.h"
 #include "geometry/geometry_svg.h"
+#include "regeneration/regeneration.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 

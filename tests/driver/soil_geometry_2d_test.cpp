@@ -119,8 +119,8 @@ TEST(SoilGeometry2D, AFileWithoutAUsableGeometryNamesTheFile) {
       {damaged, "Error reading "},
   };
   for (const auto& [fileName, cause] : cases)
-    EXPECT_EQ(PrepareMessage(Options(fileName)).rfind(
-                  "Could not read Geometry Input file " + fileName + ": " + cause, 0),
+    EXPECT_EQ(PrepareMessage(Options(fileName))
+                  .rfind("Could not read Geometry Input file " + fileName + ": " + cause, 0),
               0u)
         << PrepareMessage(Options(fileName));
 }

@@ -6,9 +6,9 @@
 
 #include "builder/geometry_fitting.h"
 #include "builder/layer_boundaries.h"
+#include "geometry/geometry_fixtures.h"
 #include "regeneration/regeneration.h"
 #include "regeneration/regeneration_fixtures.h"
-#include "geometry/geometry_fixtures.h"
 
 namespace {
 

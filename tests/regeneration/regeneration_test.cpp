@@ -6,11 +6,11 @@
 
 #include <random>
 
+#include "geometry/geometry_base.h"
+#include "geometry/geometry_fixtures.h"
 #include "regeneration/crossings.h"
 #include "regeneration/regeneration_fixtures.h"
 #include "regeneration/regeneration_messages.h"
-#include "geometry/geometry_base.h"
-#include "geometry/geometry_fixtures.h"
 
 namespace {
 
