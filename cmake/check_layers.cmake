@@ -2,12 +2,14 @@
 # Run as: cmake -DSRC=<path to src> -P check_layers.cmake
 #
 # Ranks: a file may include its own folder and any folder of a lower rank.
-# input and stability share a rank and do not use each other; so do builder
-# and picture (the picture of a model draws what the builder made).
+# regeneration, input and stability share a rank and do not use each other;
+# so do builder and picture (the picture of a model draws what the builder
+# made).
 set(rank_platform 0)
 set(rank_core 1)
 set(rank_soil 2)
 set(rank_geometry 3)
+set(rank_regeneration 4)
 set(rank_input 4)
 set(rank_stability 4)
 set(rank_builder 5)

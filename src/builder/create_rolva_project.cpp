@@ -8,8 +8,8 @@
 #include "builder/geometry_fitting.h"
 #include "builder/geometry_limits.h"
 #include "builder/input_checks.h"
-#include "builder/layer_attributes.h"
 #include "builder/layer_boundaries.h"
+#include "builder/layering_notice.h"
 #include "builder/model_save.h"
 #include "builder/model_settings.h"
 #include "builder/output_checks.h"
@@ -17,13 +17,13 @@
 #include "builder/pl_line_limits.h"
 #include "builder/pl_lines.h"
 #include "builder/profile_layers.h"
-#include "builder/regeneration.h"
 #include "builder/slip_plane_definitions.h"
 #include "builder/soil_collection.h"
 #include "builder/surface_cut.h"
 #include "builder/zones_and_loads.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
+#include "regeneration/layer_attributes.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
 #include "soil/soil_provider.h"
@@ -54,8 +54,9 @@ struct TWorkingObjects {
   // The layers of PL lines 2, 3 and 4, which the slip plane search reads.
   TPLLineLayers PLLayers;
   std::unique_ptr<TSTDGlobals> Model;
-  // The last message of regeneration or the surface cut, "" when all went well.
-  std::string GeometryMessage;
+  // What building the layers left undone, for the message should the geometry
+  // after the cut be refused.
+  TLayeringNotice Layering;
   // No file has the soil database's name: the soils are those the list had.
   bool WithoutSoilDatabase = false;
 };
@@ -220,25 +221,30 @@ void TSTDCreateRolvaProject::BuildLayers(TWorkingObjects& work) const {
     BuildLayersFrom2DGeometry(work);
 }
 
-// Regeneration reports trouble as text; the geometry is checked as a whole
-// after the cut, where the text is shown if the result is unusable.
+// What building the layers leaves undone is a notice; the geometry is checked
+// as a whole after the cut, where the notice is shown if the result is
+// unusable.
 void TSTDCreateRolvaProject::BuildLayersFromProfile(TWorkingObjects& work) const {
   TDGeometry& geometry = *work.OutputGeometry;
   const TDGeometry1DBase& profile = *FRequest.Profile;
-  work.GeometryMessage = AddProfileInterfaces(geometry, profile);
-  std::string message = RegenerateGeometry(geometry, true);
-  if (!message.empty()) work.GeometryMessage = message;
+  work.Layering = AddProfileInterfaces(geometry, profile);
+  work.Layering.Add(RegenerateAheadOfCut(geometry, true));
   AssignProfileSoils(geometry, profile);
   AssignSoilBelowProfile(geometry, profile);
 }
 
+// A cut that stops is refused with its cause; the soils are checked first,
+// as for any built geometry.
 void TSTDCreateRolvaProject::CutWithSurface(TWorkingObjects& work) const {
-  std::string message =
-      CutWithSurfaceLine(*work.OutputGeometry, FRequest.SurfaceLine, FRequest.DikeMaterial);
-  if (!message.empty()) work.GeometryMessage = message;
-  if (work.WithoutSoilDatabase)
-    CheckSoilsWithoutDatabase(*work.OutputGeometry, FRequest.Files.SoilDatabase);
-  CheckOutputGeometry(*work.OutputGeometry, FRequest.SurfaceLine, work.GeometryMessage,
+  const std::string& soilDatabase = FRequest.Files.SoilDatabase;
+  try {
+    CutWithSurfaceLine(*work.OutputGeometry, FRequest.SurfaceLine, FRequest.DikeMaterial);
+  } catch (const ERegeneration& stop) {
+    if (work.WithoutSoilDatabase) CheckSoilsWithoutDatabase(*work.OutputGeometry, soilDatabase);
+    RefuseUncutGeometry(*work.OutputGeometry, FRequest.SurfaceLine, stop.Message(), LayerSource());
+  }
+  if (work.WithoutSoilDatabase) CheckSoilsWithoutDatabase(*work.OutputGeometry, soilDatabase);
+  CheckOutputGeometry(*work.OutputGeometry, FRequest.SurfaceLine, work.Layering.Cause,
                       LayerSource());
 }
 
@@ -290,7 +296,7 @@ void TSTDCreateRolvaProject::FitInputGeometry(TWorkingObjects& work) const {
 void TSTDCreateRolvaProject::BuildLayersFrom2DGeometry(TWorkingObjects& work) const {
   TDGeometry& geometry = *work.OutputGeometry;
   CopyLayerBoundaries(*work.InputGeometry, geometry);
-  work.GeometryMessage = RegenerateGeometry(geometry, false);
+  work.Layering = RegenerateAheadOfCut(geometry, false);
   TransferLayerAttributes(geometry, *work.PreFitGeometry, FRequest.DikeMaterial);
 }
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "builder/layer_attributes.h"
-#include "builder/regeneration.h"
+#include "builder/layering_notice.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/layer_attributes.h"
 
 namespace {
 
@@ -28,9 +28,10 @@ void CutGeometry(TDGeometry& geometry, TGeometrySide side, double x) {
   for (int i = 0; i < geometry.BoundaryCount(); ++i) geometry.SplitBoundaryAt(i, x);
   DeletePointsBeyond(geometry, side, x);
   SetSideLimit(geometry, side, x);
-  // A failed regeneration leaves the geometry as it stands; the check below
-  // and the checks of the finished geometry catch what is unusable.
-  RegenerateGeometry(geometry, false);
+  // A regeneration that stops leaves the geometry as it stands; the check
+  // below and the checks of the finished geometry catch what is unusable, and
+  // the layers are regenerated again before the cut, which gives the notice.
+  RegenerateAheadOfCut(geometry, false);
   TransferLayerAttributes(geometry, before);
   CheckSideReached(geometry, side, x);
   SetSideLimit(geometry, side, x);

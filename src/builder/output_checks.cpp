@@ -93,3 +93,11 @@ void CheckOutputGeometry(const TDGeometry& geometry, const TSurfacePoints& surfa
                  geometry.LayerMaterialName(layer) + "\", which is not in the soil list",
              geometryMessage);
 }
+
+void RefuseUncutGeometry(const TDGeometry& geometry, const TSurfacePoints& surface,
+                         const std::string& cause, TLayerSource source) {
+  CheckOutputGeometry(geometry, surface, cause, source);
+  // Only a geometry that already followed the surface can pass those checks,
+  // but the surface is not part of it as it would be after a cut.
+  Refuse(source, "could not be finished", cause);
+}

@@ -8,14 +8,18 @@
 // Where the layers of the built geometry came from, for the messages.
 enum class TLayerSource { SoilProfile, GeometryFile, DesignBase };
 
-// Regeneration and the surface cut report trouble only as text, so the
-// geometry they leave is checked before it is written: at least one layer, a
+// The geometry built is checked before it is written: at least one layer, a
 // valid geometry, a top boundary that follows the surface line, and a soil
 // for every layer. ECreateRolvaProject otherwise, naming what the geometry
-// was built from and carrying the geometry message (when there is one) so
-// that the cause can be found.
+// was built from and carrying the geometry message (what regeneration left
+// undone, when it did) so that the cause can be found.
 void CheckOutputGeometry(const TDGeometry& geometry, const TSurfacePoints& surface,
                          const std::string& geometryMessage, TLayerSource source);
+
+// Refuses the geometry a surface cut stopped on (cause says why): with the
+// reason the checks above find, else as unfinished.
+[[noreturn]] void RefuseUncutGeometry(const TDGeometry& geometry, const TSurfacePoints& surface,
+                                      const std::string& cause, TLayerSource source);
 
 // True when every point of one polyline lies within the tolerance of the
 // other and the other way round. Both run from left to right (X never

@@ -3,24 +3,24 @@
 
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_point.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 
-const char* const NoMorePointsMessage = "Maximum toegestane aantal punten bereikt.";
-const char* const NoMoreCurvesMessage = "Maximum toegestane aantal lijnstukken bereikt.";
-
-// Adds the two end points and the curve between them; the message of the
-// capacity that refused a part, else "".
-std::string AddHorizontalLine(TDGeometry& geometry, double level) {
-  if (!geometry.AddPoint(geometry.LeftLimit(), level, 0.0)) return NoMorePointsMessage;
+// Adds the two end points and the curve between them; the notice names the
+// capacity that refused a part.
+TLayeringNotice AddHorizontalLine(TDGeometry& geometry, double level) {
+  if (!geometry.AddPoint(geometry.LeftLimit(), level, 0.0))
+    return {RegenerationMessage::NoMorePoints};
   TDGeometryPoint* start = geometry.PointAtIndex(geometry.PointCount());
-  if (!geometry.AddPoint(geometry.RightLimit(), level, 0.0)) return NoMorePointsMessage;
+  if (!geometry.AddPoint(geometry.RightLimit(), level, 0.0))
+    return {RegenerationMessage::NoMorePoints};
   TDGeometryPoint* end = geometry.PointAtIndex(geometry.PointCount());
   TDGeometryCurve curve;
   curve.AddPoint(start);
   curve.AddPoint(end);
-  if (!geometry.AddCurve(&curve)) return NoMoreCurvesMessage;
-  return "";
+  if (!geometry.AddCurve(&curve)) return {RegenerationMessage::NoMoreCurves};
+  return {};
 }
 
 double TopOfBoundary(const TDGeometry& geometry, int index) {
@@ -30,14 +30,14 @@ double TopOfBoundary(const TDGeometry& geometry, int index) {
 
 }  // namespace
 
-std::string AddProfileInterfaces(TDGeometry& geometry, const TDGeometry1DBase& profile) {
-  // A full geometry refuses every later line too; the first message tells why.
-  std::string message = AddHorizontalLine(geometry, profile.BottomLevel);
+TLayeringNotice AddProfileInterfaces(TDGeometry& geometry, const TDGeometry1DBase& profile) {
+  // A full geometry refuses every later line too; the first notice tells why.
+  TLayeringNotice notice = AddHorizontalLine(geometry, profile.BottomLevel);
   for (int i = 0; i < profile.LayerCount(); ++i) {
-    std::string lineMessage = AddHorizontalLine(geometry, profile.GetTopLevel(i));
-    if (message.empty()) message = lineMessage;
+    TLayeringNotice line = AddHorizontalLine(geometry, profile.GetTopLevel(i));
+    if (notice.Cause.empty()) notice = line;
   }
-  return message;
+  return notice;
 }
 
 int ProfileLayerOfGeometryLayer(const TDGeometry& geometry, const TDGeometry1DBase& profile,

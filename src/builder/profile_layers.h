@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "builder/layering_notice.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
 
@@ -9,9 +10,10 @@
 // for the layers that regeneration traced from them.
 
 // Adds a line across the geometry's width at the profile's bottom and at the
-// top of every profile layer. Returns "" or the capacity message that cut the
-// adding short.
-std::string AddProfileInterfaces(TDGeometry& geometry, const TDGeometry1DBase& profile);
+// top of every profile layer. A full geometry cuts the adding short: the
+// notice then says which capacity did, and regeneration works with the lines
+// that fitted.
+TLayeringNotice AddProfileInterfaces(TDGeometry& geometry, const TDGeometry1DBase& profile);
 
 // The deepest profile layer that holds geometry layer p (p >= 1) between its
 // top and bottom, within the geometry tolerance; -1 when none does.

@@ -1,13 +1,13 @@
 // Cutting a geometry with the surface line.
 #include "builder/surface_cut.h"
 
-#include "builder/curve_preparation.h"
-#include "builder/regeneration_internal.h"
-#include "builder/regeneration_messages.h"
-#include "builder/surface_pieces.h"
 #include "builder/surface_profile.h"
 #include "builder/surface_walls.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/curve_preparation.h"
+#include "regeneration/regeneration_internal.h"
+#include "regeneration/regeneration_messages.h"
+#include "regeneration/surface_pieces.h"
 
 namespace {
 
@@ -49,12 +49,12 @@ void DeleteCurvesAboveSurface(TRegenerationModel& model) {
 
 }  // namespace
 
-std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfacePoint>& surface,
-                               const std::string& dikeMaterial) {
+void CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfacePoint>& surface,
+                        const std::string& dikeMaterial) {
   // The surface comes from the builder's own coordinates, not from the
   // geometry's first points: merging coincident points renumbers those.
   const TSurfaceProfile whole(surface);
-  if (whole.Points().size() < 2) return RegenerationMessage::SurfaceTooShort;
+  if (whole.Points().size() < 2) throw ERegeneration(RegenerationMessage::SurfaceTooShort);
   // Walls on the limits hold no soil: the layers are cut without them.
   const TSurfaceProfile profile(WithoutEndWalls(whole.Points()));
   const TDGeometry before(geometry);
@@ -62,12 +62,11 @@ std::string CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfaceP
   const double right = geometry.RightLimit();
   TRegenerationModel model = LoadModel(geometry);
   AddSurfaceCurves(model, profile);
-  std::string message = PrepareCurves(model);
-  if (!message.empty()) return message;
+  PrepareCurves(model);
   DeleteCurvesAboveSurface(model);
-  return RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
-                                         [&whole](TRegenerationModel& regenerated) {
-                                           DropUnusedPoints(regenerated);
-                                           AttachEndWalls(regenerated, whole.Points());
-                                         });
+  RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
+                                  [&whole](TRegenerationModel& regenerated) {
+                                    DropUnusedPoints(regenerated);
+                                    AttachEndWalls(regenerated, whole.Points());
+                                  });
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "builder/regeneration_model.h"
 #include "input/brevo_rolva_types.h"
+#include "regeneration/regeneration_model.h"
 
 // A vertical step at either end of the surface line is a wall on the model's
 // left or right limit. It holds no soil, so the layers are built without it;

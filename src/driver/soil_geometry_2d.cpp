@@ -2,6 +2,8 @@
 #include "driver/soil_geometry_2d.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "driver/calculation_container.h"
 #include "geometry/geometry.h"
@@ -13,20 +15,31 @@
 
 namespace {
 
+// Why a geometry read from a file cannot serve as soil geometry; "" when it can.
+std::string UnusableBecause(const TDGeometry& geometry, bool sectionFound) {
+  if (!sectionFound) return "it holds no geometry";
+  std::vector<std::string> report;
+  if (!geometry.IsValid(&report))
+    return "its geometry is not valid" + (report.empty() ? "" : ": " + report.front());
+  if (geometry.BoundaryCount() < 1) return "its geometry has no boundary";
+  return "";
+}
+
 // A file without a geometry section, with a geometry that fails its own
 // check or without any boundary cannot serve as soil geometry; whatever went
-// wrong, the caller learns which file it was.
+// wrong, the caller learns which file it was and why.
 std::unique_ptr<TDGeometry> ReadGeometryInputFile(const std::string& fileName) {
+  const std::string failure = "Could not read Geometry Input file " + fileName + ": ";
+  auto geometry = std::make_unique<TDGeometry>();
+  bool sectionFound = false;
   try {
-    auto geometry = std::make_unique<TDGeometry>();
-    geometry->ReadGeometryFile(fileName, nullptr);
-    if (!geometry->IsValid() || geometry->BoundaryCount() < 1)
-      throw ESTDCalculationContainerError("Geometry Input file " + fileName +
-                                          " contains invalid data or is empty.");
-    return geometry;
-  } catch (const std::exception&) {
-    throw ESTDCalculationContainerError("Could not read Geometry Input file " + fileName);
+    sectionFound = geometry->ReadGeometryFile(fileName, nullptr);
+  } catch (const std::exception& e) {
+    throw ESTDCalculationContainerError(failure + e.what());
   }
+  const std::string unusable = UnusableBecause(*geometry, sectionFound);
+  if (!unusable.empty()) throw ESTDCalculationContainerError(failure + unusable);
+  return geometry;
 }
 
 bool IsStabilityInputFile(const std::string& fileName) {

@@ -7,5 +7,6 @@
 // of its geometry file (moved by the document's X origin) and, for a
 // stability input file given as geometry file, its calculation options.
 // A file that cannot be opened fails with the system's message; a file
-// without a usable geometry with "Could not read Geometry Input file <name>".
+// without a usable geometry with "Could not read Geometry Input file <name>: "
+// and why.
 TSoilGeometry2D ReadSoilGeometry2D(const TGeometryCreationOptions& options);

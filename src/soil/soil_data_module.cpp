@@ -302,7 +302,8 @@ std::string TDSoilDataModule::LogError(const std::string& message) {
   if (message.find("exist") != std::string::npos || message.find("not find") != std::string::npos)
     logLines_.push_back("You probably selected a non " + DatabaseKindName(databaseKind_) +
                         " database or an old database with the wrong format.");
-  // The log only helps; failing to write it must not hide the error itself.
+  // The log only helps: a log that cannot be written (no temporary folder, a
+  // full disk) must not hide the error it records, which the caller throws.
   try {
     if (tempFolder_ == nullptr) {
       tempFolder_ = std::make_unique<TTempFolder>("xml2sti-soildata");
@@ -311,7 +312,7 @@ std::string TDSoilDataModule::LogError(const std::string& message) {
     TTextFile log = TTextFile::CreateWrite(LogFileName());
     for (const auto& line : logLines_) log.WriteLn(line);
     log.Close();
-  } catch (const std::exception&) {
+  } catch (const EInOutError&) {
   }
   return dated;
 }

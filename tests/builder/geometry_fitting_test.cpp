@@ -7,7 +7,7 @@
 #include "builder/geometry_fit_sides.h"
 #include "builder/layer_boundaries.h"
 #include "builder/pl_line_fixtures.h"
-#include "builder/regeneration_fixtures.h"
+#include "builder/surface_fixtures.h"
 
 namespace {
 

@@ -87,3 +87,30 @@ TEST(OutputChecksTest, TheMessageNamesWhatTheGeometryWasBuiltFrom) {
     EXPECT_EQ(CheckMessage(none, surface, "", source),
               "The geometry built from " + name + " and the surface line has no layer");
 }
+
+// A geometry a surface cut stopped on is refused with the stop's cause: with
+// the reason the checks find, and also where they find none, since the
+// surface was never made part of it.
+TEST(OutputChecksTest, AGeometryWhoseCutStoppedIsRefusedWithTheCause) {
+  TDSoilList soils;
+  soils.SetDefinition(&SoilDefinition());
+  soils.AddItem(-1)->Name = "Clay";
+  const TSurfacePoints surface = {{0, 0}, {10, 0}};
+  const std::string prefix = "The geometry built from the soil profile and the surface line ";
+  auto refusal = [&](const TDGeometry& g) {
+    try {
+      RefuseUncutGeometry(g, surface, "Stopped", TLayerSource::SoilProfile);
+    } catch (const ECreateRolvaProject& e) {
+      return e.Message();
+    }
+    return std::string("(no refusal)");
+  };
+  EXPECT_EQ(refusal(TDGeometry()), prefix + "has no layer (geometry message: Stopped)");
+  TDGeometry followsSurface;
+  AddLine(followsSurface, {{0, -5}, {10, -5}});
+  AddLine(followsSurface, {{0, 0}, {10, 0}});
+  followsSurface.SetLayerMaterialName(1, "Clay");
+  followsSurface.SoilList = &soils;
+  followsSurface.ExtendLeft(0);
+  EXPECT_EQ(refusal(followsSurface), prefix + "could not be finished (geometry message: Stopped)");
+}

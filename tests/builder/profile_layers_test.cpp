@@ -36,7 +36,7 @@ TEST(ProfileLayersTest, OneLineAtTheBottomAndAtEveryTopAcrossTheWidth) {
   g.ExtendLeft(-20);  // limits -20 to 100 (no lines yet)
   TDGeometry1DBase profile;
   FillThreeLayers(profile);
-  EXPECT_EQ(AddProfileInterfaces(g, profile), "");
+  EXPECT_EQ(AddProfileInterfaces(g, profile).Cause, "");
   ASSERT_EQ(g.CurveCount(), 4);
   const double levels[] = {-10, 0, -2, -5};
   for (int i = 1; i <= 4; ++i) {
@@ -54,7 +54,7 @@ TEST(ProfileLayersTest, AFullGeometryReportsAndKeepsGoing) {
   for (int i = 0; i < TDGeometry::MaxPoints - 3; ++i) g.AddPoint(i * 0.01, 50, 0);
   TDGeometry1DBase profile;
   FillThreeLayers(profile);
-  EXPECT_EQ(AddProfileInterfaces(g, profile), "Maximum toegestane aantal punten bereikt.");
+  EXPECT_EQ(AddProfileInterfaces(g, profile).Cause, "Maximum toegestane aantal punten bereikt.");
   EXPECT_EQ(g.PointCount(), TDGeometry::MaxPoints);
   EXPECT_EQ(g.CurveCount(), 1);
 }
@@ -110,6 +110,6 @@ TEST(ProfileLayersTest, AnEmptyProfileNamesNothing) {
   AssignProfileSoils(g, profile);
   AssignSoilBelowProfile(g, profile);
   EXPECT_EQ(LayerNames(g), (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(AddProfileInterfaces(g, profile), "");
+  EXPECT_EQ(AddProfileInterfaces(g, profile).Cause, "");
   EXPECT_EQ(g.CurveCount(), 4);  // the bottom line only was added
 }

@@ -9,12 +9,12 @@
 #include <set>
 
 #include "builder/output_checks.h"
-#include "builder/regeneration.h"
-#include "builder/regeneration_fixtures.h"
 #include "builder/surface_cut.h"
+#include "builder/surface_fixtures.h"
 #include "builder/surface_profile.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_svg.h"
+#include "regeneration/regeneration.h"
 
 namespace {
 
@@ -270,10 +270,10 @@ TOutcome RunCases(std::uint32_t seed, int count, bool fringe = false) {
     SetLimits(g, c.Left, c.Right);
     AddLevel(g, c.Left, c.Right, c.Bottom);
     for (double top : c.Tops) AddLevel(g, c.Left, c.Right, top);
-    std::string message = RegenerateGeometry(g, true);
+    std::string message = StopMessage([&] { RegenerateGeometry(g, true); });
     if (message.empty()) {
       NameLayersByProfile(g, c);
-      message = CutWithSurfaceLine(g, c.Surface, "Dike");
+      message = StopMessage([&] { CutWithSurfaceLine(g, c.Surface, "Dike"); });
     }
     if (!message.empty()) {
       ++outcome.Refused;

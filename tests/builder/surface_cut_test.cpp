@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "builder/output_checks.h"
-#include "builder/regeneration.h"
-#include "builder/regeneration_fixtures.h"
-#include "builder/regeneration_messages.h"
+#include "builder/surface_fixtures.h"
 #include "geometry/geometry_fixtures.h"
 #include "geometry/geometry_svg.h"
+#include "regeneration/regeneration.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void LayeredBlock(TDGeometry& g, const std::vector<TSurfacePoint>& surface,
   AddSurfacePoints(g, surface);
   SetLimits(g, surface.front().X, surface.back().X);
   for (double level : levels) AddLevel(g, surface.front().X, surface.back().X, level);
-  ASSERT_EQ(RegenerateGeometry(g, true), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, true));
   for (int layer = 1; layer <= g.LayerCount(); ++layer)
     g.SetLayerMaterialName(layer, "top " + std::to_string(g.BoundaryAt(layer)->FirstPoint()->Y()));
 }
@@ -37,7 +37,7 @@ TEST(SurfaceCut, ASurfaceThroughTheTopLayerRemovesWhatLiesAbove) {
   TDGeometry g;
   auto surface = Surface({{0, -1}, {40, -1}, {50, -3}, {60, -1}, {100, -1}});
   LayeredBlock(g, surface, {-10, -5, 0});
-  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
   EXPECT_TRUE(g.IsValid());
   EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
             (TPoints{{0, -1}, {40, -1}, {50, -3}, {60, -1}, {100, -1}}));
@@ -56,7 +56,7 @@ TEST(SurfaceCut, TheDikeBodyAboveTheOldTopTakesTheDikeMaterial) {
   TDGeometry g;
   auto surface = Surface({{0, 0}, {30, 0}, {45, 5}, {55, 5}, {70, 0}, {100, 0}});
   LayeredBlock(g, surface, {-10, -5, 0});
-  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
   EXPECT_TRUE(g.IsValid());
   EXPECT_EQ(MaterialAt(g, 50, 3), "Dike");
   EXPECT_EQ(MaterialAt(g, 50, -1), "top 0.000000");
@@ -68,7 +68,7 @@ TEST(SurfaceCut, AVerticalStepInTheSurfaceIsFollowed) {
   TDGeometry g;
   auto surface = Surface({{0, -2}, {50, -2}, {50, 3}, {100, 3}});
   LayeredBlock(g, surface, {-10, -5, 0});
-  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
   EXPECT_TRUE(g.IsValid());
   EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
             (TPoints{{0, -2}, {50, -2}, {50, 0}, {50, 3}, {100, 3}}));
@@ -81,7 +81,7 @@ TEST(SurfaceCut, ASurfaceAlongAProfileLevelSharesItsCurves) {
   TDGeometry g;
   auto surface = Surface({{0, 1}, {20, -5}, {80, -5}, {100, 1}});
   LayeredBlock(g, surface, {-10, -5, 0});
-  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
   EXPECT_TRUE(g.IsValid());
   EXPECT_EQ(MaterialAt(g, 50, -6), "top -5.000000");
   EXPECT_EQ(MaterialAt(g, 50, -4), "(air)");
@@ -96,7 +96,7 @@ TEST(SurfaceCut, TheSurfaceComesFromItsOwnCoordinates) {
   TDGeometry g;
   auto surface = Surface({{0, 0}, {0, 0}, {30, -3}, {30, -3}, {100, -1}});
   LayeredBlock(g, surface, {-10, -5, 0});
-  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
   EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1), (TPoints{{0, 0}, {30, -3}, {100, -1}}));
   EXPECT_TRUE(g.IsValid());
 }
@@ -106,7 +106,7 @@ TEST(SurfaceCut, ASlitInTheSurfaceIsClosed) {
   TDGeometry g;
   auto surface = Surface({{0, 0}, {50, 0}, {50, -7}, {50, -1}, {100, -1}});
   LayeredBlock(g, surface, {-10, -5, 0});
-  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
   EXPECT_TRUE(g.IsValid());
   EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
             (TPoints{{0, 0}, {50, 0}, {50, -1}, {100, -1}}));
@@ -121,7 +121,7 @@ TEST(SurfaceCut, APeakOneGridStepWideIsFollowed) {
   TDGeometry g;
   auto surface = Surface({{317.435, 0.094}, {318.236, -0.8}, {319.038, 0.502}, {319.84, -0.82}});
   LayeredBlock(g, surface, {-30, -0.75, 0.5});
-  ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+  ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
   EXPECT_TRUE(g.IsValid());
   // The builder's own check after the cut, within the tolerance: the
   // coordinates went through the grid.
@@ -148,7 +148,7 @@ TEST(SurfaceCut, ANewToeOnCoincidingBoundariesIsCut) {
     g.SetLayerMaterialName(1, "Clay");
     g.SetLayerMaterialName(2, "Old dike");
     auto surface = Surface({{0, 0}, {3, 0}, {14, 7}, {20, 7}, {toe, 0}, {50, 0}});
-    ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << GeometryToSvg(g);
+    ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << GeometryToSvg(g);
     EXPECT_TRUE(g.IsValid());
     EXPECT_EQ(BoundaryPoints(g, g.BoundaryCount() - 1),
               (TPoints{{0, 0}, {3, 0}, {14, 7}, {20, 7}, {toe, 0}, {50, 0}}));
@@ -166,7 +166,8 @@ TEST(SurfaceCut, ASurfaceWithoutWidthIsRefused) {
     TDGeometry g;
     LayeredBlock(g, Surface({{0, 0}, {100, 0}}), {-10, 0});
     const int boundaries = g.BoundaryCount();
-    EXPECT_EQ(CutWithSurfaceLine(g, Surface(points), "Dike"), RegenerationMessage::SurfaceTooShort);
+    EXPECT_EQ(StopMessage([&] { CutWithSurfaceLine(g, Surface(points), "Dike"); }),
+              RegenerationMessage::SurfaceTooShort);
     EXPECT_EQ(g.BoundaryCount(), boundaries);
   }
 }
@@ -252,7 +253,7 @@ TEST(SurfaceCut, SurfacesNearALevelAndWallsAtTheEndsAreFollowed) {
     TDGeometry g;
     auto surface = Surface(c.Surface);
     LayeredBlock(g, surface, c.Levels);
-    ASSERT_EQ(CutWithSurfaceLine(g, surface, "Dike"), "") << c.Name;
+    ASSERT_NO_THROW(CutWithSurfaceLine(g, surface, "Dike")) << c.Name;
     EXPECT_TRUE(g.IsValid()) << c.Name;
     const TDGeometryBoundary& top = *g.BoundaryAt(g.BoundaryCount() - 1);
     EXPECT_TRUE(PolylinesCoincide(BoundaryPolyline(top), surface, GeometryTolerance))

@@ -104,8 +104,18 @@ TEST(SoilGeometry2D, AFileWithoutAUsableGeometryNamesTheFile) {
   WriteText(profile, "[GEOMETRY 1D DATA]\r\n1\r\n2.5\r\nSand\r\n0\r\n0\r\n-12\r\n0\r\n0\r\n");
   const std::string damaged = folder.File("damaged.geo");
   WriteText(damaged, "[GEOMETRY DATA]\r\n[POINTS]\r\n  2 - Number of geometry points -\r\nx\r\n");
-  for (const std::string& fileName : {empty, unnamed, profile, damaged})
-    EXPECT_EQ(PrepareMessage(Options(fileName)), "Could not read Geometry Input file " + fileName);
+  // The fixed text with the file's name, then why.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {empty, "it holds no geometry"},
+      {unnamed, "its geometry is not valid: "},
+      {profile, "its geometry has no boundary"},
+      {damaged, "Error reading "},
+  };
+  for (const auto& [fileName, cause] : cases)
+    EXPECT_EQ(PrepareMessage(Options(fileName))
+                  .rfind("Could not read Geometry Input file " + fileName + ": " + cause, 0),
+              0u)
+        << PrepareMessage(Options(fileName));
 }
 
 // A stability input file given as geometry file (whatever the letter case of

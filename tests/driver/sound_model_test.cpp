@@ -240,3 +240,24 @@ TEST_F(SoundModelTest, AGeometryStretchedBeyondAStepAtItsEndHasDikeOnTheStep) {
   expected[0] = ReplaceText(expected[0], "Peat", "Dike clay");
   EXPECT_EQ(models[0], expected);
 }
+
+// A surface line whose cut needs more than a geometry holds (here more
+// layers, between the surface's teeth and the profile's top) is refused with
+// the reason the unfinished geometry fails and the cut's own message.
+TEST_F(SoundModelTest, ACutThatStopsIsRefusedWithItsCause) {
+  std::string teeth;
+  for (int i = 0; i <= 1200; ++i)
+    teeth += "<tns2:SurfacePoint XCoord=\"" + std::to_string(-10 + i * 0.05) + "\" YCoord=\"" +
+             (i % 2 == 0 ? "0" : "0.01") + "\"/>";
+  std::string document = Document("dike_above_profile");
+  const std::size_t start = document.find("<tns2:SurfacePoint ");
+  const std::size_t end = document.find("</tns2:SurfaceLine>");
+  ASSERT_LT(start, end);
+  document.replace(start, end - start, teeth);
+  EXPECT_EQ(Convert(document),
+            std::string(FixedStart) +
+                "The geometry built from the soil profile and the surface line has a top "
+                "boundary that does not follow the surface line (geometry message: Maximum "
+                "toegestane aantal laagscheidingen bereikt.)");
+  EXPECT_FALSE(fs::exists(Output()));
+}

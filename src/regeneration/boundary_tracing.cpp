@@ -1,9 +1,10 @@
 // Tracing layer boundaries through the candidate curves, from the bottom up.
-#include "builder/boundary_tracing.h"
+#include "regeneration/boundary_tracing.h"
 
-#include "builder/regeneration_messages.h"
-#include "builder/trace_rules.h"
 #include "geometry/geometry.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
+#include "regeneration/trace_rules.h"
 
 void TWorkingBoundary::Append(int curve) {
   curves_.push_back(curve);
@@ -70,17 +71,18 @@ bool SameCurves(const TWorkingBoundary& boundary, const TWorkLine& line) {
 }
 
 // The completed boundary goes on top of the model's boundaries, unless it
-// repeats the topmost one. Returns a message or "".
-std::string CompleteBoundary(TCandidates& candidates, TWorkingBoundary& boundary,
-                             const std::string& layerName, bool bottomLayerVariant) {
+// repeats the topmost one.
+void CompleteBoundary(TCandidates& candidates, TWorkingBoundary& boundary,
+                      const std::string& layerName, bool bottomLayerVariant) {
   TRegenerationModel& model = candidates.Model;
   if (!model.Boundaries.empty() && SameCurves(boundary, model.Boundaries.back())) {
     // A repeat that removes nothing would be traced again and again.
-    if (!ApplyDuplicateRule(candidates, boundary)) return RegenerationMessage::ConversionError;
-    return "";
+    if (!ApplyDuplicateRule(candidates, boundary))
+      throw ERegeneration(RegenerationMessage::ConversionError);
+    return;
   }
   if (static_cast<int>(model.Boundaries.size()) >= TDGeometry::MaxBoundaries)
-    return RegenerationMessage::NoMoreBoundaries;
+    throw ERegeneration(RegenerationMessage::NoMoreBoundaries);
   TWorkLine line;
   line.Curves = boundary.Curves();
   if (!model.Boundaries.empty()) line.LayerName = layerName;
@@ -89,7 +91,6 @@ std::string CompleteBoundary(TCandidates& candidates, TWorkingBoundary& boundary
     ApplyBottomLayerRule(candidates, boundary);
   else
     ApplyRemovalRule(candidates, boundary);
-  return "";
 }
 
 void HandleDeadEnd(TCandidates& candidates, TWorkingBoundary& boundary) {
@@ -100,19 +101,20 @@ void HandleDeadEnd(TCandidates& candidates, TWorkingBoundary& boundary) {
 
 }  // namespace
 
-std::string TraceBoundaries(TCandidates& candidates, const std::string& layerName,
-                            bool bottomLayerVariant) {
+void TraceBoundaries(TCandidates& candidates, const std::string& layerName,
+                     bool bottomLayerVariant) {
   TRegenerationModel& model = candidates.Model;
   TWorkingBoundary boundary(model.CurveCount());
   // Every trace ends by adding a boundary (at most MaxBoundaries), by removing
-  // a candidate, or with a message; more traces than that mean the rules
+  // a candidate, or with an error; more traces than that mean the rules
   // went round in a circle.
   const int maxTraces = candidates.Count() + TDGeometry::MaxBoundaries + 10;
   int traces = 0;
   while (candidates.Count() > 0) {
     int next = FindNextCurve(candidates, boundary);
     if (next >= 0) {
-      if (!boundary.Empty() && next == boundary.Last()) return RegenerationMessage::ConversionError;
+      if (!boundary.Empty() && next == boundary.Last())
+        throw ERegeneration(RegenerationMessage::ConversionError);
       // A trace takes each candidate once at most, so it ends; a boundary
       // longer than a geometry holds is refused when it is written back,
       // where its whole length is known.
@@ -120,13 +122,11 @@ std::string TraceBoundaries(TCandidates& candidates, const std::string& layerNam
       continue;
     }
     if (boundary.Empty()) break;
-    if (++traces > maxTraces) return RegenerationMessage::ConversionError;
+    if (++traces > maxTraces) throw ERegeneration(RegenerationMessage::ConversionError);
     if (candidates.AtRight(model.Curve(boundary.Last()).Last)) {
-      std::string message = CompleteBoundary(candidates, boundary, layerName, bottomLayerVariant);
-      if (!message.empty()) return message;
+      CompleteBoundary(candidates, boundary, layerName, bottomLayerVariant);
     } else {
       HandleDeadEnd(candidates, boundary);
     }
   }
-  return "";
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 
 // The surface line as the cut laid it among the curves: its pieces after
 // every crossing was split and rounded to the grid. Whether a curve lies

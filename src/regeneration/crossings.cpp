@@ -1,5 +1,5 @@
 // Segment crossings, collinearity and the sweep that finds curves near each other.
-#include "builder/crossings.h"
+#include "regeneration/crossings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 // Carrying layer names and attributes between geometries, and regeneration
 // that keeps untouched boundaries.
-#include "builder/layer_attributes.h"
+#include "regeneration/layer_attributes.h"
 
 #include <gtest/gtest.h>
 
 #include "builder/geometry_fitting.h"
 #include "builder/layer_boundaries.h"
-#include "builder/regeneration.h"
-#include "builder/regeneration_fixtures.h"
 #include "geometry/geometry_fixtures.h"
+#include "regeneration/regeneration.h"
+#include "regeneration/regeneration_fixtures.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(TransferLayerAttributes, LayersTakeTheNamesAndPLNumbersOfTheSamePlace) {
   TDGeometry target(source);
   target.DeleteAllPLLines();
   target.DeleteFreeCurves();
-  ASSERT_EQ(RegenerateGeometry(target, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(target, false));
   ASSERT_EQ(target.LayerCount(), 2);
   ASSERT_EQ(target.LayerMaterialName(1), "Onbepaald");
   TransferLayerAttributes(target, source);
@@ -103,7 +103,7 @@ TEST(TransferLayerAttributes, ALayerAboveTheGivenTopBeyondItsEndTakesTheNameAbov
     TDGeometry target;
     SetLimits(target, 0, 75);
     CopyLayerBoundaries(fitted, target);
-    ASSERT_EQ(RegenerateGeometry(target, false), "");
+    ASSERT_NO_THROW(RegenerateGeometry(target, false));
     TransferLayerAttributes(target, given, nameAbove);
     const std::string dike = *nameAbove != 0 ? nameAbove : "Onbepaald";
     EXPECT_EQ(target.LayerMaterialName(target.LayerAt(70, 1)), dike);
@@ -124,7 +124,7 @@ TEST(RegenerateKeepingUntouched, BoundariesAwayFromNewCurvesKeepTheirLayers) {
   TDGeometry before(g);
   AddLooseCurve(g, 20, 0, 50, 4);
   AddLooseCurve(g, 50, 4, 80, 0);
-  ASSERT_EQ(RegenerateKeepingUntouched(g, before, "New dike"), "");
+  ASSERT_NO_THROW(RegenerateKeepingUntouched(g, before, "New dike"));
   ASSERT_EQ(g.LayerCount(), 3);
   EXPECT_EQ(g.LayerMaterialName(1), "Sand");
   EXPECT_EQ(g.LayerMaterialName(2), "Clay");

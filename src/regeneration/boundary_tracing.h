@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/candidates.h"
+#include "regeneration/candidates.h"
 
 // The boundary being traced, with a quick test whether a curve is in it.
 class TWorkingBoundary {
@@ -29,10 +29,10 @@ class TWorkingBoundary {
 // Traces the boundaries of the candidates from the bottom up, each from the
 // left to the right limit, and adds them on top of the model's boundaries;
 // each new layer is named layerName. The bottom-layer variant keeps the
-// lowest level stretches for the bottom. Returns "" or the message that
-// stopped it.
-std::string TraceBoundaries(TCandidates& candidates, const std::string& layerName,
-                            bool bottomLayerVariant);
+// lowest level stretches for the bottom. ERegeneration when the rules go
+// round in a circle or the boundaries outgrow what a geometry holds.
+void TraceBoundaries(TCandidates& candidates, const std::string& layerName,
+                     bool bottomLayerVariant);
 
 // The next curve of a trace: with an empty working boundary the lowest
 // candidate at the left limit, otherwise the lowest way on from the working

@@ -1,13 +1,14 @@
 // Preparing the loose curves of a geometry for tracing its boundaries.
-#include "builder/curve_preparation.h"
+#include "regeneration/curve_preparation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "builder/crossings.h"
-#include "builder/regeneration_messages.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/crossings.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 
@@ -139,14 +140,13 @@ bool BendTowardsSurfaceEnd(TRegenerationModel& model, int surface, int other, do
   return true;
 }
 
-std::string CapacityMessage(const TRegenerationModel& model) {
+void CheckCapacity(const TRegenerationModel& model) {
   int points = 0;
   int curves = 0;
   for (const TWorkPoint& p : model.Points) points += p.Alive ? 1 : 0;
   for (const TWorkCurve& c : model.Curves) curves += c.Alive ? 1 : 0;
-  if (curves > TDGeometry::MaxCurves) return RegenerationMessage::NoMoreCurves;
-  if (points > TDGeometry::MaxPoints) return RegenerationMessage::NoMorePoints;
-  return "";
+  if (curves > TDGeometry::MaxCurves) throw ERegeneration(RegenerationMessage::NoMoreCurves);
+  if (points > TDGeometry::MaxPoints) throw ERegeneration(RegenerationMessage::NoMorePoints);
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ bool SplitCrossingCurves(TRegenerationModel& model) {
   return SplitCurves(model, splitPoints);
 }
 
-std::string PrepareCurves(TRegenerationModel& model) {
+void PrepareCurves(TRegenerationModel& model) {
   model.Boundaries.clear();
   OrientCurvesLeftToRight(model);
   MergeCoincidentPoints(model);
@@ -265,12 +265,11 @@ std::string PrepareCurves(TRegenerationModel& model) {
   for (int round = 0; round < MaxSplitRounds; ++round) {
     bool split = SplitOverlappingCurves(model);
     split = SplitCrossingCurves(model) || split;
-    std::string message = CapacityMessage(model);
-    if (!message.empty()) return message;
-    if (!split) return "";
+    CheckCapacity(model);
+    if (!split) return;
     OrientCurvesLeftToRight(model);
     DeleteInvalidCurves(model);
     DeleteDuplicateCurves(model);
   }
-  return RegenerationMessage::SplitError;
+  throw ERegeneration(RegenerationMessage::SplitError);
 }

@@ -1,8 +1,9 @@
 // Finishing a regeneration: the bottom extension layer and the layer names.
-#include "builder/regeneration_finishing.h"
+#include "regeneration/regeneration_finishing.h"
 
-#include "builder/regeneration_messages.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 
@@ -16,48 +17,43 @@ bool IsOneLevelCurve(const TDGeometryBoundary& boundary) {
          curve->FirstPoint()->Y() == curve->LastPoint()->Y();
 }
 
-std::string ExtendBottom(TDGeometry& geometry) {
+void ExtendBottom(TDGeometry& geometry) {
   const TDGeometryBoundary* bottom = geometry.BoundaryAt(0);
-  if (!IsOneLevelCurve(*bottom)) return "";
+  if (!IsOneLevelCurve(*bottom)) return;
   const double low = geometry.MinPointY();
   const double high = geometry.MaxPointY();
   const double level = low - (high - low) * BottomExtensionShare;
   // A geometry without height would get a second line on top of its bottom,
   // which is no layer at all.
-  if (level > bottom->FirstPoint()->Y() - GeometryTolerance) return "";
+  if (level > bottom->FirstPoint()->Y() - GeometryTolerance) return;
   const std::string nameAbove = geometry.LayerMaterialName(1);
   TDGeometryPoint left(geometry.LeftLimit(), level, 0);
   TDGeometryPoint right(geometry.RightLimit(), level, 0);
   if (!geometry.AddPoint(&left) || !geometry.AddPoint(&right))
-    return RegenerationMessage::NoMorePoints;
+    throw ERegeneration(RegenerationMessage::NoMorePoints);
   TDGeometryCurve curve;
   curve.AddPoint(geometry.PointAtIndex(geometry.PointCount() - 1));
   curve.AddPoint(geometry.PointAtIndex(geometry.PointCount()));
-  if (!geometry.AddCurve(&curve)) return RegenerationMessage::NoMoreCurves;
+  if (!geometry.AddCurve(&curve)) throw ERegeneration(RegenerationMessage::NoMoreCurves);
   TDGeometryBoundary line;
   line.AddCurve(geometry.CurveAtIndex(geometry.CurveCount()));
-  if (!geometry.InsertBoundary(0, &line)) return RegenerationMessage::NoMoreBoundaries;
+  if (!geometry.InsertBoundary(0, &line))
+    throw ERegeneration(RegenerationMessage::NoMoreBoundaries);
   // Adding a boundary below moves every layer up by one; so do the names.
   geometry.InsertLayerName(1, nameAbove);
-  return "";
 }
 
 }  // namespace
 
-std::string FinishRegeneration(TDGeometry& geometry, const std::string& layerName,
-                               bool extendBottom) {
+void FinishRegeneration(TDGeometry& geometry, const std::string& layerName, bool extendBottom) {
   if (geometry.BoundaryCount() <= 0) {
-    if (geometry.PointCount() == 0) return "";
-    return std::string(RegenerationMessage::NoBoundaryFirstLine) + '\r' +
-           RegenerationMessage::NoBoundarySecondLine;
+    if (geometry.PointCount() == 0) return;
+    throw ERegeneration(std::string(RegenerationMessage::NoBoundaryFirstLine) + '\r' +
+                        RegenerationMessage::NoBoundarySecondLine);
   }
-  if (extendBottom) {
-    std::string message = ExtendBottom(geometry);
-    if (!message.empty()) return message;
-  }
+  if (extendBottom) ExtendBottom(geometry);
   for (int layer = 1; layer <= geometry.LayerCount(); ++layer)
     if (geometry.LayerMaterialName(layer).empty()) geometry.SetLayerMaterialName(layer, layerName);
-  return "";
 }
 
 void TidyBoundaries(TDGeometry& geometry) {

@@ -1,5 +1,5 @@
 // Levels of a boundary by bisection agree with the boundary's own.
-#include "builder/line_levels.h"
+#include "regeneration/line_levels.h"
 
 #include <gtest/gtest.h>
 

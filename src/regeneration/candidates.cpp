@@ -1,5 +1,5 @@
 // The candidate curves of a regeneration and the pruning of dead ends.
-#include "builder/candidates.h"
+#include "regeneration/candidates.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Looking up the levels of a boundary by bisection.
-#include "builder/line_levels.h"
+#include "regeneration/line_levels.h"
 
 #include <algorithm>
 #include <cmath>

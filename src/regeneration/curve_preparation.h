@@ -1,16 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 
 // Readies the loose curves of a geometry for tracing: the boundaries are
 // dropped (their curves stay), every curve runs left to right, coincident
 // points become one, curves without length and copies of other curves go,
 // collinear curves that overlap are cut at each other's ends so that the
 // common stretch becomes one curve, and crossing curves are split at their
-// crossing point. Returns "" or the message that stopped it.
-std::string PrepareCurves(TRegenerationModel& model);
+// crossing point. ERegeneration when the curves outgrow what a geometry holds
+// or the splitting does not come to an end.
+void PrepareCurves(TRegenerationModel& model);
 
 // The steps, in the order PrepareCurves takes them.
 void OrientCurvesLeftToRight(TRegenerationModel& model);

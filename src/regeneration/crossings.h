@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 
 // Where straight segments meet, and which pairs of curves are worth asking.
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/boundary_tracing.h"
+#include "regeneration/boundary_tracing.h"
 
 // What happens to the candidates after a trace, and where the next trace
 // starts: each rule removes curves from the candidates and leaves in the

@@ -1,5 +1,5 @@
 // The rules that decide, after each trace, which curves stay candidates.
-#include "builder/trace_rules.h"
+#include "regeneration/trace_rules.h"
 
 #include <cmath>
 #include <unordered_set>

@@ -86,6 +86,7 @@ class TRegenerationModel {
 TRegenerationModel LoadModel(const TDGeometry& geometry);
 
 // Replaces the geometry's points, curves and lines by the model's, keeping
-// their order; returns "" or the capacity message that stopped it (the
-// geometry is then partly filled).
-std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry);
+// their order. ERegeneration when a boundary has more curves than a boundary
+// holds (the geometry is then left as it was) or the geometry runs out of
+// points, curves or boundaries (it is then partly filled).
+void StoreModel(const TRegenerationModel& model, TDGeometry& geometry);

@@ -1,10 +1,11 @@
 // The working copy of a geometry that regeneration edits, and writing it back.
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 
 #include <cmath>
 
-#include "builder/regeneration_messages.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/regeneration_error.h"
+#include "regeneration/regeneration_messages.h"
 
 bool TRegenerationModel::IsWorkCurve(int curve) const {
   const TWorkCurve& c = Curve(curve);
@@ -148,28 +149,26 @@ void CopyProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to) {
 
 namespace {
 
-// The capacity message when a boundary has more curves than a boundary can
-// hold, with how many it needed; "" when all fit.
-std::string BoundaryCapacityMessage(const TRegenerationModel& model) {
+// Refuses a boundary with more curves than a boundary can hold, saying how
+// many it needed.
+void CheckBoundaryCapacity(const TRegenerationModel& model) {
   const int count = static_cast<int>(model.Boundaries.size());
   for (int i = count - 1; i >= 0; --i) {
     const int curves =
         static_cast<int>(model.Boundaries[static_cast<std::size_t>(i)].Curves.size());
     if (curves <= TDGeometryBoundary::MaxCurves) continue;
     const std::string which = i == count - 1 ? "the top boundary" : "boundary " + std::to_string(i);
-    return std::string(RegenerationMessage::NoMoreCurvesInBoundary) + " (" + which + " needed " +
-           std::to_string(curves) + " curves; a boundary holds at most " +
-           std::to_string(TDGeometryBoundary::MaxCurves) + ")";
+    throw ERegeneration(std::string(RegenerationMessage::NoMoreCurvesInBoundary) + " (" + which +
+                        " needed " + std::to_string(curves) + " curves; a boundary holds at most " +
+                        std::to_string(TDGeometryBoundary::MaxCurves) + ")");
   }
-  return "";
 }
 
 }  // namespace
 
-std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
+void StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
   // Checked first, so that a geometry too large to hold stays as it was.
-  std::string message = BoundaryCapacityMessage(model);
-  if (!message.empty()) return message;
+  CheckBoundaryCapacity(model);
   const int phreaticLine = geometry.PhreaticLine;
   geometry.ClearGeometry();
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
@@ -178,7 +177,7 @@ std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
     TDGeometryPoint copy(model.Points[i].Point.get());
     // Points of boundaries are marked again when the boundaries are added.
     if (copy.LineKind == TDGeometryPoint::BoundaryPoint) copy.LineKind = TDGeometryPoint::FreePoint;
-    if (!geometry.AddPoint(&copy)) return RegenerationMessage::NoMorePoints;
+    if (!geometry.AddPoint(&copy)) throw ERegeneration(RegenerationMessage::NoMorePoints);
     masterPoints[i] = geometry.PointAtIndex(geometry.PointCount());
   }
   std::vector<TDGeometryCurve*> masterCurves(model.Curves.size(), nullptr);
@@ -189,7 +188,7 @@ std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
     curve.AddPoint(masterPoints[static_cast<std::size_t>(c.First)]);
     curve.AddPoint(masterPoints[static_cast<std::size_t>(c.Last)]);
     curve.Selected = c.Selected;
-    if (!geometry.AddCurve(&curve)) return RegenerationMessage::NoMoreCurves;
+    if (!geometry.AddCurve(&curve)) throw ERegeneration(RegenerationMessage::NoMoreCurves);
     masterCurves[i] = geometry.CurveAtIndex(geometry.CurveCount());
   }
   auto lineOf = [&masterCurves](const TWorkLine& w) {
@@ -201,14 +200,15 @@ std::string StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
   // PL lines go in before the boundaries, so that adding the first one does
   // not overwrite the PL numbers of the layers.
   for (const TWorkLine& w : model.PLLines)
-    if (!geometry.AddPLLine(lineOf(w).get())) return RegenerationMessage::NoMoreBoundaries;
+    if (!geometry.AddPLLine(lineOf(w).get()))
+      throw ERegeneration(RegenerationMessage::NoMoreBoundaries);
   geometry.PhreaticLine = phreaticLine;
   for (std::size_t i = 0; i < model.Boundaries.size(); ++i) {
     const TWorkLine& w = model.Boundaries[i];
-    if (!geometry.AddBoundary(lineOf(w).get())) return RegenerationMessage::NoMoreBoundaries;
+    if (!geometry.AddBoundary(lineOf(w).get()))
+      throw ERegeneration(RegenerationMessage::NoMoreBoundaries);
     if (w.Properties) CopyProperties(*w.Properties, *geometry.BoundaryAt(static_cast<int>(i)));
   }
   for (std::size_t i = 1; i < model.Boundaries.size(); ++i)
     geometry.SetLayerMaterialName(static_cast<int>(i), model.Boundaries[i].LayerName);
-  return "";
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "builder/regeneration_model.h"
+#include "regeneration/regeneration_model.h"
 
 // The curves that may still become part of a boundary, with their
 // connections: which candidates start and end at each point. Held per

@@ -1,5 +1,5 @@
 // The level of the surface line's pieces among the curves of a cut.
-#include "builder/surface_pieces.h"
+#include "regeneration/surface_pieces.h"
 
 #include <algorithm>
 #include <cmath>

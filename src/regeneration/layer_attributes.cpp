@@ -1,5 +1,5 @@
 // Carrying layer names and attributes from one geometry onto another.
-#include "builder/layer_attributes.h"
+#include "regeneration/layer_attributes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "builder/line_levels.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/line_levels.h"
 
 namespace {
 

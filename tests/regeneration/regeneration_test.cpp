@@ -1,16 +1,16 @@
 // Regeneration of layer boundaries from loose curves: splitting, merging,
 // tracing and finishing.
-#include "builder/regeneration.h"
+#include "regeneration/regeneration.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "builder/crossings.h"
-#include "builder/regeneration_fixtures.h"
-#include "builder/regeneration_messages.h"
 #include "geometry/geometry_base.h"
 #include "geometry/geometry_fixtures.h"
+#include "regeneration/crossings.h"
+#include "regeneration/regeneration_fixtures.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void LooseCurves(TDGeometry& g, const std::vector<TPoints>& lines, double left =
 TEST(Regeneration, TwoLevelsGiveOneLayer) {
   TDGeometry g;
   LooseCurves(g, {{{0, 0}, {100, 0}}, {{0, -10}, {100, -10}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   ASSERT_EQ(g.BoundaryCount(), 2);
   EXPECT_EQ(BoundaryPoints(g, 0), (TPoints{{0, -10}, {100, -10}}));
   EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {100, 0}}));
@@ -38,7 +38,7 @@ TEST(Regeneration, TwoLevelsGiveOneLayer) {
 TEST(Regeneration, BottomVariantAddsAnExtensionLayerBelowALevelBottom) {
   TDGeometry g;
   LooseCurves(g, {{{0, 0}, {100, 0}}, {{0, -10}, {100, -10}}});
-  ASSERT_EQ(RegenerateGeometry(g, true), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, true));
   ASSERT_EQ(g.BoundaryCount(), 3);
   // 2 % of the height of 10 below the lowest point.
   const double extension = RoundCoordinate(-10.2);
@@ -52,7 +52,7 @@ TEST(Regeneration, BottomVariantAddsAnExtensionLayerBelowALevelBottom) {
 TEST(Regeneration, BottomVariantLeavesABentBottomAlone) {
   TDGeometry g;
   LooseCurves(g, {{{0, 0}, {100, 0}}, {{0, -10}, {50, -12}, {100, -10}}});
-  ASSERT_EQ(RegenerateGeometry(g, true), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, true));
   EXPECT_EQ(g.BoundaryCount(), 2);
 }
 
@@ -61,7 +61,7 @@ TEST(Regeneration, CrossingCurvesAreSplitAtTheirCrossing) {
   TDGeometry g;
   LooseCurves(
       g, {{{0, -10}, {100, -10}}, {{0, -5}, {100, -5}}, {{0, -8}, {30, -8}, {60, -2}, {100, -2}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   ASSERT_EQ(g.BoundaryCount(), 4);
   EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, -8}, {30, -8}, {45, -5}, {100, -5}}));
   // The lowest path first, then the right-hand and the left-hand region.
@@ -73,7 +73,7 @@ TEST(Regeneration, CrossingCurvesAreSplitAtTheirCrossing) {
 TEST(Regeneration, CurvesTouchingEndToEndAreNotSplit) {
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {50, 0}, {100, 0}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   EXPECT_EQ(g.CurveCount(), 3);
   EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {50, 0}, {100, 0}}));
 }
@@ -81,7 +81,7 @@ TEST(Regeneration, CurvesTouchingEndToEndAreNotSplit) {
 TEST(Regeneration, OverlappingCurvesShareTheirCommonStretch) {
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {60, 0}}, {{40, 0}, {100, 0}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   // The bottom line and the three pieces 0-40, 40-60, 60-100.
   EXPECT_EQ(g.CurveCount(), 4);
   ASSERT_EQ(g.BoundaryCount(), 2);
@@ -91,7 +91,7 @@ TEST(Regeneration, OverlappingCurvesShareTheirCommonStretch) {
 TEST(Regeneration, EqualLevelsBecomeOneBoundary) {
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, -2}, {100, -2}}, {{0, -2}, {100, -2}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   EXPECT_EQ(g.BoundaryCount(), 2);
   EXPECT_EQ(g.PointCount(), 4);
 }
@@ -101,7 +101,7 @@ TEST(Regeneration, AnUpwardStepIsClimbedNotTakenBack) {
   // be the lowest way on.
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {50, 0}, {50, 2}, {100, 2}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   ASSERT_EQ(g.BoundaryCount(), 2);
   EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, 0}, {50, 0}, {50, 2}, {100, 2}}));
   EXPECT_TRUE(g.IsValid());
@@ -111,7 +111,7 @@ TEST(Regeneration, AStepBetweenTwoLevelsSeparatesTwoLayers) {
   TDGeometry g;
   LooseCurves(
       g, {{{0, -10}, {100, -10}}, {{0, -5}, {100, -5}}, {{0, 0}, {100, 0}}, {{50, -5}, {50, 0}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   ASSERT_EQ(g.BoundaryCount(), 4);
   EXPECT_EQ(BoundaryPoints(g, 2), (TPoints{{0, -5}, {50, -5}, {50, 0}, {100, 0}}));
   EXPECT_EQ(BoundaryPoints(g, 3), (TPoints{{0, 0}, {50, 0}, {100, 0}}));
@@ -121,7 +121,7 @@ TEST(Regeneration, AStepBetweenTwoLevelsSeparatesTwoLayers) {
 TEST(Regeneration, DanglingCurvesAreLeftOut) {
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {100, 0}}, {{20, -5}, {70, -3}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   EXPECT_EQ(g.BoundaryCount(), 2);
 }
 
@@ -136,7 +136,7 @@ TEST(Regeneration, ARepeatedTraceDropsTheStretchBeforeItsLeftmostJunction) {
                   {{0, -5}, {100, -5}},
                   {{0, 0}, {100, 0}},
                   {{0, -1}, {50, -1}, {50, -7}, {50, 3}, {100, 3}}});
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   EXPECT_TRUE(g.IsValid());
   ASSERT_EQ(g.BoundaryCount(), 6);
   EXPECT_EQ(BoundaryPoints(g, 1), (TPoints{{0, -5}, {50, -5}, {100, -5}}));
@@ -151,13 +151,14 @@ TEST(Regeneration, ARepeatedTraceDropsTheStretchBeforeItsLeftmostJunction) {
 TEST(Regeneration, PointsWithoutBoundaryGiveTheTwoLineMessage) {
   TDGeometry g;
   LooseCurves(g, {{{10, 0}, {90, 0}}});
-  EXPECT_EQ(RegenerateGeometry(g, false), std::string(RegenerationMessage::NoBoundaryFirstLine) +
-                                              "\r" + RegenerationMessage::NoBoundarySecondLine);
+  EXPECT_EQ(StopMessage([&] { RegenerateGeometry(g, false); }),
+            std::string(RegenerationMessage::NoBoundaryFirstLine) + "\r" +
+                RegenerationMessage::NoBoundarySecondLine);
 }
 
 TEST(Regeneration, AnEmptyGeometryStaysEmpty) {
   TDGeometry g;
-  EXPECT_EQ(RegenerateGeometry(g, true), "");
+  EXPECT_NO_THROW(RegenerateGeometry(g, true));
   EXPECT_EQ(g.LayerCount(), 0);
 }
 
@@ -167,7 +168,7 @@ TEST(Regeneration, ALineTooLongForOneBoundaryIsRefused) {
   TDGeometry g;
   LooseCurves(g, {{{0, -10}, {50.05, -10}}, zigzag}, 0, 50.05);
   // The fixed text first, then what was exceeded.
-  EXPECT_EQ(RegenerateGeometry(g, false),
+  EXPECT_EQ(StopMessage([&] { RegenerateGeometry(g, false); }),
             std::string(RegenerationMessage::NoMoreCurvesInBoundary) +
                 " (the top boundary needed 1001 curves; a boundary holds at most 1000)");
   EXPECT_LE(g.BoundaryCount(), 0);
@@ -178,7 +179,7 @@ TEST(Regeneration, PLLinesAndFreePointsAreKept) {
   LooseCurves(g, {{{0, -10}, {100, -10}}, {{0, 0}, {100, 0}}});
   g.AddPoint(40, 3, 0);
   AddLine(g, {{0, -1}, {100, -1}}, true);
-  ASSERT_EQ(RegenerateGeometry(g, false), "");
+  ASSERT_NO_THROW(RegenerateGeometry(g, false));
   EXPECT_EQ(g.BoundaryCount(), 2);
   ASSERT_EQ(g.PLLineCount(), 1);
   EXPECT_EQ(g.PLLineAt(1)->FirstPoint()->Y(), -1);

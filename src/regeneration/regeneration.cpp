@@ -1,28 +1,27 @@
 // Regeneration of a geometry's boundaries from its curves: the plain and
 // bottom-layer variants, and the variant that keeps untouched boundaries.
-#include "builder/regeneration.h"
+#include "regeneration/regeneration.h"
 
 #include <cmath>
 
-#include "builder/boundary_tracing.h"
-#include "builder/candidates.h"
-#include "builder/curve_preparation.h"
-#include "builder/layer_attributes.h"
-#include "builder/regeneration_finishing.h"
-#include "builder/regeneration_internal.h"
-#include "builder/regeneration_messages.h"
+#include "regeneration/boundary_tracing.h"
+#include "regeneration/candidates.h"
+#include "regeneration/curve_preparation.h"
+#include "regeneration/layer_attributes.h"
+#include "regeneration/regeneration_finishing.h"
+#include "regeneration/regeneration_internal.h"
+#include "regeneration/regeneration_messages.h"
 
 namespace {
 
 // Prepares the model's curves, collects the candidates and traces the
 // boundaries between the limits.
-std::string TraceModel(TRegenerationModel& model, double left, double right,
-                       const std::string& layerName, bool bottomLayerVariant) {
-  std::string message = PrepareCurves(model);
-  if (!message.empty()) return message;
+void TraceModel(TRegenerationModel& model, double left, double right, const std::string& layerName,
+                bool bottomLayerVariant) {
+  PrepareCurves(model);
   TCandidates candidates(model, left, right);
   PruneCandidates(candidates);
-  return TraceBoundaries(candidates, layerName, bottomLayerVariant);
+  TraceBoundaries(candidates, layerName, bottomLayerVariant);
 }
 
 bool HasAlivePoints(const TRegenerationModel& model) {
@@ -103,52 +102,39 @@ void AddUntouchedBack(TRegenerationModel& model, std::vector<TWorkLine> untouche
 
 }  // namespace
 
-std::string RegenerateGeometry(TDGeometry& geometry, bool bottomLayerVariant) {
+void RegenerateGeometry(TDGeometry& geometry, bool bottomLayerVariant) {
   const double left = geometry.LeftLimit();
   const double right = geometry.RightLimit();
   TRegenerationModel model = LoadModel(geometry);
-  std::string message = TraceModel(model, left, right, DefaultLayerName, bottomLayerVariant);
-  if (!message.empty()) return message;
-  message = StoreModel(model, geometry);
-  if (!message.empty()) return message;
+  TraceModel(model, left, right, DefaultLayerName, bottomLayerVariant);
+  StoreModel(model, geometry);
   TidyBoundaries(geometry);
-  return FinishRegeneration(geometry, DefaultLayerName, bottomLayerVariant);
+  FinishRegeneration(geometry, DefaultLayerName, bottomLayerVariant);
 }
 
-std::string RegenerateModelKeepingUntouched(
-    TRegenerationModel& model, TDGeometry& geometry, const TDGeometry& before,
-    const std::string& layerName, double left, double right,
-    const std::function<void(TRegenerationModel&)>& beforeStore) {
+void RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
+                                     const TDGeometry& before, const std::string& layerName,
+                                     double left, double right,
+                                     const std::function<void(TRegenerationModel&)>& beforeStore) {
   // A loose curve ending where a boundary has a point touches that boundary,
   // whichever of the coincident point objects each of them uses.
   MergeCoincidentPoints(model);
   std::vector<TWorkLine> untouched = SeparateUntouched(model, left, right);
-  if (HasAlivePoints(model)) {
-    std::string message = TraceModel(model, left, right, layerName, false);
-    if (!message.empty()) return message;
-  }
+  if (HasAlivePoints(model)) TraceModel(model, left, right, layerName, false);
   AddUntouchedBack(model, std::move(untouched));
   if (beforeStore) beforeStore(model);
-  std::string message = StoreModel(model, geometry);
-  if (!message.empty()) return message;
+  StoreModel(model, geometry);
   TidyBoundaries(geometry);
-  if (before.BoundaryCount() > 0) {
-    // Names from the earlier geometry are a refinement; a failure to carry
-    // them over leaves the new names in place.
-    try {
-      TransferLayerAttributes(geometry, before);
-    } catch (const std::exception&) {
-    }
-  }
-  return FinishRegeneration(geometry, layerName, false);
+  if (before.BoundaryCount() > 0) TransferLayerAttributes(geometry, before);
+  FinishRegeneration(geometry, layerName, false);
 }
 
-std::string RegenerateKeepingUntouched(TDGeometry& geometry, const TDGeometry& before,
-                                       const std::string& layerName) {
+void RegenerateKeepingUntouched(TDGeometry& geometry, const TDGeometry& before,
+                                const std::string& layerName) {
   const double left = geometry.LeftLimit();
   const double right = geometry.RightLimit();
   TRegenerationModel model = LoadModel(geometry);
-  return RegenerateModelKeepingUntouched(model, geometry, before, layerName, left, right);
+  RegenerateModelKeepingUntouched(model, geometry, before, layerName, left, right);
 }
 
 void DropUnusedPoints(TRegenerationModel& model) {
