@@ -55,7 +55,6 @@ TSTDCreateRolvaProject::TSTDCreateRolvaProject()
       FSoilList(std::make_unique<TDSoilList>()),
       FSoilProvider(std::make_unique<TDSoilProviderDBDelayed>()),
       FCalculationOptions(std::make_unique<TSTCalculationOptions>()) {
-  SoilDefinition().AddStabilitySet();
   FSoilList->SetDefinition(&SoilDefinition());
 }
 
@@ -73,7 +72,6 @@ void TSTDCreateRolvaProject::CreateProject(TSoilGeometryType geometryKind,
   CheckInputValues();                                               // 6
   CreateWorkingObjects(work);                                       // 7
   PrepareInputGeometry();                                           // 8
-  RegisterFileVersions();                                           // 9
   CollectModelSoils(work);                                          // 10
   FitGeometryToSurfaceLine(work);                                   // 11
   AddSurfacePoints(work);                                           // 12
