@@ -76,6 +76,11 @@ class ThreadedConversionsTest : public testing::Test {
       return e.what();
     }
   }
+  // The bytes written, without the output's own name that the header carries.
+  static std::string Written(const fs::path& output) {
+    const std::string bytes = ReplaceText(ReadBytes(output), output.string(), "<output>");
+    return ReplaceText(bytes, output.filename().string(), "<output>");
+  }
 
  private:
   TTempFolder folder_;
@@ -90,7 +95,7 @@ TEST_F(ThreadedConversionsTest, WriteWhatSerialRunsWrite) {
   for (const TCase& c : Cases) {
     const fs::path output = Folder() / (std::string(c.Name) + "_serial.sti");
     ASSERT_EQ(Convert(c, output), "") << c.Name;
-    serial[c.Name] = ReadBytes(output);
+    serial[c.Name] = Written(output);
     ASSERT_FALSE(serial[c.Name].empty()) << c.Name;
   }
 
@@ -118,7 +123,7 @@ TEST_F(ThreadedConversionsTest, WriteWhatSerialRunsWrite) {
       for (const TCase& c : Cases) {
         const fs::path output = Folder() / (std::string(c.Name) + "_" + std::to_string(t) +
                                             "_" + std::to_string(round) + ".sti");
-        EXPECT_TRUE(ReadBytes(output) == serial[c.Name]) << output << " differs from the serial run";
+        EXPECT_TRUE(Written(output) == serial[c.Name]) << output << " differs from the serial run";
       }
   }
 }
