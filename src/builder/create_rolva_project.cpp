@@ -31,7 +31,6 @@
 #include "stability/calculation_options.h"
 #include "stability/globals.h"
 #include "stability/project_settings.h"
-#include "stability/version_registration.h"
 
 namespace {
 
@@ -122,7 +121,6 @@ void TSTDCreateRolvaProject::CreateProject() {
   CheckInputValues();                                                       // 6
   CreateWorkingObjects(work);                                               // 7
   PrepareInputGeometry(work);                                               // 8
-  RegisterFileVersions();                                                   // 9
   CollectModelSoils(work);                                                  // 10
   FitGeometryToSurfaceLine(work);                                           // 11
   AddSurfacePoints(work);                                                   // 12
@@ -146,7 +144,6 @@ void TSTDCreateRolvaProject::CreateProject() {
 
 // The soil list starts with the soils the geometry file brought.
 void TSTDCreateRolvaProject::StartWorkingObjects(TWorkingObjects& work) const {
-  SoilDefinition().AddStabilitySet();
   work.SoilList = TDSoilList::CreateCopy(FRequest.GeometrySoils.get());
   if (FRequest.GeometrySoils == nullptr) work.SoilList->SetDefinition(&SoilDefinition());
   work.SoilProvider = std::make_unique<TDSoilProviderDBDelayed>();

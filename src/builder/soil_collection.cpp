@@ -103,7 +103,6 @@ bool CollectSoils(const std::string& databaseName, const std::vector<std::string
   provider.Open();
   // One pass over the database's values for all the soils, not one per soil.
   provider.ExpectSoils(names);
-  SoilDefinition().AddStabilitySet();
   soils.SetDefinition(&SoilDefinition());
   for (const std::string& name : names) CollectSoil(name, provider, soils, curves);
   return true;

@@ -5,6 +5,10 @@
 
 namespace {
 
+// The maker's programs that were renamed (former, current); a block written
+// by an older program is read under the current name.
+constexpr std::pair<std::string_view, std::string_view> Aliases[] = {{"Rolva", "Pendra"}};
+
 // The name of a name=value entry; a line without '=' has no name and is never
 // found by name.
 std::string NameOf(const std::string& entry) {
@@ -14,10 +18,8 @@ std::string NameOf(const std::string& entry) {
 
 }  // namespace
 
-TDFileVersion::TDFileVersion() {
-  // The maker's programs that were renamed; a block written by an older
-  // program is read under the current name.
-  AddAlias("Rolva", "Pendra");
+TDFileVersion::TDFileVersion(std::initializer_list<std::pair<std::string_view, int>> versions) {
+  for (const auto& [name, version] : versions) SetVersion(std::string(name), version);
 }
 
 int TDFileVersion::IndexOfName(const std::string& name) const {
@@ -80,18 +82,9 @@ void TDFileVersion::ReadFromFile(const std::string& fileName) {
   f.Close();
 }
 
-void TDFileVersion::AddAlias(const std::string& formerName, const std::string& currentName) {
-  aliases_.emplace_back(formerName, currentName);
-}
-
 std::string TDFileVersion::CurrentName(const std::string& name) const {
   std::string current;
-  for (const auto& [former, now] : aliases_)
+  for (const auto& [former, now] : Aliases)
     if (SameText(former, name)) current = now;
   return current;
-}
-
-TDFileVersion& FileVersionTable() {
-  static TDFileVersion table;
-  return table;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,12 +16,12 @@ XML2STI_DECLARE_ERROR(EFileVersionError, EError);
 // program names are mapped to current ones when a block is read.
 class TDFileVersion {
  public:
-  using TAliases = std::vector<std::pair<std::string, std::string>>;  // former, current
+  static constexpr std::string_view BeginKeyword = "[VERSION]";
+  static constexpr std::string_view EndKeyword = "[END OF VERSION]";
 
-  TDFileVersion();
-
-  const std::string BeginKeyword = "[VERSION]";
-  const std::string EndKeyword = "[END OF VERSION]";
+  TDFileVersion() = default;
+  // A table holding these entries in this order.
+  TDFileVersion(std::initializer_list<std::pair<std::string_view, int>> versions);
 
   void Clear() { entries_.clear(); }
   void SetVersion(const std::string& name, int version);
@@ -30,7 +32,6 @@ class TDFileVersion {
   void ReadBlock(TTextFile& f);
   // Reads the first version block of a file; a file without one leaves the table empty.
   void ReadFromFile(const std::string& fileName);
-  void AddAlias(const std::string& formerName, const std::string& currentName);
   // The current name of a former program name; empty when there is none.
   std::string CurrentName(const std::string& name) const;
 
@@ -40,8 +41,4 @@ class TDFileVersion {
   int IndexOfName(const std::string& name) const;
 
   std::vector<std::string> entries_;  // name=value
-  TAliases aliases_;
 };
-
-// The process-wide table written into every stability input file.
-TDFileVersion& FileVersionTable();

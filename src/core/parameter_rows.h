@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lasting.h"
 #include "core/parameters.h"
 
 // The rows from which the process-wide registries are filled: each row is one
@@ -57,15 +58,12 @@ TRow WithCaptionKeys(TRow row);
 constexpr int kTableNameWidth = 25;
 
 // The process-wide registry of one kind: filled by Fill the first time it is
-// asked for, read-only afterwards.
+// asked for (a run that needs none pays nothing), read-only afterwards, and
+// never torn down at exit.
 template <class TRegistry, void (*Fill)(TRegistry&)>
 const TRegistry& FilledOnce() {
-  static const std::unique_ptr<const TRegistry> registry = [] {
-    auto filled = std::make_unique<TRegistry>();
-    Fill(*filled);
-    return filled;
-  }();
-  return *registry;
+  static const TLasting<TRegistry> registry{TFilledBy{}, Fill};
+  return registry.Get();
 }
 
 }  // namespace parameter_rows

@@ -1,44 +1,16 @@
+// Runs one conversion in the process: document, builder, model picture, one error channel.
 #include "driver/calculation_container.h"
 
-#include <atomic>
-#include <mutex>
 #include <optional>
 
 #include "builder/create_rolva_project.h"
-#include "core/file_version.h"
 #include "driver/model_picture_file.h"
 #include "driver/soil_geometry_2d.h"
 #include "geometry/geometry_1d.h"
 #include "input/brevo_rolva_doc.h"
 #include "platform/text.h"
-#include "stability/version_registration.h"
 
 namespace {
-
-std::once_flag fileVersionsRegistered;
-// Only one conversion runs at a time within a process; the lock replaces the
-// polled busy flag and cannot be taken twice by a race.
-std::mutex busy;
-std::atomic<bool> busyFlag{false};
-std::atomic<int> activeRuns{0};
-
-// Holds the busy lock and the run count for the length of one run, and gives
-// both back however the run ends.
-class TRunGuard {
- public:
-  TRunGuard() {
-    ++activeRuns;
-    busy.lock();
-    busyFlag = true;
-  }
-  ~TRunGuard() {
-    busyFlag = false;
-    busy.unlock();
-    --activeRuns;
-  }
-  TRunGuard(const TRunGuard&) = delete;
-  TRunGuard& operator=(const TRunGuard&) = delete;
-};
 
 // Why the document could not be deserialized, on one line: what its bytes
 // are when they hold no document at all, otherwise what the reader said.
@@ -50,17 +22,6 @@ std::string WhyUnreadable(const TDocumentText& document, const std::exception& e
 
 }  // namespace
 
-TSTDCalculationContainer::TSTDCalculationContainer() {
-  std::call_once(fileVersionsRegistered, RegisterFileVersions);
-}
-
-int TSTDCalculationContainer::ActiveRunCount() {
-  return activeRuns;
-}
-bool TSTDCalculationContainer::IsBusy() {
-  return busyFlag;
-}
-
 void TSTDCalculationContainer::Run(const std::string& documentText,
                                    const std::string& documentFileName, TPictureRequest* picture) {
   Run(TDocumentText(documentText), documentFileName, picture);
@@ -70,7 +31,6 @@ void TSTDCalculationContainer::Run(const TDocumentText& document,
                                    const std::string& documentFileName, TPictureRequest* picture) {
   const std::string prefix = "Could not deserialize XML Input file: ";
   try {
-    TRunGuard guard;
     Convert(document, documentFileName, picture);
   } catch (const EError& e) {
     throw ESTDCalculationContainerError(prefix + e.Message());

@@ -15,9 +15,6 @@ XML2STI_DECLARE_ERROR(ESTDCalculationContainerError, EError);
 // ESTDCalculationContainerError starting with "Could not deserialize XML Input file: ".
 class TSTDCalculationContainer {
  public:
-  // Fills the process-wide file version table, once per process.
-  TSTDCalculationContainer();
-
   // documentFileName, when given, names the file the text came from, so that
   // the output can never replace it. With a picture request the model is
   // drawn into it once written.
@@ -29,12 +26,8 @@ class TSTDCalculationContainer {
   void Run(const TDocumentText& document, const std::string& documentFileName = "",
            TPictureRequest* picture = nullptr);
 
-  // Process-wide run state, for callers that share a process.
-  static int ActiveRunCount();
-  static bool IsBusy();
-
  private:
-  // The conversion proper, between taking the busy lock and the clean-up.
+  // The conversion proper; Run turns its failures into one error.
   void Convert(const TDocumentText& document, const std::string& documentFileName,
                TPictureRequest* picture);
 };

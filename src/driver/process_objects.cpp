@@ -1,3 +1,4 @@
+// Builds every process-wide parameter registry at once, ahead of first use.
 #include "driver/process_objects.h"
 
 #include "geometry/geometry_parameters.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// Builds the process-wide objects (the parameter registries and the defaults
-// that copy from them) before anything else runs, so that a wrong definition
-// stops the program at start-up rather than in the middle of a conversion.
+// Builds the process-wide parameter registries now rather than at their first
+// use, for a caller that times conversions without that one-time cost. The
+// converter itself leaves them to first use: a run that converts nothing
+// builds none.
 void BuildProcessObjects();

@@ -57,7 +57,6 @@ std::shared_ptr<const TSTCalculationOptions> ReadCalculationOptions(const std::s
 }
 
 std::shared_ptr<const TDSoilList> ReadSoils(const std::string& fileName) {
-  SoilDefinition().AddStabilitySet();
   auto soils = std::make_shared<TDSoilList>();
   soils->SetDefinition(&SoilDefinition());
   soils->LoadFromFile(fileName);

@@ -7,7 +7,6 @@
 
 #include "driver/calculation_container.h"
 #include "driver/model_picture_file.h"
-#include "driver/process_objects.h"
 #include "driver/sti_picture.h"
 #include "driver/usage.h"
 #include "platform/errors.h"
@@ -74,12 +73,6 @@ void Convert(const TStabStiStarter& starter, const std::string& fileName, bool w
 }
 
 int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
-  try {
-    BuildProcessObjects();
-  } catch (const std::exception& e) {
-    out = std::string("Error: ") + e.what();
-    return 3;
-  }
   TStabStiStarter starter(arguments);
   std::string fileName;
   starter.GetInputFileName(fileName);

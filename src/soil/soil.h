@@ -345,7 +345,7 @@ class TDSoil : public TDObject, public TDSoilValues {
   static std::unique_ptr<TDSoil> CreateCopy(const TDSoil* source);
 
   // Decides which parameters the soil writes; not owned.
-  TDSoilDefinition* Definition = nullptr;
+  const TDSoilDefinition* Definition = nullptr;
 
   void SetDefaults();
   // Copies the definition, the name and every parameter; not the ID.

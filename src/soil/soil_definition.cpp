@@ -1,104 +1,10 @@
+// The soil parameters a program takes from a soil, and the process-wide stability set.
 #include "soil/soil_definition.h"
 
-#include <array>
-
+#include "core/lasting.h"
 #include "platform/errors.h"
 #include "platform/text.h"
-
-namespace {
-
-// The soil parameters of the stability program, in registry order.
-constexpr std::array<const char*, 87> StabilitySet{
-    "SoilName",
-    "SoilColor",
-    "SoilSoilType",
-    "SoilUseSoilType",
-    "SoilGamDry",
-    "SoilGamWet",
-    "SoilRestSlope",
-    "SoilCohesion",
-    "SoilPhi",
-    "SoilDilatancy",
-    "SoilCuTop",
-    "SoilCuBottom",
-    "SoilCuGradient",
-    "SoilStressTableName",
-    "SoilStressTableNr",
-    "SoilBondStressTableName",
-    "SoilBondStressTableNr",
-    "SoilPOPTop",
-    "SoilPOPBottom",
-    "SoilAdditionalFactorLEM",
-    "SoilMatStrengthType",
-    "SoilProbInputValues",
-    "SoilRatioCuPc",
-    "SoilStrengthIncreaseExponent",
-    "SoilPc",
-    "SoilPOP",
-    "SoilRheologicalCoefficient",
-    "SoilXCoorSoilPc",
-    "SoilYCoorSoilPc",
-    "SoilIsPopCalculated",
-    "SoilIsOCRCalculated",
-    "SoilIsAquifer",
-    "SoilUseProbDefaults",
-    "SoilStdCohesion",
-    "SoilStdPhi",
-    "SoilStdRatioCuPc",
-    "SoilStdRatioCuPcPassive",
-    "SoilStdRatioCuPcActive",
-    "SoilStdCu",
-    "SoilStdCuTop",
-    "SoilStdCuGradient",
-    "SoilStdPn",
-    "SoilDistCohesion",
-    "SoilDistPhi",
-    "SoilDistStressTable",
-    "SoilDistRatioCuPc",
-    "SoilDistRatioCuPcPassive",
-    "SoilDistRatioCuPcActive",
-    "SoilDistCu",
-    "SoilDistCuTop",
-    "SoilDistCuGradient",
-    "SoilDistPn",
-    "SoilCorrelationCPhi",
-    "SoilRatioCuPcPassive",
-    "SoilRatioCuPcActive",
-    "SoilCuPassiveTop",
-    "SoilCuPassiveBottom",
-    "SoilCuActiveTop",
-    "SoilCuActiveBottom",
-    "SoilUniformRatioCuPc",
-    "SoilUniformCu",
-    "SoilDesignPartialCohesion",
-    "SoilDesignStdCohesion",
-    "SoilDesignPartialPhi",
-    "SoilDesignStdPhi",
-    "SoilDesignPartialStressTable",
-    "SoilDesignStdStressTable",
-    "SoilDesignPartialRatioCuPc",
-    "SoilDesignStdRatioCuPc",
-    "SoilDesignPartialCu",
-    "SoilDesignStdCu",
-    "SoilDesignPartialPOP",
-    "SoilDesignStdPOP",
-    "SoilDesignPartialRRatio",
-    "SoilDesignStdRRatio",
-    "SoilStdPOP",
-    "SoilDistPOP",
-    "SoilSoilGroup",
-    "SoilHorFluctScaleCoh",
-    "SoilVertFluctScaleCoh",
-    "SoilNumberOfTestsCoh",
-    "SoilVarianceRatioCoh",
-    "SoilHorFluctScalePhi",
-    "SoilVertFluctScalePhi",
-    "SoilNumberOfTestsPhi",
-    "SoilVarianceRatioPhi",
-    "SoilRRatio",
-};
-
-}  // namespace
+#include "soil/soil_parameters.h"
 
 void TDSoilDefinition::AddName(const std::string& parameterName) {
   Check(!parameterName.empty(), "Empty soil parameter name");
@@ -110,10 +16,14 @@ bool TDSoilDefinition::Contains(std::string_view parameterName) const {
 }
 
 void TDSoilDefinition::AddStabilitySet() {
-  for (const char* name : StabilitySet) AddName(name);
+  for (const std::string& name : StabilitySetNames()) AddName(name);
 }
 
-TDSoilDefinition& SoilDefinition() {
-  static TDSoilDefinition definition;
-  return definition;
+const TDSoilDefinition& SoilDefinition() {
+  static const TLasting<TDSoilDefinition> definition{[] {
+    TDSoilDefinition stability;
+    stability.AddStabilitySet();
+    return stability;
+  }()};
+  return definition.Get();
 }

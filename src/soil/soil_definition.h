@@ -23,6 +23,6 @@ class TDSoilDefinition {
   std::unordered_set<std::string> UpperNames_;  // for lookups ignoring case
 };
 
-// The definition every soil list of the converter is bound to. It starts
-// empty; each component that binds a list adds the stability set first.
-TDSoilDefinition& SoilDefinition();
+// The definition every soil list of the converter is bound to: the stability
+// set, built on first use and read-only after.
+const TDSoilDefinition& SoilDefinition();

@@ -83,7 +83,7 @@ void TDSoilList::InsertCopy(int index) {
   inserted->SoilColor = DefaultSoilColor(Count());
 }
 
-void TDSoilList::SetDefinition(TDSoilDefinition* definition) {
+void TDSoilList::SetDefinition(const TDSoilDefinition* definition) {
   Definition = definition;
   for (int i = 0; i < Count(); ++i)
     if (TDSoil* soil = Soils(i)) soil->Definition = definition;
@@ -133,9 +133,4 @@ void TDSoilList::ReadFromStrings(std::vector<std::string>& lines, int& fileVersi
   }
   lines.erase(lines.begin());
   TDList::ReadFromStrings(lines, fileVersion);
-}
-
-TDSoilList& DefaultSoilList() {
-  static TDSoilList list;
-  return list;
 }

@@ -22,7 +22,7 @@ class TDSoilList : public TDListOf<TDSoil> {
   static std::unique_ptr<TDSoilList> CreateCopy(const TDSoilList* source);
 
   // Not owned.
-  TDSoilDefinition* Definition = nullptr;
+  const TDSoilDefinition* Definition = nullptr;
 
   // Takes the definition and a copy of every soil of source; nothing without source.
   void AssignList(const TDSoilList* source);
@@ -39,7 +39,7 @@ class TDSoilList : public TDListOf<TDSoil> {
   TDSoil* AddItem(int sourceIndex) override;
   // Inserts a copy of the soil at index in front of it, with the next default colour.
   void InsertCopy(int index) override;
-  void SetDefinition(TDSoilDefinition* definition);
+  void SetDefinition(const TDSoilDefinition* definition);
 
   // Appends the soils of every "[SOIL COLLECTION]" of a file; a soil whose
   // name an earlier soil already has is dropped.
@@ -54,6 +54,3 @@ class TDSoilList : public TDListOf<TDSoil> {
   // and leave the list as it is.
   void ReadFromStrings(std::vector<std::string>& lines, int& fileVersion);
 };
-
-// The empty soil list that every new stability model starts from.
-TDSoilList& DefaultSoilList();

@@ -1,3 +1,4 @@
+// The definitions of the soil registry: the stability set first, then the other soil properties.
 #include <memory>
 
 #include "core/parameter_rows.h"
@@ -401,6 +402,12 @@ std::vector<TRow> OtherRows() {
 void TDSoilParameters::ValidateSet(const std::string& name) const {
   if (GetSetInfo(name) == nullptr)
     throw EParameters("Parameter " + name + " of type set must have an infopointer");
+}
+
+std::vector<std::string> StabilitySetNames() {
+  std::vector<std::string> names;
+  for (const TRow& row : StabilitySetRows()) names.push_back(row.Name);
+  return names;
 }
 
 void FillSoilParameters(TDSoilParameters& parameters) {

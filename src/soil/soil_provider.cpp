@@ -44,7 +44,6 @@ TDSoilProviderDB::TDSoilProviderDB()
     : Soils(std::make_unique<TDSoilList>()),
       StressCurves(std::make_unique<TDStressCurveList>()),
       DataModule(std::make_unique<TDSoilDataModule>()) {
-  SoilDefinition().AddStabilitySet();
   Soils->SetDefinition(&SoilDefinition());
 }
 

@@ -7,7 +7,6 @@
 
 std::unique_ptr<TSTGlobals> CreateReadingModel(const std::string& fileName) {
   auto model = std::make_unique<TSTGlobals>();
-  SoilDefinition().AddStabilitySet();
   auto soils = std::make_unique<TDSoilList>();
   soils->SetDefinition(&SoilDefinition());
   auto geometry = std::make_unique<TDGeometry>();

@@ -1,18 +1,19 @@
-// Fills the process-wide file version table from the classes owning each format.
+// The file version table written into every stability input file, from the classes owning each format.
 #include "stability/version_registration.h"
 
-#include "core/file_version.h"
+#include "core/lasting.h"
 #include "geometry/geometry.h"
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "stability/globals.h"
 
-void RegisterFileVersions() {
-  TDFileVersion& table = FileVersionTable();
-  table.Clear();
-  table.SetVersion("Soil", TDSoilList::FileVersion);
-  table.SetVersion("Geometry", TDGeometry::GeometryFileVersion);
-  table.SetVersion("StressCurve", TDStressCurveList::FormatVersion);
-  table.SetVersion("BondStressDiagram", TDBondStressDiagramList::FormatVersion);
-  table.SetVersion("Pendra", TSTGlobals::FileVersion);
+const TDFileVersion& FileVersionTable() {
+  static const TLasting<TDFileVersion> table{std::initializer_list<std::pair<std::string_view, int>>{
+      {"Soil", TDSoilList::FileVersion},
+      {"Geometry", TDGeometry::GeometryFileVersion},
+      {"StressCurve", TDStressCurveList::FormatVersion},
+      {"BondStressDiagram", TDBondStressDiagramList::FormatVersion},
+      {"Pendra", TSTGlobals::FileVersion},
+  }};
+  return table.Get();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-// Empties the process-wide file version table and fills it, in the order the
-// version block lists them, with the format versions this program writes:
-// soil, geometry, stress curve, bond stress diagram and the stability data.
-void RegisterFileVersions();
+#include "core/file_version.h"
+
+// The format versions this program writes, in the order the version block
+// lists them: soil, geometry, stress curve, bond stress diagram and the
+// stability data. Built on first use, read-only after.
+const TDFileVersion& FileVersionTable();

@@ -7,6 +7,7 @@
 #include "soil/stress_curve.h"
 #include "soil/yield_stress.h"
 #include "stability/globals.h"
+#include "stability/version_registration.h"
 
 namespace {
 

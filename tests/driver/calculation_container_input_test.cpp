@@ -93,8 +93,6 @@ TEST(CalculationContainerInputTest, TheDocumentsValuesReachTheBuilder) {
   EXPECT_EQ(RunFailure(InputDocument()),
             "Could not deserialize XML Input file: One or more PL-Lines not inside geometry "
             "boundaries");
-  EXPECT_EQ(TSTDCalculationContainer::ActiveRunCount(), 0);
-  EXPECT_FALSE(TSTDCalculationContainer::IsBusy());
 }
 
 // A 2D document reads the geometry file it names; a missing one fails with

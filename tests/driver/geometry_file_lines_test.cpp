@@ -25,7 +25,6 @@ std::unique_ptr<TDSoil> NamedSoil(const std::string& name) {
 // curve, all reaching across the surface line's width: traced along, they
 // would make layers of their own.
 void WriteGeometryFile(const std::string& fileName, bool ownLines) {
-  SoilDefinition().AddStabilitySet();
   TDSoilList soils;
   soils.SetDefinition(&SoilDefinition());
   soils.AddSoil(NamedSoil("Sand"));

@@ -25,7 +25,6 @@ std::unique_ptr<TDSoil> NamedSoil(const std::string& name, double phi) {
 // soils Clay (phi 30) and Sand.
 void WriteGeometryFile(const std::string& fileName, bool withMaterials = true) {
   // The stability parameters, phi among them, are written only once defined.
-  SoilDefinition().AddStabilitySet();
   TDSoilList soils;
   soils.SetDefinition(&SoilDefinition());
   soils.AddSoil(NamedSoil("Clay", 30));

@@ -9,7 +9,6 @@
 
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
-#include "soil/soil_definition.h"
 
 namespace {
 
@@ -48,6 +47,3 @@ void RunReader(const std::function<void()>& read) {
   }
 }
 
-void BindSoilDefinition() {
-  SoilDefinition().AddStabilitySet();
-}

@@ -22,6 +22,3 @@ std::string FuzzFile(const std::string& name, const std::uint8_t* data, std::siz
 // XML2STI_FUZZ_STRICT set, an error from outside our family is a finding too.
 void RunReader(const std::function<void()>& read);
 
-// Binds the process-wide soil definition to the stability parameter set, as
-// the soil database provider does before anything reads soils.
-void BindSoilDefinition();

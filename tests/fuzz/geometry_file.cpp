@@ -4,11 +4,6 @@
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  BindSoilDefinition();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string fileName = FuzzFile("geometry.sti", data, size);
   RunReader([&fileName] {

@@ -3,11 +3,6 @@
 #include "fuzz_support.h"
 #include "stability/reading_model.h"
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  BindSoilDefinition();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string fileName = FuzzFile("input.sti", data, size);
   RunReader([&fileName] {

@@ -34,7 +34,6 @@ const std::string ProfileBlock =
     "1\r\n2\r\n0.1\r\n0.2\r\n1.5\r\n3\r\n4\r\n0\r\n0\r\n1\r\n99\r\n99\r\n0\r\n0\r\n1\r\n";
 
 std::string WrittenSoils() {
-  SoilDefinition().AddStabilitySet();
   TDSoilList soils;
   soils.SetDefinition(&SoilDefinition());
   soils.AddItem(-1)->SetName("Clay");

@@ -36,7 +36,6 @@ class TWideSection {
  public:
   TWideSection() {
     model.SetSoilList(std::make_unique<TDSoilList>());
-    SoilDefinition().AddStabilitySet();
     model.FSoilList->SetDefinition(&SoilDefinition());
     auto geometry = std::make_unique<TDGeometry>();
     AddLine(*geometry, {{0, -25}, {400, -25}});

@@ -45,7 +45,6 @@ class TPictureModel {
   explicit TPictureModel(const std::string& lowerSoil = "Clay",
                          const std::string& upperSoil = "Dike material") {
     model.SetSoilList(std::make_unique<TDSoilList>());
-    SoilDefinition().AddStabilitySet();
     model.FSoilList->SetDefinition(&SoilDefinition());
     AddSoil(lowerSoil, ClayColour);
     AddSoil(upperSoil, DikeColour);

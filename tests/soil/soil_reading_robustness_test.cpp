@@ -18,8 +18,7 @@
 
 namespace {
 
-TDSoilDefinition& BoundDefinition() {
-  SoilDefinition().AddStabilitySet();
+const TDSoilDefinition& BoundDefinition() {
   return SoilDefinition();
 }
 

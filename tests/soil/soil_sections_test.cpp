@@ -13,8 +13,7 @@
 
 namespace {
 
-TDSoilDefinition& StabilityDefinition() {
-  SoilDefinition().AddStabilitySet();
+const TDSoilDefinition& StabilityDefinition() {
   return SoilDefinition();
 }
 

@@ -11,8 +11,7 @@
 
 namespace {
 
-TDSoilDefinition& StabilityDefinition() {
-  SoilDefinition().AddStabilitySet();
+const TDSoilDefinition& StabilityDefinition() {
   return SoilDefinition();
 }
 
@@ -238,5 +237,4 @@ TEST(SoilListTest, LookupInsertAndDefinition) {
   EXPECT_NE(copy->Soils(0), list.Soils(0));
   EXPECT_EQ(copy->Soils(2)->Name, "Clay");
   EXPECT_EQ(copy->Soils(2)->SoilColor, DefaultSoilColor(2));
-  EXPECT_EQ(DefaultSoilList().Count(), 0);
 }

@@ -7,7 +7,6 @@
 #include "platform/temp_folder.h"
 #include "stability/reading_model.h"
 #include "stability/rich_model.h"
-#include "stability/version_registration.h"
 #include "support/mutation.h"
 
 namespace {
@@ -22,7 +21,6 @@ std::string WrittenRichFile(TTempFolder& folder) {
 }  // namespace
 
 TEST(InputFileReaderRobustness, DamagedFilesReadOrFailCleanly) {
-  RegisterFileVersions();
   TTempFolder folder;
   const std::string original = WrittenRichFile(folder);
   TTextMutator mutator(6301);

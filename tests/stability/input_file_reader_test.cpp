@@ -20,7 +20,6 @@
 #include "stability/reading_model.h"
 #include "stability/rich_model.h"
 #include "stability/stability_test_support.h"
-#include "stability/version_registration.h"
 #include "support/test_paths.h"
 #include "support/test_text.h"
 
@@ -36,7 +35,6 @@ class InputFileReaderTest : public ::testing::Test {
 
   void SetUp() override {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-    RegisterFileVersions();
   }
 
   // The model read from fileName; section errors and notices are collected.

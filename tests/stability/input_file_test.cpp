@@ -15,7 +15,6 @@
 #include "soil/soil_list.h"
 #include "stability/globals.h"
 #include "stability/stability_test_support.h"
-#include "stability/version_registration.h"
 #include "support/test_paths.h"
 #include "support/test_text.h"
 
@@ -32,7 +31,6 @@ class InputFileTest : public ::testing::Test {
 
   void SetUp() override {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-    RegisterFileVersions();
     Attach(model);
   }
 

@@ -4,13 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_version.h"
-
-TEST(VersionRegistrationTest, EmptiesTheTableAndFillsItInOrder) {
-  TDFileVersion& table = FileVersionTable();
-  table.SetVersion("Extra", 1);
-  RegisterFileVersions();
-  EXPECT_EQ(table.Entries(),
+TEST(VersionRegistrationTest, ListsTheWrittenFormatsInOrder) {
+  EXPECT_EQ(FileVersionTable().Entries(),
             (std::vector<std::string>{"Soil=1008", "Geometry=1001", "StressCurve=1000",
                                       "BondStressDiagram=1000", "Pendra=1009"}));
 }
