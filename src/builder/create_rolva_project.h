@@ -17,7 +17,6 @@ class TDSoilProviderDBDelayed;
 class TDStressCurveList;
 class TSTCalculationOptions;
 class TSTGlobals;
-class TDGlobals;
 class TDProjectSettings;
 
 // Turns the values of one input document into a complete stability model and

@@ -36,9 +36,8 @@ bool IsStabilityInputFile(const std::string& fileName) {
 // A stability input file given as geometry file also brings the calculation
 // options it was made with.
 void ReadCalculationOptions(const std::string& fileName, TSTDCreateRolvaProject& builder) {
-  std::unique_ptr<TSTGlobals> model = CreateReadingModel(fileName);
-  model->ReadInputFile();
-  builder.FCalculationOptions->Assign(*model->FCalculationOptions);
+  const TSTReadModel read = ReadModelFile(fileName);
+  builder.FCalculationOptions->Assign(*read.Model->FCalculationOptions);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TGridLine ReadGridLine(TSectionReader& r) {
 
 }  // namespace
 
-bool TSTInputFileReader::ReadCircles() {
+void TSTInputFileReader::ReadCircles() {
   TSectionReader r(f_);
   TSTSlipCircle circle;
   const TGridLine x = ReadGridLine(r);
@@ -46,10 +46,9 @@ bool TSTInputFileReader::ReadCircles() {
   circle.IsFixedPointUsed = r.Flag();
   r.EndLine();
   m_.SetSlipCircle(circle);
-  return true;
 }
 
-bool TSTInputFileReader::ReadSpencerPlane(bool second) {
+void TSTInputFileReader::ReadSpencerPlane(bool second) {
   TSectionReader r(f_);
   const int count = r.Integer();
   r.EndLine();
@@ -63,28 +62,25 @@ bool TSTInputFileReader::ReadSpencerPlane(bool second) {
     plane->AddPoint(point);
   }
   (second ? m_.FSlipSpencer2 : m_.FSlipSpencer1) = std::move(plane);
-  return true;
 }
 
-bool TSTInputFileReader::ReadSpencerSlipData() {
-  return ReadSpencerPlane(false);
+void TSTInputFileReader::ReadSpencerSlipData() {
+  ReadSpencerPlane(false);
 }
 
-bool TSTInputFileReader::ReadSpencerSlipData2() {
-  return ReadSpencerPlane(true);
+void TSTInputFileReader::ReadSpencerSlipData2() {
+  ReadSpencerPlane(true);
 }
 
-bool TSTInputFileReader::ReadSpencerSlipInterval() {
+void TSTInputFileReader::ReadSpencerSlipInterval() {
   m_.FSpencerSlipInterval = ReadIntegerLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadMinimalSlipPlaneLength() {
+void TSTInputFileReader::ReadMinimalSlipPlaneLength() {
   m_.FMinimalSlipPlaneLength = ReadRealLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadLiftSlipData() {
+void TSTInputFileReader::ReadLiftSlipData() {
   TSectionReader r(f_);
   TSTSlipLift lift;
   const TGridLine leftX = ReadGridLine(r);
@@ -110,10 +106,9 @@ bool TSTInputFileReader::ReadLiftSlipData() {
   lift.IsAutomaticTangents = r.Flag();
   r.EndLine();
   m_.SetSlipLift(lift);
-  return true;
 }
 
-bool TSTInputFileReader::ReadMultipleLiftTangents() {
+void TSTInputFileReader::ReadMultipleLiftTangents() {
   if (!m_.FSlipLift) m_.FSlipLift = std::make_unique<TSTSlipLift>();
   TSTSlipLift& lift = *m_.FSlipLift;
   try {
@@ -130,5 +125,4 @@ bool TSTInputFileReader::ReadMultipleLiftTangents() {
   } catch (const EError&) {
     throw EInputRolvaError("error reading multi tangent lines");
   }
-  return true;
 }

@@ -2,7 +2,7 @@
 #include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/section_guard.h"
+#include "stability/section_writers.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ std::string GridLine(double from, double to, int count, const char* text) {
 
 }  // namespace
 
-bool TSTGlobals::WriteCircles(TTextFile& f) const {
+void WriteCircles(const TSTGlobals& m, TTextFile& f) {
   const TSTSlipCircle defaults;
-  const TSTSlipCircle& c = FSlipCircle ? *FSlipCircle : defaults;
+  const TSTSlipCircle& c = m.FSlipCircle ? *m.FSlipCircle : defaults;
   const std::string& keyword = SectionKeywords().Circles;
   f.WriteLn(keyword);
   f.WriteLn(GridLine(c.GridXLeft, c.GridXRight, c.GridXCount(), "X-direction"));
@@ -27,40 +27,37 @@ bool TSTGlobals::WriteCircles(TTextFile& f) const {
             (c.IsFixedPointUsed ? "   1" + kGap + "fixed point used "
                                 : "   0" + kGap + "no fixed point used "));
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-// The content only; a missing plane is written as an empty one.
-bool TSTGlobals::WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) const {
+void WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) {
   const TSTSlipSpencer empty;
   const TSTSlipSpencer& p = plane != nullptr ? *plane : empty;
   f.WriteLn(FormatInt(p.Count(), 13) + "    Number of points");
   for (int i = 1; i <= p.Count(); ++i)
     f.WriteLn(FormatFixed(p.Point(i)->X, 13, 3) + kGap + FormatFixed(p.Point(i)->Y, 13, 3));
-  return true;
 }
 
-bool TSTGlobals::WriteSpencerSlipInterval(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteSpencerSlipInterval(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().SpencerSlipInterval, [&] {
     const std::string& keyword = SectionKeywords().SpencerSlipInterval;
     f.WriteLn(keyword);
-    f.WriteLn("  " + FormatInt(FSpencerSlipInterval) + " : Slip spencer interval");
+    f.WriteLn("  " + FormatInt(m.FSpencerSlipInterval) + " : Slip spencer interval");
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteMinimalSlipPlaneLength(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteMinimalSlipPlaneLength(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().MinimalSlipPlaneLength, [&] {
     const std::string& keyword = SectionKeywords().MinimalSlipPlaneLength;
     f.WriteLn(keyword);
-    f.WriteLn("  " + FormatFixed(FMinimalSlipPlaneLength, 13, 3) + " : Slip plane length");
+    f.WriteLn("  " + FormatFixed(m.FMinimalSlipPlaneLength, 13, 3) + " : Slip plane length");
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteLiftSlipData(TTextFile& f) const {
+void WriteLiftSlipData(const TSTGlobals& m, TTextFile& f) {
   const TSTSlipLift defaults;
-  const TSTSlipLift& l = FSlipLift ? *FSlipLift : defaults;
+  const TSTSlipLift& l = m.FSlipLift ? *m.FSlipLift : defaults;
   const std::string& keyword = SectionKeywords().LiftSlipData;
   f.WriteLn(keyword);
   f.WriteLn(GridLine(l.LeftGridXLeft, l.LeftGridXRight, l.LeftGridXCount(), "X-direction Left"));
@@ -83,5 +80,4 @@ bool TSTGlobals::WriteLiftSlipData(TTextFile& f) const {
     f.WriteLn(EndKeyword(tangents));
   }
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
