@@ -24,19 +24,19 @@ TGridLine ReadGridLine(TSectionReader& r) {
   return line;
 }
 
+// A grid: its X line, then its level line.
+TSTGrid ReadGrid(TSectionReader& r) {
+  const TGridLine x = ReadGridLine(r);
+  const TGridLine y = ReadGridLine(r);
+  return {x.From, x.To, y.From, y.To, x.Count, y.Count};
+}
+
 }  // namespace
 
 void TSTInputFileReader::ReadCircles() {
   TSectionReader r(f_);
   TSTSlipCircle circle;
-  const TGridLine x = ReadGridLine(r);
-  circle.GridXLeft = x.From;
-  circle.GridXRight = x.To;
-  circle.SetGridXCount(x.Count);
-  const TGridLine y = ReadGridLine(r);
-  circle.GridYBottom = y.From;
-  circle.GridYTop = y.To;
-  circle.SetGridYCount(y.Count);
+  circle.SetGrid(ReadGrid(r));
   const TGridLine tangents = ReadGridLine(r);  // top first
   circle.TangentLineTop = tangents.From;
   circle.TangentLineBottom = tangents.To;
@@ -83,22 +83,8 @@ void TSTInputFileReader::ReadMinimalSlipPlaneLength() {
 void TSTInputFileReader::ReadLiftSlipData() {
   TSectionReader r(f_);
   TSTSlipLift lift;
-  const TGridLine leftX = ReadGridLine(r);
-  lift.LeftGridXLeft = leftX.From;
-  lift.LeftGridXRight = leftX.To;
-  lift.SetLeftGridXCount(leftX.Count);
-  const TGridLine leftY = ReadGridLine(r);
-  lift.LeftGridYBottom = leftY.From;
-  lift.LeftGridYTop = leftY.To;
-  lift.SetLeftGridYCount(leftY.Count);
-  const TGridLine rightX = ReadGridLine(r);
-  lift.RightGridXLeft = rightX.From;
-  lift.RightGridXRight = rightX.To;
-  lift.SetRightGridXCount(rightX.Count);
-  const TGridLine rightY = ReadGridLine(r);
-  lift.RightGridYBottom = rightY.From;
-  lift.RightGridYTop = rightY.To;
-  lift.SetRightGridYCount(rightY.Count);
+  lift.SetLeftGrid(ReadGrid(r));
+  lift.SetRightGrid(ReadGrid(r));
   const TGridLine tangents = ReadGridLine(r);  // bottom first
   lift.TangentLineBottom = tangents.From;
   lift.TangentLineTop = tangents.To;

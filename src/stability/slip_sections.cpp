@@ -13,6 +13,13 @@ std::string GridLine(double from, double to, int count, const char* text) {
          kGap + text;
 }
 
+// The X line, then the level line of a grid; the texts end either line.
+void WriteGrid(TTextFile& f, const TSTGrid& grid, const std::string& xText,
+               const std::string& yText) {
+  f.WriteLn(GridLine(grid.XLeft, grid.XRight, grid.XCount, xText.c_str()));
+  f.WriteLn(GridLine(grid.YBottom, grid.YTop, grid.YCount, yText.c_str()));
+}
+
 }  // namespace
 
 void WriteCircles(const TSTGlobals& m, TTextFile& f) {
@@ -20,8 +27,7 @@ void WriteCircles(const TSTGlobals& m, TTextFile& f) {
   const TSTSlipCircle& c = m.FSlipCircle ? *m.FSlipCircle : defaults;
   const std::string& keyword = SectionKeywords().Circles;
   f.WriteLn(keyword);
-  f.WriteLn(GridLine(c.GridXLeft, c.GridXRight, c.GridXCount(), "X-direction"));
-  f.WriteLn(GridLine(c.GridYBottom, c.GridYTop, c.GridYCount(), "Y-direction"));
+  WriteGrid(f, c.Grid(), "X-direction", "Y-direction");
   f.WriteLn(GridLine(c.TangentLineTop, c.TangentLineBottom, c.TangentLineCount(), "Tangent lines"));
   f.WriteLn(FormatFixed(c.FixedPointX, 13, 3) + kGap + FormatFixed(c.FixedPointY, 13, 3) + kGap +
             (c.IsFixedPointUsed ? "   1" + kGap + "fixed point used "
@@ -60,12 +66,8 @@ void WriteLiftSlipData(const TSTGlobals& m, TTextFile& f) {
   const TSTSlipLift& l = m.FSlipLift ? *m.FSlipLift : defaults;
   const std::string& keyword = SectionKeywords().LiftSlipData;
   f.WriteLn(keyword);
-  f.WriteLn(GridLine(l.LeftGridXLeft, l.LeftGridXRight, l.LeftGridXCount(), "X-direction Left"));
-  f.WriteLn(GridLine(l.LeftGridYBottom, l.LeftGridYTop, l.LeftGridYCount(), "Y-direction Left"));
-  f.WriteLn(
-      GridLine(l.RightGridXLeft, l.RightGridXRight, l.RightGridXCount(), "X-direction Right"));
-  f.WriteLn(
-      GridLine(l.RightGridYBottom, l.RightGridYTop, l.RightGridYCount(), "Y-direction Right"));
+  WriteGrid(f, l.LeftGrid(), "X-direction Left", "Y-direction Left");
+  WriteGrid(f, l.RightGrid(), "X-direction Right", "Y-direction Right");
   f.WriteLn(GridLine(l.TangentLineBottom, l.TangentLineTop, l.TangentLineCount(),
                      "Y-direction tangent lines"));
   std::string automatic = FormatInt(l.IsAutomaticTangents ? 1 : 0, 13);
