@@ -142,7 +142,6 @@ std::unique_ptr<TSTDGlobals> TSTDGlobals::CreateWithOwnObjects() {
   model->SetSoilList(std::move(soils));
   model->SetGeometry(std::make_unique<TDGeometry>());
   model->SetProjectSettings(std::make_unique<TDProjectSettings>());
-  model->SetKerrowGlobals(std::make_unique<TDGlobals>());
   return model;
 }
 

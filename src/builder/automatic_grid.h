@@ -18,8 +18,8 @@ class TSTDGlobals : public TSTGlobals {
   TSTDGlobals() = default;
   TSTDGlobals(const TSTDGlobals&) = delete;
   TSTDGlobals& operator=(const TSTDGlobals&) = delete;
-  // A model that owns a library globals object, an empty soil list bound to
-  // the process-wide soil definition, an empty geometry and project settings.
+  // A model that owns an empty soil list bound to the process-wide soil
+  // definition, an empty geometry and project settings.
   static std::unique_ptr<TSTDGlobals> CreateWithOwnObjects();
 
   // Fits a search definition to the slope next to the reference X (or, for

@@ -179,7 +179,6 @@ void TSTDCreateRolvaProject::CreateWorkingObjects(TWorkingObjects& work) const {
   work.OutputGeometry = std::make_unique<TDGeometry>();
   work.ProjectSettings = std::make_unique<TDProjectSettings>();
   work.Model = std::make_unique<TSTDGlobals>();
-  work.Model->SetKerrowGlobals(std::make_unique<TDGlobals>());
 }
 
 // The input geometry's PL lines are replaced by those of the document; the

@@ -21,9 +21,9 @@ bool IsUsableBase(const TDGeometry* geometry) {
 // The reader keeps what it could read of a damaged section; a design built on
 // part of the base's geometry (or on layers whose soils did not come along)
 // would be a different dike, so such a base is refused with the reason.
-void CheckBaseReadCompletely(const TSTGlobals& model, const std::string& fileName) {
+void CheckBaseReadCompletely(const TSTReadReport& report, const std::string& fileName) {
   const TSTSectionKeywords& keywords = SectionKeywords();
-  for (const TSTGlobals::TSectionReadError& error : model.FSectionReadErrors) {
+  for (const TSTSectionReadError& error : report.SectionErrors) {
     if (!SameText(error.Keyword, keywords.GeometryData) &&
         !SameText(error.Keyword, keywords.SoilCollection))
       continue;
@@ -39,9 +39,9 @@ void CheckBaseReadCompletely(const TSTGlobals& model, const std::string& fileNam
 std::unique_ptr<TDGeometry> ReadDesignBaseGeometry(const std::string& fileName) {
   std::error_code error;
   if (!fileName.empty() && std::filesystem::is_regular_file(fileName, error)) {
-    std::unique_ptr<TSTGlobals> model = CreateReadingModel(fileName);
-    model->ReadInputFile();
-    CheckBaseReadCompletely(*model, fileName);
+    TSTReadModel base = ReadModelFile(fileName);
+    const std::unique_ptr<TSTGlobals>& model = base.Model;
+    CheckBaseReadCompletely(base.Report, fileName);
     if (IsUsableBase(model->FGeometry.get())) {
       auto geometry = std::make_unique<TDGeometry>(*model->FGeometry);
       // The copy would still look its soils up in the model's list, which goes

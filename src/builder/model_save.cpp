@@ -4,34 +4,35 @@
 #include "builder/builder_error.h"
 #include "platform/whole_file.h"
 #include "stability/globals.h"
-#include "stability/project_settings.h"
+#include "stability/input_file_writer.h"
 
 namespace {
 
-[[noreturn]] void Unwritten(const std::string& fileName) {
-  throw ECreateRolvaProject("Could not write the stability input file \"" + fileName + "\"");
+// A model that could not be written is never reported as success; the cause
+// follows the fixed text.
+[[noreturn]] void Unwritten(const std::string& fileName, const EInputFileWriteError& cause) {
+  throw ECreateRolvaProject("Could not write the stability input file \"" + fileName +
+                            "\": " + cause.Message());
 }
 
 }  // namespace
 
-void SaveModel(TSTGlobals& model, const std::string& fileName, const TModelFileWriter& write) {
-  Check(model.FKerrowGlobals != nullptr, "FKerrowGlobals has not been initialized!");
-  model.FKerrowGlobals->FileName = fileName;
-  if (!write) {
-    if (!model.SaveInputFile(TargetProgramName, TargetProgramVersion, "")) Unwritten(fileName);
-    return;
-  }
-  std::string text;
-  bool made = false;
+void SaveModel(const TSTGlobals& model, const std::string& fileName,
+               const TModelFileWriter& write) {
   try {
-    made = model.InputFileText(text, TargetProgramName, TargetProgramVersion, "");
-  } catch (...) {
-    RemoveFileQuietly(fileName);
-    throw;
+    if (!write) {
+      WriteInputFile(model, fileName, TargetProgramName, TargetProgramVersion, "");
+      return;
+    }
+    std::string text;
+    try {
+      text = InputFileText(model, fileName, TargetProgramName, TargetProgramVersion, "");
+    } catch (...) {
+      RemoveFileQuietly(fileName);
+      throw;
+    }
+    write(model, fileName, text);
+  } catch (const EInputFileWriteError& e) {
+    Unwritten(fileName, e);
   }
-  if (!made) {
-    RemoveFileQuietly(fileName);
-    Unwritten(fileName);
-  }
-  write(model, fileName, text);
 }

@@ -18,4 +18,5 @@ using TModelFileWriter = std::function<void(const TSTGlobals& model, const std::
 // when given (whole, as WriteWholeFile writes it, otherwise).
 // ECreateRolvaProject when the model could not be written, so that a missing
 // file is never reported as success; no older file is left then.
-void SaveModel(TSTGlobals& model, const std::string& fileName, const TModelFileWriter& write = {});
+void SaveModel(const TSTGlobals& model, const std::string& fileName,
+               const TModelFileWriter& write = {});

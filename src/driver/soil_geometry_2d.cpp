@@ -49,10 +49,9 @@ bool IsStabilityInputFile(const std::string& fileName) {
 // A stability input file given as geometry file also brings the calculation
 // options it was made with.
 std::shared_ptr<const TSTCalculationOptions> ReadCalculationOptions(const std::string& fileName) {
-  std::unique_ptr<TSTGlobals> model = CreateReadingModel(fileName);
-  model->ReadInputFile();
+  const TSTReadModel read = ReadModelFile(fileName);
   auto options = std::make_shared<TSTCalculationOptions>();
-  options->Assign(*model->FCalculationOptions);
+  options->Assign(*read.Model->FCalculationOptions);
   return options;
 }
 

@@ -9,16 +9,13 @@
 #include "stability/reading_model.h"
 
 void DrawStabilityInputFile(const std::string& fileName) {
-  std::unique_ptr<TSTGlobals> model = CreateReadingModel(fileName);
+  TSTReadModel read = ReadModelFile(fileName);
+  const std::unique_ptr<TSTGlobals>& model = read.Model;
   // A picture of a file with a damaged section would show less than the file
   // holds without saying so; such a file is refused instead.
-  std::string firstReadError;
-  model->OnReadError = [&firstReadError](TSTGlobals&, const std::string& message) {
-    if (firstReadError.empty()) firstReadError = message;
-  };
-  model->ReadInputFile();
-  if (!firstReadError.empty())
-    throw EModelPictureError("Could not read \"" + fileName + "\": " + firstReadError);
+  if (!read.Report.SectionErrors.empty())
+    throw EModelPictureError("Could not read \"" + fileName +
+                             "\": " + read.Report.SectionErrors.front().Message);
   if (model->FGeometry == nullptr || model->FGeometry->LayerCount() < 1)
     throw EModelPictureError("\"" + fileName +
                              "\" holds no geometry; it is not a stability input file");

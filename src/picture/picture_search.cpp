@@ -37,17 +37,12 @@ double Spread(double first, double last, int i, int count) {
   return count < 2 ? first : first + (last - first) * i / (count - 1);
 }
 
-// A rectangular grid of points with a thin outline.
-struct TGrid {
-  double XLeft, XRight, YBottom, YTop;
-  int XCount, YCount;
-};
-
 // How the points of a grid are drawn: the second Uplift-Van grid as rings,
 // so that grids that coincide both show.
 enum class TGridPoints { Dots, Rings };
 
-void DrawGrid(const TPictureContext& c, const TGrid& grid, const char* colour,
+// A rectangular grid of points with a thin outline.
+void DrawGrid(const TPictureContext& c, const TSTGrid& grid, const char* colour,
               const std::string& label, TGridPoints style = TGridPoints::Dots) {
   using namespace picture_style;
   const bool rings = style == TGridPoints::Rings;
@@ -126,10 +121,7 @@ std::vector<double> LiftTangentLevels(const TSTSlipLift& lift) {
 }
 
 void DrawCircles(const TPictureContext& c, const TSTSlipCircle& circle) {
-  DrawGrid(c,
-           {circle.GridXLeft, circle.GridXRight, circle.GridYBottom, circle.GridYTop,
-            circle.GridXCount(), circle.GridYCount()},
-           picture_style::Search, "grid of circle centres");
+  DrawGrid(c, circle.Grid(), picture_style::Search, "grid of circle centres");
   DrawTangentLines(c, CircleTangentLevels(circle), "tangent lines", circle.GridXLeft,
                    circle.GridXRight);
   if (circle.IsFixedPointUsed) {
@@ -145,18 +137,14 @@ void DrawCircles(const TPictureContext& c, const TSTSlipCircle& circle) {
 }
 
 void DrawUpliftVan(const TPictureContext& c, const TSTSlipLift& lift) {
-  DrawGrid(c,
-           {lift.LeftGridXLeft, lift.LeftGridXRight, lift.LeftGridYBottom, lift.LeftGridYTop,
-            lift.LeftGridXCount(), lift.LeftGridYCount()},
-           picture_style::Search, "left grid");
-  DrawGrid(c,
-           {lift.RightGridXLeft, lift.RightGridXRight, lift.RightGridYBottom, lift.RightGridYTop,
-            lift.RightGridXCount(), lift.RightGridYCount()},
-           picture_style::SecondSearch, "right grid", TGridPoints::Rings);
-  const double left = std::min(
-      {lift.LeftGridXLeft, lift.LeftGridXRight, lift.RightGridXLeft, lift.RightGridXRight});
-  const double right = std::max(
-      {lift.LeftGridXLeft, lift.LeftGridXRight, lift.RightGridXLeft, lift.RightGridXRight});
+  const TSTGrid leftGrid = lift.LeftGrid();
+  const TSTGrid rightGrid = lift.RightGrid();
+  DrawGrid(c, leftGrid, picture_style::Search, "left grid");
+  DrawGrid(c, rightGrid, picture_style::SecondSearch, "right grid", TGridPoints::Rings);
+  const double left =
+      std::min({leftGrid.XLeft, leftGrid.XRight, rightGrid.XLeft, rightGrid.XRight});
+  const double right =
+      std::max({leftGrid.XLeft, leftGrid.XRight, rightGrid.XLeft, rightGrid.XRight});
   DrawTangentLines(c, LiftTangentLevels(lift), "tangent levels", left, right);
 }
 
@@ -183,6 +171,11 @@ void DrawHorizontalBalance(const TPictureContext& c, const TSTHorizontalBalance&
                        {"stroke", picture_style::Search},
                        {"stroke-width", SvgNumber(c.Frame.Metres(2))}});
   c.Legend.Add(LegendLine(picture_style::Search, "horizontal balance area", 2));
+}
+
+void IncludeGrid(TModelExtent& extent, const TSTGrid& grid) {
+  IncludePoint(extent, grid.XLeft, grid.YBottom);
+  IncludePoint(extent, grid.XRight, grid.YTop);
 }
 
 }  // namespace
@@ -212,17 +205,14 @@ void IncludeSearchDefinition(const TSTGlobals& model, TModelExtent& extent) {
   switch (SearchKind(model)) {
     case TSearchKind::Circles:
       if (const TSTSlipCircle* circle = model.FSlipCircle.get()) {
-        IncludePoint(extent, circle->GridXLeft, circle->GridYBottom);
-        IncludePoint(extent, circle->GridXRight, circle->GridYTop);
+        IncludeGrid(extent, circle->Grid());
         for (double level : CircleTangentLevels(*circle)) IncludeLevel(extent, level);
       }
       break;
     case TSearchKind::UpliftVan:
       if (const TSTSlipLift* lift = model.FSlipLift.get()) {
-        IncludePoint(extent, lift->LeftGridXLeft, lift->LeftGridYBottom);
-        IncludePoint(extent, lift->LeftGridXRight, lift->LeftGridYTop);
-        IncludePoint(extent, lift->RightGridXLeft, lift->RightGridYBottom);
-        IncludePoint(extent, lift->RightGridXRight, lift->RightGridYTop);
+        IncludeGrid(extent, lift->LeftGrid());
+        IncludeGrid(extent, lift->RightGrid());
         for (double level : LiftTangentLevels(*lift)) IncludeLevel(extent, level);
       }
       break;

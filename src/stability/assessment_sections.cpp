@@ -4,39 +4,40 @@
 #include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/section_guard.h"
+#include "stability/section_writers.h"
 
-bool TSTGlobals::WriteRunIdentificationTitles(TTextFile& f) const {
-  Check(FProjectSettings != nullptr, "FProjectSettings has not been initialized!");
+void WriteRunIdentificationTitles(const TSTGlobals& m, TTextFile& f) {
+  Check(m.FProjectSettings != nullptr, "FProjectSettings has not been initialized!");
   const std::string& keyword = SectionKeywords().RunIdentificationTitles;
   f.WriteLn(keyword);
-  for (std::size_t i = 0; i < 3; ++i) f.WriteLn(FProjectSettings->Texts[i]);
+  for (std::size_t i = 0; i < 3; ++i) f.WriteLn(m.FProjectSettings->Texts[i]);
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteZonePenalty(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteZonePenalty(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().ZonePenalty, [&] {
     const std::string& keyword = SectionKeywords().ZonePenalty;
     f.WriteLn(keyword);
-    f.WriteLn("  " + FormatFixed(FZonePenalty, 13, 3) + " : Penalty for satbility outside zone 1");
+    f.WriteLn("  " + FormatFixed(m.FZonePenalty, 13, 3) +
+              " : Penalty for satbility outside zone 1");
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WritePartialFactorUnitWeight(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WritePartialFactorUnitWeight(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().PartialFactorUnitWeight, [&] {
     const std::string& keyword = SectionKeywords().PartialFactorUnitWeight;
     f.WriteLn(keyword);
-    f.WriteLn("  " + FormatFixed(FPartialFactorUnitWeight, 13, 3) + " : PartialFactor Unit weight");
+    f.WriteLn("  " + FormatFixed(m.FPartialFactorUnitWeight, 13, 3) +
+              " : PartialFactor Unit weight");
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteModelFactor(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteModelFactor(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().ModelFactor, [&] {
     const TSTModelFactor defaults;
-    const TSTModelFactor& modelFactor = FModelFactor ? *FModelFactor : defaults;
+    const TSTModelFactor& modelFactor = m.FModelFactor ? *m.FModelFactor : defaults;
     const std::string& keyword = SectionKeywords().ModelFactor;
     f.WriteLn(keyword);
     modelFactor.Write(f);
@@ -44,21 +45,22 @@ bool TSTGlobals::WriteModelFactor(TTextFile& f) const {
   });
 }
 
-bool TSTGlobals::WriteEndSection(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteEndSection(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().EndSection, [&] {
     const std::string& keyword = SectionKeywords().EndSection;
     f.WriteLn(keyword);
-    f.WriteLn("    " + FormatFixed(FEndSectionHalfLength, 12, 3) + " = Half length of the section");
-    f.WriteLn(std::string(10, ' ') + (FIsEndSectionFrictionUsed ? "1" : "0") +
+    f.WriteLn("    " + FormatFixed(m.FEndSectionHalfLength, 12, 3) +
+              " = Half length of the section");
+    f.WriteLn(std::string(10, ' ') + (m.FIsEndSectionFrictionUsed ? "1" : "0") +
               "  Use friction end section ");
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteZonePlotData(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteZonePlotData(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().NewZonePlotData, [&] {
     const TSTZoneAreas defaults;
-    const TSTZoneAreas& zoneAreas = FZoneAreas ? *FZoneAreas : defaults;
+    const TSTZoneAreas& zoneAreas = m.FZoneAreas ? *m.FZoneAreas : defaults;
     const std::string& keyword = SectionKeywords().NewZonePlotData;
     f.WriteLn(keyword);
     zoneAreas.Write(f);
@@ -66,18 +68,17 @@ bool TSTGlobals::WriteZonePlotData(TTextFile& f) const {
   });
 }
 
-bool TSTGlobals::WriteRequestedSlices(TTextFile& f, const std::string& keyword, int slices) const {
+void WriteRequestedSlices(TTextFile& f, const std::string& keyword, int slices) {
   f.WriteLn(keyword);
   f.WriteLn(FormatInt(slices, 3) + "    " + " = number of slices");
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteSoilGroups(TTextFile& f) const {
+void WriteSoilGroups(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().SoilGroups;
   f.WriteLn(keyword);
-  f.WriteLn(FormatInt(SoilGroupCount(), 3) + "    " + "- Number of soilgroups");
-  for (const auto& group : soilGroups_) f.WriteLn(group->Name.substr(0, TSTGroup::NameLength));
+  f.WriteLn(FormatInt(m.SoilGroupCount(), 3) + "    " + "- Number of soilgroups");
+  for (int i = 1; i <= m.SoilGroupCount(); ++i)
+    f.WriteLn(m.SoilGroup(i)->Name.substr(0, TSTGroup::NameLength));
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }

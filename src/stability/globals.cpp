@@ -1,3 +1,4 @@
+// The stability model: its objects, the adders and setters.
 #include "stability/globals.h"
 
 #include "core/keywords.h"
@@ -85,6 +86,11 @@ int TSTGlobals::IndexOfSoilGroup(const TSTGroup* group) const {
   return 0;
 }
 
+void TSTGlobals::SetSoilGroupName(int index, const std::string& name) {
+  if (index >= 1 && index <= SoilGroupCount())
+    soilGroups_[static_cast<std::size_t>(index - 1)]->Name = name;
+}
+
 void TSTGlobals::SetGeometry(std::unique_ptr<TDGeometry> geometry) {
   FGeometry = std::move(geometry);
   FExternalWaterLevels->SetGeometry(FGeometry.get());
@@ -100,10 +106,6 @@ void TSTGlobals::SetSoilList(std::unique_ptr<TDSoilList> soilList) {
 
 void TSTGlobals::SetProjectSettings(std::unique_ptr<TDProjectSettings> projectSettings) {
   FProjectSettings = std::move(projectSettings);
-}
-
-void TSTGlobals::SetKerrowGlobals(std::unique_ptr<TDGlobals> kerrowGlobals) {
-  FKerrowGlobals = std::move(kerrowGlobals);
 }
 
 int TSTGlobals::GeometryLayerCount() const {

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "core/file_version.h"
 #include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
@@ -105,83 +106,79 @@ bool TSTInputFileReader::FindReader(const std::string& line, std::string& keywor
 // ---------------------------------------------------------------------------
 // The sections read by their own objects
 
-bool TSTInputFileReader::ReadSoilCollection() {
-  int version = m_.FSoilVersion;
+void TSTInputFileReader::ReadSoilCollection() {
+  int version = versions_.Soil;
   m_.FSoilList->ReadFromText(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadGeometryData() {
+void TSTInputFileReader::ReadGeometryData() {
   // The section describes the whole geometry: it replaces what the model held.
   m_.FGeometry->Clear();
   if (!m_.FGeometry->ReadGeometrySection(f_))
     throw EGeometryError("The file ends before " + GeometrySectionKeyword(gkEndOfGeometryData));
-  return true;
 }
 
-bool TSTInputFileReader::ReadSigmaTauCurves() {
-  int version = m_.FStressCurveVersion;
+void TSTInputFileReader::ReadSigmaTauCurves() {
+  int version = versions_.StressCurve;
   m_.FStressCurves->ReadFromText(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadBondStressDiagrams() {
-  int version = m_.FBondStressVersion;
+void TSTInputFileReader::ReadBondStressDiagrams() {
+  int version = versions_.BondStress;
   m_.FBondStressDiagrams->ReadFromText(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadMeasuredYieldStresses() {
-  int version = m_.FYieldStressVersion;
+void TSTInputFileReader::ReadMeasuredYieldStresses() {
+  int version = versions_.YieldStress;
   m_.FMeasuredYieldStress->SafeRead(f_, version);
-  m_.FYieldStresses = m_.FMeasuredYieldStress->Points();
-  return true;
 }
 
 // ---------------------------------------------------------------------------
-// The model
+// The file
 
-bool TSTGlobals::ReadSection(TTextFile& f, const std::string& line) {
+bool TSTInputFileReader::ReadSection(const std::string& line, TSTReadReport& report) {
   std::string keyword;
-  TSTInputFileReader::TRead read = nullptr;
+  TRead read = nullptr;
   bool stopsReading = false;
-  if (!TSTInputFileReader::FindReader(line, keyword, read, stopsReading)) return true;
-  TSTInputFileReader reader(*this, f);
-  bool ok = false;
+  if (!FindReader(line, keyword, read, stopsReading)) return true;
   try {
-    ok = (reader.*read)();
+    (this->*read)();
+    return true;
   } catch (const EError& e) {
-    FSectionReadErrors.push_back({keyword, e.Message()});
-    if (OnReadError) OnReadError(*this, "Input file read error: " + e.Message());
+    if (stopsReading) {
+      const std::string reason = "Error reading " + keyword;
+      report.SectionErrors.push_back(
+          {keyword, reason + ": " + e.Message(), reason + "\n\r" + "Please select other file."});
+      return false;
+    }
+    report.SectionErrors.push_back({keyword, e.Message(), "Input file read error: " + e.Message()});
     return true;
   }
-  if (ok) return true;
-  const std::string message = "Error reading " + keyword;
-  FSectionReadErrors.push_back({keyword, message});
-  if (OnReadError) OnReadError(*this, message + "\n\r" + "Please select other file.");
-  return !stopsReading;
 }
 
 namespace {
 
-void StoreFileVersions(TSTGlobals& model) {
-  const TDFileVersion& versions = model.FFileVersion;
-  model.FModelVersion = versions.GetVersion("Pendra");
-  model.FSoilVersion = versions.GetVersion("Soil");
-  model.FGeometryVersion = versions.GetVersion("Geometry");
-  model.FBondStressVersion = versions.GetVersion("BondStressDiagram");
-  model.FStressCurveVersion = versions.GetVersion("StressCurve");
-  model.FYieldStressVersion = versions.GetVersion("YieldStress");
+TSTReadVersions ReadFileVersions(const std::string& fileName) {
+  TDFileVersion table;
+  table.ReadFromFile(fileName);
+  TSTReadVersions versions;
+  versions.Entries = table.Entries();
+  versions.Model = table.GetVersion("Pendra");
+  versions.Soil = table.GetVersion("Soil");
+  versions.Geometry = table.GetVersion("Geometry");
+  versions.BondStress = table.GetVersion("BondStressDiagram");
+  versions.StressCurve = table.GetVersion("StressCurve");
+  versions.YieldStress = table.GetVersion("YieldStress");
+  return versions;
 }
 
-void RebuildLiftPLLines(TSTGlobals& model) {
-  auto lines = std::make_unique<TSTLiftPLLines>();
-  for (int layer = 1; layer <= model.FGeometry->LayerCount(); ++layer) {
-    const TDGeometryBoundary* boundary = model.FGeometry->BoundaryAt(layer);
-    if (boundary != nullptr)
-      lines->Layers.push_back({boundary->PLLineAtTop, boundary->PLLineAtBottom});
+std::vector<TSTPLLine> LayerPLLines(const TDGeometry& geometry) {
+  std::vector<TSTPLLine> lines;
+  for (int layer = 1; layer <= geometry.LayerCount(); ++layer) {
+    const TDGeometryBoundary* boundary = geometry.BoundaryAt(layer);
+    if (boundary != nullptr) lines.push_back({boundary->PLLineAtTop, boundary->PLLineAtBottom});
   }
-  model.FLiftPLLines = std::move(lines);
+  return lines;
 }
 
 // Files of before format version 1006 had no dilatancy of their own: it
@@ -195,30 +192,28 @@ void ApplyOldDilatancy(TSTGlobals& model, int version) {
 
 }  // namespace
 
-void TSTGlobals::ReadInputFile() {
-  Check(FKerrowGlobals != nullptr, "FKerrowGlobals has not been initialized!");
-  Check(FGeometry != nullptr, "FGeometry has not been initialized!");
-  Check(FSoilList != nullptr, "FSoilList has not been initialized!");
-  const std::string fileName = FKerrowGlobals->FileName;
+TSTReadReport ReadInputFile(TSTGlobals& model, const std::string& fileName) {
+  Check(model.FGeometry != nullptr, "FGeometry has not been initialized!");
+  Check(model.FSoilList != nullptr, "FSoilList has not been initialized!");
   TTextFile f = TTextFile::OpenRead(fileName);
-  FFileVersion.ReadFromFile(fileName);
-  StoreFileVersions(*this);
-  const int version = FModelVersion;
-  readLayerCount_ = -1;
-  FSectionReadErrors.clear();
+  TSTReadReport report;
+  report.Versions = ReadFileVersions(fileName);
+  const int version = report.Versions.Model;
 
+  TSTInputFileReader reader(model, f, report.Versions);
   bool ok = true;
   while (ok && !f.Eof()) {
     const std::string line = Trim(f.ReadLine());
-    if (!line.empty() && line.front() == '[') ok = ReadSection(f, line);
+    if (!line.empty() && line.front() == '[') ok = reader.ReadSection(line, report);
   }
   f.Close();
 
-  if (ok) RebuildLiftPLLines(*this);
-  ApplyOldDilatancy(*this, version);
-  if (OnReadMessage && ok && version < 1005 &&
-      FModel->CalculationModel == TSTModelType::mtUpliftVan)
-    OnReadMessage(*this, std::string(kUpliftVanNotice) + "\r" + kRecalculationNotice);
+  report.Complete = ok;
+  if (ok) report.LayerPLLines = LayerPLLines(*model.FGeometry);
+  ApplyOldDilatancy(model, version);
+  if (ok && version < 1005 && model.FModel->CalculationModel == TSTModelType::mtUpliftVan)
+    report.Notices.push_back(std::string(kUpliftVanNotice) + "\r" + kRecalculationNotice);
+  return report;
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 #include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/section_guard.h"
+#include "stability/section_writers.h"
 
 namespace {
 
@@ -12,33 +12,31 @@ const char* CapillaryLine(bool included) {
 
 }  // namespace
 
-bool TSTGlobals::WriteFluxaNet(TTextFile& f) const {
+void WriteFluxaNet(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().FluxaNet;
   f.WriteLn(keyword);
-  f.WriteLn(" Use potential file " + FFluxaNetFileName);
-  f.WriteLn(FIsUseWaterNet ? "  1 : Use water net of Fluxa file"
-                           : "  0 : Do not use water net of Fluxa file");
-  f.WriteLn(FIsNegativePressuresZero ? "  1 : Make negative pressures 0"
-                                     : "  0 : Do not make negative pressures 0");
+  f.WriteLn(" Use potential file " + m.FFluxaNetFileName);
+  f.WriteLn(m.FIsUseWaterNet ? "  1 : Use water net of Fluxa file"
+                             : "  0 : Do not use water net of Fluxa file");
+  f.WriteLn(m.FIsNegativePressuresZero ? "  1 : Make negative pressures 0"
+                                       : "  0 : Do not make negative pressures 0");
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteUnitWeightWater(TTextFile& f) const {
+void WriteUnitWeightWater(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().UnitWeightWater;
   f.WriteLn(keyword);
-  f.WriteLn("  " + FormatFixed(FUnitWeightWater, 7, 2) + " : Unit weight water");
+  f.WriteLn("  " + FormatFixed(m.FUnitWeightWater, 7, 2) + " : Unit weight water");
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteDegreeOfConsolidation(TTextFile& f) const {
+void WriteDegreeOfConsolidation(const TSTGlobals& m, TTextFile& f) {
   const TSTConsPerc defaults;
-  const TSTConsPerc& degrees = FConsolidationDegrees ? *FConsolidationDegrees : defaults;
+  const TSTConsPerc& degrees = m.FConsolidationDegrees ? *m.FConsolidationDegrees : defaults;
   const std::string& keyword = SectionKeywords().DegreeOfConsolidation;
   f.WriteLn(keyword);
-  if (FGeometry != nullptr) {
-    const int n = GeometryLayerCount();
+  if (m.FGeometry != nullptr) {
+    const int n = m.GeometryLayerCount();
     f.WriteLn(FormatInt(n, 4) + " Number of layers ");
     for (int i = n; i >= 1; --i) {
       f.Write(FormatInt(i, 6) + "    " + " ");
@@ -54,13 +52,14 @@ bool TSTGlobals::WriteDegreeOfConsolidation(TTextFile& f) const {
       f.WriteLn();
     }
   }
-  f.WriteLn(CapillaryLine(FIsCapillaryConsolidation));
+  f.WriteLn(CapillaryLine(m.FIsCapillaryConsolidation));
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-void TSTGlobals::WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) const {
-  const int n = GeometryLayerCount();
+namespace {
+
+void WriteDegreeLine(const TSTGlobals& m, TTextFile& f, const TSTDocLayer& degrees) {
+  const int n = m.GeometryLayerCount();
   f.Write(std::string(11, ' '));
   for (int i = 1; i <= n; ++i) {
     f.Write(FormatInt(degrees.Value(i), 3) + " ");
@@ -72,30 +71,31 @@ void TSTGlobals::WriteDegreeLine(TTextFile& f, const TSTDocLayer& degrees) const
   f.WriteLn();
 }
 
-bool TSTGlobals::WriteDegreeTemporaryLoads(TTextFile& f) const {
+}  // namespace
+
+void WriteDegreeTemporaryLoads(const TSTGlobals& m, TTextFile& f) {
   const TSTDocLayer defaults;
   const std::string& keyword = SectionKeywords().DegreeTemporaryLoads;
   f.WriteLn(keyword);
-  WriteDegreeLine(f, FTemporaryLoadDegrees ? *FTemporaryLoadDegrees : defaults);
-  f.WriteLn(CapillaryLine(FIsCapillaryTemporaryLoads));
+  WriteDegreeLine(m, f, m.FTemporaryLoadDegrees ? *m.FTemporaryLoadDegrees : defaults);
+  f.WriteLn(CapillaryLine(m.FIsCapillaryTemporaryLoads));
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteDegreeEarthquake(TTextFile& f) const {
+void WriteDegreeEarthquake(const TSTGlobals& m, TTextFile& f) {
   const TSTDocLayer defaults;
   const std::string& keyword = SectionKeywords().DegreeEarthQuake;
   f.WriteLn(keyword);
-  WriteDegreeLine(f, FEarthquakeDegrees ? *FEarthquakeDegrees : defaults);
+  WriteDegreeLine(m, f, m.FEarthquakeDegrees ? *m.FEarthquakeDegrees : defaults);
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteLineLoads(TTextFile& f) const {
+void WriteLineLoads(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().LineLoads;
   f.WriteLn(keyword);
-  f.WriteLn(FormatInt(LineLoadCount(), 3) + "    " + "=  number of items");
-  for (const auto& load : lineLoads_) {
+  f.WriteLn(FormatInt(m.LineLoadCount(), 3) + "    " + "=  number of items");
+  for (int i = 1; i <= m.LineLoadCount(); ++i) {
+    const TSTLineLoad* load = m.LineLoad(i);
     f.WriteLn(load->Name);
     f.WriteLn(FormatFixed(load->Magnitude(), 7, 2) + "  = magnitude");
     f.WriteLn(FormatFixed(load->XCoordinate, 7, 2) + "    " + FormatFixed(load->YCoordinate, 7, 2) +
@@ -104,14 +104,14 @@ bool TSTGlobals::WriteLineLoads(TTextFile& f) const {
               FormatFixed(load->DistributionAngle(), 7, 2) + "    " + " = direction & distr angle");
   }
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteUniformLoads(TTextFile& f) const {
+void WriteUniformLoads(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().UniformLoads;
   f.WriteLn(keyword);
-  f.WriteLn(FormatInt(UniformLoadCount(), 3) + "    " + " = number of items");
-  for (const auto& load : uniformLoads_) {
+  f.WriteLn(FormatInt(m.UniformLoadCount(), 3) + "    " + " = number of items");
+  for (int i = 1; i <= m.UniformLoadCount(); ++i) {
+    const TSTUniformLoad* load = m.UniformLoad(i);
     f.WriteLn(load->Name);
     f.WriteLn(FormatFixed(load->Magnitude(), 7, 2) + " = magnitude ");
     f.WriteLn(FormatFixed(load->XStart, 7, 2) + "    " + FormatFixed(load->XEnd, 7, 2) +
@@ -121,12 +121,11 @@ bool TSTGlobals::WriteUniformLoads(TTextFile& f) const {
                                 : FormatInt(1, 7) + " = permanent load ");
   }
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteEarthquake(TTextFile& f) const {
+void WriteEarthquake(const TSTGlobals& m, TTextFile& f) {
   const TSTEarthquake defaults;
-  const TSTEarthquake& earthquake = FEarthquake ? *FEarthquake : defaults;
+  const TSTEarthquake& earthquake = m.FEarthquake ? *m.FEarthquake : defaults;
   const std::string& keyword = SectionKeywords().EarthQuake;
   f.WriteLn(keyword);
   f.WriteLn("    " + FormatFixed(earthquake.HorizontalAcceleration(), 6, 3) +
@@ -136,17 +135,17 @@ bool TSTGlobals::WriteEarthquake(TTextFile& f) const {
   f.WriteLn("    " + FormatFixed(earthquake.FreeWaterMomentFactor(), 6, 3) +
             " = free water moment factor ");
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteExternalWaterLevels(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteExternalWaterLevels(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().ExternalWaterLevels, [&] {
     TSTStochasticWaterList defaults;
-    defaults.SetGeometry(FGeometry.get());
-    const TSTStochasticWaterList& levels = FExternalWaterLevels ? *FExternalWaterLevels : defaults;
+    defaults.SetGeometry(m.FGeometry.get());
+    const TSTStochasticWaterList& levels =
+        m.FExternalWaterLevels ? *m.FExternalWaterLevels : defaults;
     const std::string& keyword = SectionKeywords().ExternalWaterLevels;
     f.WriteLn(keyword);
-    levels.WriteContent(f, FileVersion);
+    levels.WriteContent(f, TSTGlobals::FileVersion);
     f.WriteLn(EndKeyword(keyword));
   });
 }

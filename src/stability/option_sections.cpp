@@ -4,40 +4,37 @@
 #include "platform/numbers.h"
 #include "soil/stability_parameters.h"
 #include "stability/globals.h"
+#include "stability/section_writers.h"
 
-bool TSTGlobals::WriteMinimalRequiredCircleDepth(TTextFile& f) const {
+void WriteMinimalRequiredCircleDepth(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().MinimalRequiredCircleDepth;
   f.WriteLn(keyword);
-  f.WriteLn(FormatFixed(FMinimalCircleDepth, 10, 2) + "    " + " [m]");
+  f.WriteLn(FormatFixed(m.FMinimalCircleDepth, 10, 2) + "    " + " [m]");
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteStartValueSafetyFactor(TTextFile& f) const {
+void WriteStartValueSafetyFactor(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().StartValueSafetyFactor;
   f.WriteLn(keyword);
-  f.WriteLn(FormatFixed(FStartValueSafetyFactor, 10, 3) + "    " + " [-]");
+  f.WriteLn(FormatFixed(m.FStartValueSafetyFactor, 10, 3) + "    " + " [-]");
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteReferenceLevel(TTextFile& f) const {
-  if (!FReferenceLevel) return true;  // written only when the model has one
+void WriteReferenceLevel(const TSTGlobals& m, TTextFile& f) {
+  if (!m.FReferenceLevel) return;  // written only when the model has one
   const std::string& keyword = SectionKeywords().ReferenceLevelSu;
   f.WriteLn(keyword);
-  FReferenceLevel->Write(f);
+  m.FReferenceLevel->Write(f);
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteSlipCircleSelection(TTextFile& f) const {
+void WriteSlipCircleSelection(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().SlipCircleSelection;
   const TDParameters& p = StabilityParameters();
   f.WriteLn(keyword);
-  p.WriteNameValue(f, "IsMinXEntryUsed", FIsMinXEntryUsed);
-  p.WriteNameValue(f, "IsMaxXEntryUsed", FIsMaxXEntryUsed);
-  p.WriteNameValue(f, "XEntryMin", FXEntryMin);
-  p.WriteNameValue(f, "XEntryMax", FXEntryMax);
+  p.WriteNameValue(f, "IsMinXEntryUsed", m.FIsMinXEntryUsed);
+  p.WriteNameValue(f, "IsMaxXEntryUsed", m.FIsMaxXEntryUsed);
+  p.WriteNameValue(f, "XEntryMin", m.FXEntryMin);
+  p.WriteNameValue(f, "XEntryMax", m.FXEntryMax);
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }

@@ -3,13 +3,6 @@
 #include <array>
 #include <string>
 
-// The library globals: only the path of the file being written or read is
-// used. Nothing is read from or written to a system registry.
-class TDGlobals {
- public:
-  std::string FileName;
-};
-
 // The project identification; only the three titles reach the stability input file.
 class TDProjectSettings {
  public:

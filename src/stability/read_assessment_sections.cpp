@@ -5,7 +5,7 @@
 #include "stability/input_file_reader.h"
 #include "stability/section_reader.h"
 
-bool TSTInputFileReader::ReadRunIdentificationTitles() {
+void TSTInputFileReader::ReadRunIdentificationTitles() {
   if (!m_.FProjectSettings) m_.FProjectSettings = std::make_unique<TDProjectSettings>();
   // A title may hold any text, a '[' at its start included; only the
   // section's own end keyword (or the end of the file) ends the titles.
@@ -14,20 +14,17 @@ bool TSTInputFileReader::ReadRunIdentificationTitles() {
     if (f_.Eof() || SameText(Trim(f_.PeekLine()), end)) break;
     m_.FProjectSettings->Texts[i] = f_.ReadLine();
   }
-  return true;
 }
 
-bool TSTInputFileReader::ReadZonePenalty() {
+void TSTInputFileReader::ReadZonePenalty() {
   m_.FZonePenalty = ReadRealLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadPartialFactorUnitWeight() {
+void TSTInputFileReader::ReadPartialFactorUnitWeight() {
   m_.FPartialFactorUnitWeight = ReadRealLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadSoilGroups() {
+void TSTInputFileReader::ReadSoilGroups() {
   TSectionReader r(f_);
   const int count = r.Integer();
   r.EndLine();
@@ -38,59 +35,50 @@ bool TSTInputFileReader::ReadSoilGroups() {
       group.Name = name;
       m_.AddSoilGroup(group);
     } else {
-      m_.soilGroups_[static_cast<std::size_t>(position - 1)]->Name = name;
+      m_.SetSoilGroupName(position, name);
     }
   }
-  return true;
 }
 
-bool TSTInputFileReader::ReadModelFactor() {
+void TSTInputFileReader::ReadModelFactor() {
   auto modelFactor = std::make_unique<TSTModelFactor>();
   modelFactor->Read(f_);
   m_.FModelFactor = std::move(modelFactor);
-  return true;
 }
 
-bool TSTInputFileReader::ReadEndSection() {
+void TSTInputFileReader::ReadEndSection() {
   TSectionReader r(f_);
   m_.FEndSectionHalfLength = r.Real();
   r.EndLine();
   m_.FIsEndSectionFrictionUsed = r.Flag();
   r.EndLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadProbabilisticDefaults() {
-  int version = m_.FModelVersion;
+void TSTInputFileReader::ReadProbabilisticDefaults() {
+  int version = versions_.Model;
   m_.FProbabilisticDefaults->SafeRead(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadZonePlotData() {
+void TSTInputFileReader::ReadZonePlotData() {
   m_.FZoneAreas = std::make_unique<TSTZoneAreas>();
-  m_.FZoneAreas->Read(f_, m_.FModelVersion);
-  return true;
+  m_.FZoneAreas->Read(f_, versions_.Model);
 }
 
-bool TSTInputFileReader::ReadHorizontalBalance() {
+void TSTInputFileReader::ReadHorizontalBalance() {
   m_.FHorizontalBalance->Read(f_);
-  return true;
 }
 
-bool TSTInputFileReader::ReadRequestedCircleSlices() {
+void TSTInputFileReader::ReadRequestedCircleSlices() {
   if (!m_.FSliceData) m_.FSliceData = std::make_unique<TSTSliceData>();
   m_.FSliceData->CircleSlices = ReadIntegerLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadRequestedLiftSlices() {
+void TSTInputFileReader::ReadRequestedLiftSlices() {
   if (!m_.FSliceData) m_.FSliceData = std::make_unique<TSTSliceData>();
   m_.FSliceData->LiftSlices = ReadIntegerLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadRequestedSpencerSlices() {
+void TSTInputFileReader::ReadRequestedSpencerSlices() {
   if (!m_.FSliceData) m_.FSliceData = std::make_unique<TSTSliceData>();
   m_.FSliceData->SpencerSlices = ReadIntegerLine();
-  return true;
 }

@@ -44,7 +44,7 @@ double WholeDegrees(double angle) {
 
 }  // namespace
 
-bool TSTInputFileReader::ReadFluxaNet() {
+void TSTInputFileReader::ReadFluxaNet() {
   TSectionReader r(f_);
   const std::string line = r.Line();
   const std::size_t file = line.find("file ");
@@ -55,15 +55,13 @@ bool TSTInputFileReader::ReadFluxaNet() {
   r.EndLine();
   if (m_.FIsUseWaterNet) fileName = FindPotentialFile(fileName, f_.FileName());
   m_.FFluxaNetFileName = fileName;
-  return true;
 }
 
-bool TSTInputFileReader::ReadUnitWeightWater() {
+void TSTInputFileReader::ReadUnitWeightWater() {
   m_.FUnitWeightWater = ReadRealLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadDegreeOfConsolidation() {
+void TSTInputFileReader::ReadDegreeOfConsolidation() {
   TSectionReader r(f_);
   const int layers = r.Integer();
   r.EndLine();
@@ -77,8 +75,7 @@ bool TSTInputFileReader::ReadDegreeOfConsolidation() {
   }
   m_.FIsCapillaryConsolidation = r.Flag();
   r.EndLine();
-  m_.readLayerCount_ = layers;
-  return true;
+  readLayerCount_ = layers;
 }
 
 // The degrees of the layers, as many as the consolidation section had layers
@@ -86,7 +83,7 @@ bool TSTInputFileReader::ReadDegreeOfConsolidation() {
 // has are kept.
 void TSTInputFileReader::ReadDegrees(TSectionReader& r, TSTDocLayer& degrees) {
   const int geometryLayers = m_.GeometryLayerCount();
-  const int count = m_.readLayerCount_ >= 0 ? m_.readLayerCount_ : geometryLayers;
+  const int count = readLayerCount_ >= 0 ? readLayerCount_ : geometryLayers;
   for (int layer = 1; layer <= count; ++layer) {
     const int value = r.Integer();
     if (layer <= geometryLayers) degrees.SetValue(layer, value);
@@ -94,23 +91,21 @@ void TSTInputFileReader::ReadDegrees(TSectionReader& r, TSTDocLayer& degrees) {
   if (count > 0) r.EndLine();
 }
 
-bool TSTInputFileReader::ReadDegreeTemporaryLoads() {
+void TSTInputFileReader::ReadDegreeTemporaryLoads() {
   TSectionReader r(f_);
   if (!m_.FTemporaryLoadDegrees) m_.FTemporaryLoadDegrees = std::make_unique<TSTDocLayer>();
   ReadDegrees(r, *m_.FTemporaryLoadDegrees);
   m_.FIsCapillaryTemporaryLoads = r.Flag();
   r.EndLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadDegreeEarthquake() {
+void TSTInputFileReader::ReadDegreeEarthquake() {
   TSectionReader r(f_);
   if (!m_.FEarthquakeDegrees) m_.FEarthquakeDegrees = std::make_unique<TSTDocLayer>();
   ReadDegrees(r, *m_.FEarthquakeDegrees);
-  return true;
 }
 
-bool TSTInputFileReader::ReadLineLoads() {
+void TSTInputFileReader::ReadLineLoads() {
   TSectionReader r(f_);
   const int count = r.Integer();
   r.EndLine();
@@ -129,10 +124,9 @@ bool TSTInputFileReader::ReadLineLoads() {
     r.EndLine();
     m_.AddLineLoad(load);
   }
-  return true;
 }
 
-bool TSTInputFileReader::ReadUniformLoads() {
+void TSTInputFileReader::ReadUniformLoads() {
   TSectionReader r(f_);
   const int count = r.Integer();
   r.EndLine();
@@ -152,30 +146,26 @@ bool TSTInputFileReader::ReadUniformLoads() {
     if (kind == 2) load.IsTemporary = true;
     m_.AddUniformLoad(load);
   }
-  return true;
 }
 
-bool TSTInputFileReader::ReadTreeOnSlope() {
-  int version = m_.FModelVersion;
+void TSTInputFileReader::ReadTreeOnSlope() {
+  int version = versions_.Model;
   m_.FTreeOnSlope->SafeRead(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadEarthquake() {
+void TSTInputFileReader::ReadEarthquake() {
   TSTEarthquake earthquake;
   earthquake.SetHorizontalAcceleration(ReadRealLine());
   earthquake.SetVerticalAcceleration(ReadRealLine());
   earthquake.SetFreeWaterMomentFactor(ReadRealLine());
   m_.FEarthquake = std::make_unique<TSTEarthquake>(earthquake);
-  return true;
 }
 
-bool TSTInputFileReader::ReadExternalWaterLevels() {
+void TSTInputFileReader::ReadExternalWaterLevels() {
   auto levels = std::make_unique<TSTStochasticWaterList>();
   levels->SetGeometry(m_.FGeometry.get());
   // A list that cannot be read is not kept half read.
   m_.FExternalWaterLevels.reset();
-  levels->ReadContent(f_, m_.FModelVersion);
+  levels->ReadContent(f_, versions_.Model);
   m_.FExternalWaterLevels = std::move(levels);
-  return true;
 }

@@ -27,88 +27,76 @@ void ReferenceLevelFromBoundary(TSTReferenceLevel& level, const TDGeometryBounda
 
 }  // namespace
 
-bool TSTInputFileReader::ReadModel() {
+void TSTInputFileReader::ReadModel() {
   m_.FModel->Read(f_);
-  return true;
 }
 
-bool TSTInputFileReader::ReadModelSpecial() {
+void TSTInputFileReader::ReadModelSpecial() {
   ReadParameterLines(f_, [this](const std::string& name, const std::string& value) {
     if (name == "IsAlternativeStrength")
       m_.FModel->IsAlternativeStrength = std::trunc(ParameterReal(value)) != 0.0;
   });
-  return true;
 }
 
-bool TSTInputFileReader::ReadCalculationOptions() {
-  int version = m_.FModelVersion;
+void TSTInputFileReader::ReadCalculationOptions() {
+  int version = versions_.Model;
   m_.FCalculationOptions->SafeRead(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadSoilResistance() {
-  int version = m_.FModelVersion;
+void TSTInputFileReader::ReadSoilResistance() {
+  int version = versions_.Model;
   m_.FModel->SoilResistance->SafeRead(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadGeneticAlgorithmOptions(TDGeneticAlgorithmOptions& options,
+void TSTInputFileReader::ReadGeneticAlgorithmOptions(TDGeneticAlgorithmOptions& options,
                                                      const std::string& keyword) {
   options.BeginKeyword = keyword;
   options.EndKeyword = EndKeyword(keyword);
-  int version = m_.FModelVersion;
+  int version = versions_.Model;
   options.SafeRead(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadGeneticAlgorithmOptionsBishop() {
-  return ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsBishop,
-                                     SectionKeywords().GeneticAlgorithmOptionsBishop);
+void TSTInputFileReader::ReadGeneticAlgorithmOptionsBishop() {
+  ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsBishop,
+                              SectionKeywords().GeneticAlgorithmOptionsBishop);
 }
 
-bool TSTInputFileReader::ReadGeneticAlgorithmOptionsLiftVan() {
-  return ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsLiftVan,
-                                     SectionKeywords().GeneticAlgorithmOptionsLiftVan);
+void TSTInputFileReader::ReadGeneticAlgorithmOptionsLiftVan() {
+  ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsLiftVan,
+                              SectionKeywords().GeneticAlgorithmOptionsLiftVan);
 }
 
-bool TSTInputFileReader::ReadGeneticAlgorithmOptionsSpencer() {
-  return ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsSpencer,
-                                     SectionKeywords().GeneticAlgorithmOptionsSpencer);
+void TSTInputFileReader::ReadGeneticAlgorithmOptionsSpencer() {
+  ReadGeneticAlgorithmOptions(*m_.FCalculationOptions->GeneticAlgorithmOptionsSpencer,
+                              SectionKeywords().GeneticAlgorithmOptionsSpencer);
 }
 
-bool TSTInputFileReader::ReadMinimalRequiredCircleDepth() {
+void TSTInputFileReader::ReadMinimalRequiredCircleDepth() {
   m_.FMinimalCircleDepth = ReadRealLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadSlipCircleSelection() {
+void TSTInputFileReader::ReadSlipCircleSelection() {
   ReadParameterLines(f_, [this](const std::string& name, const std::string& value) {
     if (name == "IsMinXEntryUsed") m_.FIsMinXEntryUsed = ParameterFlag(value);
     if (name == "IsMaxXEntryUsed") m_.FIsMaxXEntryUsed = ParameterFlag(value);
     if (name == "XEntryMin") m_.FXEntryMin = ParameterReal(value);
     if (name == "XEntryMax") m_.FXEntryMax = ParameterReal(value);
   });
-  return true;
 }
 
-bool TSTInputFileReader::ReadStartValueSafetyFactor() {
+void TSTInputFileReader::ReadStartValueSafetyFactor() {
   m_.FStartValueSafetyFactor = ReadRealLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadReferenceLevelSu() {
+void TSTInputFileReader::ReadReferenceLevelSu() {
   m_.FReferenceLevel = std::make_unique<TSTReferenceLevel>();
   m_.FReferenceLevel->Read(f_);
-  return true;
 }
 
-bool TSTInputFileReader::ReadReferenceLevelCu() {
-  if (m_.FModelVersion > 1004) {
-    try {
-      return ReadReferenceLevelSu();
-    } catch (const EError&) {
-      return false;
-    }
+void TSTInputFileReader::ReadReferenceLevelCu() {
+  if (versions_.Model > 1004) {
+    ReadReferenceLevelSu();
+    return;
   }
   // Older files name the boundary that is the reference level.
   int boundaryNumber = 0;
@@ -121,14 +109,8 @@ bool TSTInputFileReader::ReadReferenceLevelCu() {
   m_.FReferenceLevel = std::make_unique<TSTReferenceLevel>();
   if (const TDGeometryBoundary* boundary = m_.FGeometry->BoundaryAt(boundaryNumber))
     ReferenceLevelFromBoundary(*m_.FReferenceLevel, *boundary);
-  return true;
 }
 
-bool TSTInputFileReader::ReadMeasurements() {
-  try {
-    m_.FModel->IsGlobalMeasurements = ReadIntegerLine() == 1;
-  } catch (const EError&) {
-    return false;
-  }
-  return true;
+void TSTInputFileReader::ReadMeasurements() {
+  m_.FModel->IsGlobalMeasurements = ReadIntegerLine() == 1;
 }

@@ -3,7 +3,7 @@
 #include "stability/input_file_reader.h"
 #include "stability/section_reader.h"
 
-bool TSTInputFileReader::ReadForbiddenLines() {
+void TSTInputFileReader::ReadForbiddenLines() {
   TSectionReader r(f_);
   const int count = r.Integer();
   r.EndLine();
@@ -21,10 +21,9 @@ bool TSTInputFileReader::ReadForbiddenLines() {
     r.EndLine();
     m_.AddForbiddenLine(line);
   }
-  return true;
 }
 
-bool TSTInputFileReader::ReadGeotextiles() {
+void TSTInputFileReader::ReadGeotextiles() {
   TSectionReader r(f_);
   const int count = r.Integer();
   r.EndLine();
@@ -44,17 +43,14 @@ bool TSTInputFileReader::ReadGeotextiles() {
     r.EndLine();
     m_.AddGeotextile(geotextile);
   }
-  return true;
 }
 
-bool TSTInputFileReader::ReadNails() {
-  int version = m_.FModelVersion;
+void TSTInputFileReader::ReadNails() {
+  int version = versions_.Model;
   m_.FNails->ReadFromText(f_, version);
-  return true;
 }
 
-bool TSTInputFileReader::ReadNailTypeDefaults() {
-  int version = m_.FModelVersion;
+void TSTInputFileReader::ReadNailTypeDefaults() {
+  int version = versions_.Model;
   m_.FNailTypeDefaults->SafeRead(f_, version);
-  return true;
 }

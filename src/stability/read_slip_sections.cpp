@@ -24,19 +24,19 @@ TGridLine ReadGridLine(TSectionReader& r) {
   return line;
 }
 
+// A grid: its X line, then its level line.
+TSTGrid ReadGrid(TSectionReader& r) {
+  const TGridLine x = ReadGridLine(r);
+  const TGridLine y = ReadGridLine(r);
+  return {x.From, x.To, y.From, y.To, x.Count, y.Count};
+}
+
 }  // namespace
 
-bool TSTInputFileReader::ReadCircles() {
+void TSTInputFileReader::ReadCircles() {
   TSectionReader r(f_);
   TSTSlipCircle circle;
-  const TGridLine x = ReadGridLine(r);
-  circle.GridXLeft = x.From;
-  circle.GridXRight = x.To;
-  circle.SetGridXCount(x.Count);
-  const TGridLine y = ReadGridLine(r);
-  circle.GridYBottom = y.From;
-  circle.GridYTop = y.To;
-  circle.SetGridYCount(y.Count);
+  circle.SetGrid(ReadGrid(r));
   const TGridLine tangents = ReadGridLine(r);  // top first
   circle.TangentLineTop = tangents.From;
   circle.TangentLineBottom = tangents.To;
@@ -46,10 +46,9 @@ bool TSTInputFileReader::ReadCircles() {
   circle.IsFixedPointUsed = r.Flag();
   r.EndLine();
   m_.SetSlipCircle(circle);
-  return true;
 }
 
-bool TSTInputFileReader::ReadSpencerPlane(bool second) {
+void TSTInputFileReader::ReadSpencerPlane(bool second) {
   TSectionReader r(f_);
   const int count = r.Integer();
   r.EndLine();
@@ -63,46 +62,29 @@ bool TSTInputFileReader::ReadSpencerPlane(bool second) {
     plane->AddPoint(point);
   }
   (second ? m_.FSlipSpencer2 : m_.FSlipSpencer1) = std::move(plane);
-  return true;
 }
 
-bool TSTInputFileReader::ReadSpencerSlipData() {
-  return ReadSpencerPlane(false);
+void TSTInputFileReader::ReadSpencerSlipData() {
+  ReadSpencerPlane(false);
 }
 
-bool TSTInputFileReader::ReadSpencerSlipData2() {
-  return ReadSpencerPlane(true);
+void TSTInputFileReader::ReadSpencerSlipData2() {
+  ReadSpencerPlane(true);
 }
 
-bool TSTInputFileReader::ReadSpencerSlipInterval() {
+void TSTInputFileReader::ReadSpencerSlipInterval() {
   m_.FSpencerSlipInterval = ReadIntegerLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadMinimalSlipPlaneLength() {
+void TSTInputFileReader::ReadMinimalSlipPlaneLength() {
   m_.FMinimalSlipPlaneLength = ReadRealLine();
-  return true;
 }
 
-bool TSTInputFileReader::ReadLiftSlipData() {
+void TSTInputFileReader::ReadLiftSlipData() {
   TSectionReader r(f_);
   TSTSlipLift lift;
-  const TGridLine leftX = ReadGridLine(r);
-  lift.LeftGridXLeft = leftX.From;
-  lift.LeftGridXRight = leftX.To;
-  lift.SetLeftGridXCount(leftX.Count);
-  const TGridLine leftY = ReadGridLine(r);
-  lift.LeftGridYBottom = leftY.From;
-  lift.LeftGridYTop = leftY.To;
-  lift.SetLeftGridYCount(leftY.Count);
-  const TGridLine rightX = ReadGridLine(r);
-  lift.RightGridXLeft = rightX.From;
-  lift.RightGridXRight = rightX.To;
-  lift.SetRightGridXCount(rightX.Count);
-  const TGridLine rightY = ReadGridLine(r);
-  lift.RightGridYBottom = rightY.From;
-  lift.RightGridYTop = rightY.To;
-  lift.SetRightGridYCount(rightY.Count);
+  lift.SetLeftGrid(ReadGrid(r));
+  lift.SetRightGrid(ReadGrid(r));
   const TGridLine tangents = ReadGridLine(r);  // bottom first
   lift.TangentLineBottom = tangents.From;
   lift.TangentLineTop = tangents.To;
@@ -110,10 +92,9 @@ bool TSTInputFileReader::ReadLiftSlipData() {
   lift.IsAutomaticTangents = r.Flag();
   r.EndLine();
   m_.SetSlipLift(lift);
-  return true;
 }
 
-bool TSTInputFileReader::ReadMultipleLiftTangents() {
+void TSTInputFileReader::ReadMultipleLiftTangents() {
   if (!m_.FSlipLift) m_.FSlipLift = std::make_unique<TSTSlipLift>();
   TSTSlipLift& lift = *m_.FSlipLift;
   try {
@@ -130,5 +111,4 @@ bool TSTInputFileReader::ReadMultipleLiftTangents() {
   } catch (const EError&) {
     throw EInputRolvaError("error reading multi tangent lines");
   }
-  return true;
 }

@@ -2,13 +2,14 @@
 #include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
+#include "stability/section_writers.h"
 
-bool TSTGlobals::WriteForbiddenLines(TTextFile& f) const {
+void WriteForbiddenLines(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().ForbiddenLines;
   f.WriteLn(keyword);
-  f.WriteLn(FormatInt(ForbiddenLineCount(), 3) + "  - Forbidden lines");
-  for (int i = 1; i <= ForbiddenLineCount(); ++i) {
-    const TSTForbiddenLine& line = *ForbiddenLine(i);
+  f.WriteLn(FormatInt(m.ForbiddenLineCount(), 3) + "  - Forbidden lines");
+  for (int i = 1; i <= m.ForbiddenLineCount(); ++i) {
+    const TSTForbiddenLine& line = *m.ForbiddenLine(i);
     f.WriteLn("    " + FormatInt(ItemNumber(line.Name, i), 3));
     f.WriteLn("    " + FormatFixed(line.XStart, 6, 2) + "    " + FormatFixed(line.YStart, 6, 2) +
               "    " + "- X1 Y1 ");
@@ -16,15 +17,14 @@ bool TSTGlobals::WriteForbiddenLines(TTextFile& f) const {
               "    " + "- X2 Y2");
   }
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-bool TSTGlobals::WriteGeotextiles(TTextFile& f) const {
+void WriteGeotextiles(const TSTGlobals& m, TTextFile& f) {
   const std::string& keyword = SectionKeywords().Geotextiles;
   f.WriteLn(keyword);
-  f.WriteLn(FormatInt(GeotextileCount(), 3) + "    " + " = number of items");
-  for (int i = 1; i <= GeotextileCount(); ++i) {
-    const TSTGeoTextile& g = *Geotextile(i);
+  f.WriteLn(FormatInt(m.GeotextileCount(), 3) + "    " + " = number of items");
+  for (int i = 1; i <= m.GeotextileCount(); ++i) {
+    const TSTGeoTextile& g = *m.Geotextile(i);
     f.WriteLn("    " + FormatInt(ItemNumber(g.Name, i), 3));
     f.WriteLn(FormatFixed(g.XStart, 10, 2) + " " + FormatFixed(g.YStart, 10, 2) +
               "   = x and y start ");
@@ -34,5 +34,4 @@ bool TSTGlobals::WriteGeotextiles(TTextFile& f) const {
     f.WriteLn(FormatFixed(g.ReductionZone, 10, 2) + "   = reduction zone ");
   }
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }

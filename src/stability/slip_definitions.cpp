@@ -22,8 +22,21 @@ void TSTSlipCircle::SetTangentLineCount(int value) {
   tangentLineCount_ = Clamp(value, 0, MaxCount);
 }
 
+TSTGrid TSTSlipCircle::Grid() const {
+  return {GridXLeft, GridXRight, GridYBottom, GridYTop, gridXCount_, gridYCount_};
+}
+
+void TSTSlipCircle::SetGrid(const TSTGrid& grid) {
+  GridXLeft = grid.XLeft;
+  GridXRight = grid.XRight;
+  GridYBottom = grid.YBottom;
+  GridYTop = grid.YTop;
+  SetGridXCount(grid.XCount);
+  SetGridYCount(grid.YCount);
+}
+
 std::int64_t TSTSlipCircle::GridPointCount() const {
-  return std::int64_t{gridXCount_} * gridYCount_;
+  return Grid().PointCount();
 }
 
 std::int64_t TSTSlipCircle::CircleCount() const {
@@ -55,12 +68,40 @@ void TSTSlipLift::SetTangentLineCount(int value) {
   tangentLineCount_ = Clamp(value, 0, MaxCount);
 }
 
+TSTGrid TSTSlipLift::LeftGrid() const {
+  return {LeftGridXLeft, LeftGridXRight,  LeftGridYBottom,
+          LeftGridYTop,  leftGridXCount_, leftGridYCount_};
+}
+
+TSTGrid TSTSlipLift::RightGrid() const {
+  return {RightGridXLeft, RightGridXRight,  RightGridYBottom,
+          RightGridYTop,  rightGridXCount_, rightGridYCount_};
+}
+
+void TSTSlipLift::SetLeftGrid(const TSTGrid& grid) {
+  LeftGridXLeft = grid.XLeft;
+  LeftGridXRight = grid.XRight;
+  LeftGridYBottom = grid.YBottom;
+  LeftGridYTop = grid.YTop;
+  SetLeftGridXCount(grid.XCount);
+  SetLeftGridYCount(grid.YCount);
+}
+
+void TSTSlipLift::SetRightGrid(const TSTGrid& grid) {
+  RightGridXLeft = grid.XLeft;
+  RightGridXRight = grid.XRight;
+  RightGridYBottom = grid.YBottom;
+  RightGridYTop = grid.YTop;
+  SetRightGridXCount(grid.XCount);
+  SetRightGridYCount(grid.YCount);
+}
+
 std::int64_t TSTSlipLift::LeftGridPointCount() const {
-  return std::int64_t{leftGridXCount_} * leftGridYCount_;
+  return LeftGrid().PointCount();
 }
 
 std::int64_t TSTSlipLift::RightGridPointCount() const {
-  return std::int64_t{rightGridXCount_} * rightGridYCount_;
+  return RightGrid().PointCount();
 }
 
 std::int64_t TSTSlipLift::LiftPlaneCount() const {

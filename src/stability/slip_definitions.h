@@ -12,6 +12,20 @@ struct TSTCoordinates {
   double Y = 0.0;
 };
 
+// A rectangular search grid: X from left to right, the level from bottom to
+// top, and the number of points along each (1..50 where a slip plane
+// definition holds it).
+struct TSTGrid {
+  double XLeft = 0.0;
+  double XRight = 0.0;
+  double YBottom = 0.0;
+  double YTop = 0.0;
+  int XCount = 1;
+  int YCount = 1;
+
+  std::int64_t PointCount() const { return std::int64_t{XCount} * YCount; }
+};
+
 // The search grid of circle centres with its tangent lines.
 class TSTSlipCircle {
  public:
@@ -26,6 +40,10 @@ class TSTSlipCircle {
   void SetGridXCount(int value);
   void SetGridYCount(int value);
   void SetTangentLineCount(int value);
+  // The grid of circle centres as one value; setting it keeps the counts
+  // within their limits.
+  TSTGrid Grid() const;
+  void SetGrid(const TSTGrid& grid);
 
   double GridXLeft = 0.0;
   double GridXRight = 0.0;
@@ -70,6 +88,11 @@ class TSTSlipLift {
   void SetRightGridXCount(int value);
   void SetRightGridYCount(int value);
   void SetTangentLineCount(int value);
+  // Either grid as one value; setting it keeps the counts within their limits.
+  TSTGrid LeftGrid() const;
+  TSTGrid RightGrid() const;
+  void SetLeftGrid(const TSTGrid& grid);
+  void SetRightGrid(const TSTGrid& grid);
 
   double LeftGridXLeft = 0.0;
   double LeftGridXRight = 0.0;

@@ -2,7 +2,7 @@
 #include "core/keywords.h"
 #include "platform/numbers.h"
 #include "stability/globals.h"
-#include "stability/section_guard.h"
+#include "stability/section_writers.h"
 
 namespace {
 
@@ -13,62 +13,61 @@ std::string GridLine(double from, double to, int count, const char* text) {
          kGap + text;
 }
 
+// The X line, then the level line of a grid; the texts end either line.
+void WriteGrid(TTextFile& f, const TSTGrid& grid, const std::string& xText,
+               const std::string& yText) {
+  f.WriteLn(GridLine(grid.XLeft, grid.XRight, grid.XCount, xText.c_str()));
+  f.WriteLn(GridLine(grid.YBottom, grid.YTop, grid.YCount, yText.c_str()));
+}
+
 }  // namespace
 
-bool TSTGlobals::WriteCircles(TTextFile& f) const {
+void WriteCircles(const TSTGlobals& m, TTextFile& f) {
   const TSTSlipCircle defaults;
-  const TSTSlipCircle& c = FSlipCircle ? *FSlipCircle : defaults;
+  const TSTSlipCircle& c = m.FSlipCircle ? *m.FSlipCircle : defaults;
   const std::string& keyword = SectionKeywords().Circles;
   f.WriteLn(keyword);
-  f.WriteLn(GridLine(c.GridXLeft, c.GridXRight, c.GridXCount(), "X-direction"));
-  f.WriteLn(GridLine(c.GridYBottom, c.GridYTop, c.GridYCount(), "Y-direction"));
+  WriteGrid(f, c.Grid(), "X-direction", "Y-direction");
   f.WriteLn(GridLine(c.TangentLineTop, c.TangentLineBottom, c.TangentLineCount(), "Tangent lines"));
   f.WriteLn(FormatFixed(c.FixedPointX, 13, 3) + kGap + FormatFixed(c.FixedPointY, 13, 3) + kGap +
             (c.IsFixedPointUsed ? "   1" + kGap + "fixed point used "
                                 : "   0" + kGap + "no fixed point used "));
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }
 
-// The content only; a missing plane is written as an empty one.
-bool TSTGlobals::WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) const {
+void WriteSpencerSlipData(TTextFile& f, const TSTSlipSpencer* plane) {
   const TSTSlipSpencer empty;
   const TSTSlipSpencer& p = plane != nullptr ? *plane : empty;
   f.WriteLn(FormatInt(p.Count(), 13) + "    Number of points");
   for (int i = 1; i <= p.Count(); ++i)
     f.WriteLn(FormatFixed(p.Point(i)->X, 13, 3) + kGap + FormatFixed(p.Point(i)->Y, 13, 3));
-  return true;
 }
 
-bool TSTGlobals::WriteSpencerSlipInterval(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteSpencerSlipInterval(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().SpencerSlipInterval, [&] {
     const std::string& keyword = SectionKeywords().SpencerSlipInterval;
     f.WriteLn(keyword);
-    f.WriteLn("  " + FormatInt(FSpencerSlipInterval) + " : Slip spencer interval");
+    f.WriteLn("  " + FormatInt(m.FSpencerSlipInterval) + " : Slip spencer interval");
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteMinimalSlipPlaneLength(TTextFile& f) const {
-  return WriteReportingFailure([&] {
+void WriteMinimalSlipPlaneLength(const TSTGlobals& m, TTextFile& f) {
+  WriteSectionOrFail(SectionKeywords().MinimalSlipPlaneLength, [&] {
     const std::string& keyword = SectionKeywords().MinimalSlipPlaneLength;
     f.WriteLn(keyword);
-    f.WriteLn("  " + FormatFixed(FMinimalSlipPlaneLength, 13, 3) + " : Slip plane length");
+    f.WriteLn("  " + FormatFixed(m.FMinimalSlipPlaneLength, 13, 3) + " : Slip plane length");
     f.WriteLn(EndKeyword(keyword));
   });
 }
 
-bool TSTGlobals::WriteLiftSlipData(TTextFile& f) const {
+void WriteLiftSlipData(const TSTGlobals& m, TTextFile& f) {
   const TSTSlipLift defaults;
-  const TSTSlipLift& l = FSlipLift ? *FSlipLift : defaults;
+  const TSTSlipLift& l = m.FSlipLift ? *m.FSlipLift : defaults;
   const std::string& keyword = SectionKeywords().LiftSlipData;
   f.WriteLn(keyword);
-  f.WriteLn(GridLine(l.LeftGridXLeft, l.LeftGridXRight, l.LeftGridXCount(), "X-direction Left"));
-  f.WriteLn(GridLine(l.LeftGridYBottom, l.LeftGridYTop, l.LeftGridYCount(), "Y-direction Left"));
-  f.WriteLn(
-      GridLine(l.RightGridXLeft, l.RightGridXRight, l.RightGridXCount(), "X-direction Right"));
-  f.WriteLn(
-      GridLine(l.RightGridYBottom, l.RightGridYTop, l.RightGridYCount(), "Y-direction Right"));
+  WriteGrid(f, l.LeftGrid(), "X-direction Left", "Y-direction Left");
+  WriteGrid(f, l.RightGrid(), "X-direction Right", "Y-direction Right");
   f.WriteLn(GridLine(l.TangentLineBottom, l.TangentLineTop, l.TangentLineCount(),
                      "Y-direction tangent lines"));
   std::string automatic = FormatInt(l.IsAutomaticTangents ? 1 : 0, 13);
@@ -83,5 +82,4 @@ bool TSTGlobals::WriteLiftSlipData(TTextFile& f) const {
     f.WriteLn(EndKeyword(tangents));
   }
   f.WriteLn(EndKeyword(keyword));
-  return true;
 }

@@ -1,12 +1,14 @@
 // The sections of the stability input file in their fixed order.
 #include <cmath>
 
+#include "core/file_version.h"
 #include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "soil/yield_stress.h"
 #include "stability/globals.h"
+#include "stability/section_writers.h"
 #include "stability/version_registration.h"
 
 namespace {
@@ -33,124 +35,70 @@ void WriteGeneticAlgorithmOptions(TTextFile& f, const TDGeneticAlgorithmOptions&
 
 }  // namespace
 
-bool TSTGlobals::WriteSections(TTextFile& f) const {
+void WriteSections(const TSTGlobals& m, TTextFile& f) {
   const TSTSectionKeywords& k = SectionKeywords();
+  Check(m.FGeometry != nullptr, "FGeometry has not been initialized!");
+  Check(m.FSoilList != nullptr, "FSoilList has not been initialized!");
+  const int version = TSTGlobals::FileVersion;
 
-  // Always written; the chain starts with the titles.
-  Check(FGeometry != nullptr, "FGeometry has not been initialized!");
-  Check(FSoilList != nullptr, "FSoilList has not been initialized!");
   FileVersionTable().WriteBlock(f);
-  FSoilList->WriteToText(f, TDSoilList::FileVersion);
+  m.FSoilList->WriteToText(f, TDSoilList::FileVersion);
   f.WriteLn();
-  FGeometry->WriteGeometrySection(f);
-  bool chain = WriteRunIdentificationTitles(f);
-
-  // A step runs only while every earlier chained step succeeded; a chained
-  // step's result becomes the chain's.
-  auto chained = [&](auto&& writer) {
-    if (chain) chain = writer();
-  };
-  auto unchained = [&](auto&& writer) {
-    if (chain) writer();
-  };
-
-  unchained([&] { WriteEnclosed(f, k.Model, [&] { FModel->Write(f); }); });
-  chained([&] { return WriteFluxaNet(f); });
-  if (ForbiddenLineCount() > 0) chained([&] { return WriteForbiddenLines(f); });
-  chained([&] { return WriteUnitWeightWater(f); });
-  chained([&] { return WriteDegreeOfConsolidation(f); });
-  chained([&] { return WriteDegreeTemporaryLoads(f); });
-  chained([&] { return WriteDegreeEarthquake(f); });
-  chained([&] { return WriteCircles(f); });
-  chained([&] {
-    bool ok = false;
-    WriteEnclosed(f, k.SpencerSlipData, [&] { ok = WriteSpencerSlipData(f, FSlipSpencer1.get()); });
-    return ok;
+  m.FGeometry->WriteGeometrySection(f);
+  WriteRunIdentificationTitles(m, f);
+  WriteEnclosed(f, k.Model, [&] { m.FModel->Write(f); });
+  WriteFluxaNet(m, f);
+  if (m.ForbiddenLineCount() > 0) WriteForbiddenLines(m, f);
+  WriteUnitWeightWater(m, f);
+  WriteDegreeOfConsolidation(m, f);
+  WriteDegreeTemporaryLoads(m, f);
+  WriteDegreeEarthquake(m, f);
+  WriteCircles(m, f);
+  WriteEnclosed(f, k.SpencerSlipData, [&] { WriteSpencerSlipData(f, m.FSlipSpencer1.get()); });
+  WriteEnclosed(f, k.SpencerSlipData2, [&] { WriteSpencerSlipData(f, m.FSlipSpencer2.get()); });
+  WriteSpencerSlipInterval(m, f);
+  if (m.FMinimalSlipPlaneLength > 0.001) WriteMinimalSlipPlaneLength(m, f);
+  if (m.FZonePenalty > 0.001) WriteZonePenalty(m, f);
+  if (std::fabs(m.FPartialFactorUnitWeight - 1.0) > 0.001) WritePartialFactorUnitWeight(m, f);
+  WriteLineLoads(m, f);
+  WriteUniformLoads(m, f);
+  WriteEnclosed(f, k.TreeOnSlope, [&] { m.FTreeOnSlope->SafeWrite(f, version); });
+  WriteEarthquake(m, f);
+  WriteEnclosed(f, k.SigmaTauCurves,
+                [&] { m.FStressCurves->WriteToText(f, TDStressCurveList::FormatVersion); });
+  WriteEnclosed(f, k.BondStressDiagrams, [&] {
+    m.FBondStressDiagrams->WriteToText(f, TDBondStressDiagramList::FormatVersion);
   });
-  chained([&] {
-    bool ok = false;
-    WriteEnclosed(f, k.SpencerSlipData2,
-                  [&] { ok = WriteSpencerSlipData(f, FSlipSpencer2.get()); });
-    return ok;
-  });
-  chained([&] { return WriteSpencerSlipInterval(f); });
-  if (FMinimalSlipPlaneLength > 0.001) chained([&] { return WriteMinimalSlipPlaneLength(f); });
-  if (FZonePenalty > 0.001) chained([&] { return WriteZonePenalty(f); });
-  if (std::fabs(FPartialFactorUnitWeight - 1.0) > 0.001)
-    chained([&] { return WritePartialFactorUnitWeight(f); });
-  chained([&] { return WriteLineLoads(f); });
-  chained([&] { return WriteUniformLoads(f); });
-  chained([&] {
-    bool ok = false;
-    WriteEnclosed(f, k.TreeOnSlope, [&] { ok = FTreeOnSlope->SafeWrite(f, FileVersion); });
-    return ok;
-  });
-  chained([&] { return WriteEarthquake(f); });
-  unchained([&] {
-    WriteEnclosed(f, k.SigmaTauCurves,
-                  [&] { FStressCurves->WriteToText(f, TDStressCurveList::FormatVersion); });
-  });
-  unchained([&] {
-    WriteEnclosed(f, k.BondStressDiagrams, [&] {
-      FBondStressDiagrams->WriteToText(f, TDBondStressDiagramList::FormatVersion);
-    });
-  });
-  unchained([&] {
-    WriteEnclosed(f, k.MeasuredYieldStresses,
-                  [&] { FMeasuredYieldStress->SafeWrite(f, TDYieldStress::FormatVersion); });
-  });
-  if (SoilGroupCount() > 0) chained([&] { return WriteSoilGroups(f); });
-  if (GeotextileCount() > 0) chained([&] { return WriteGeotextiles(f); });
-  chained([&] { return WriteMinimalRequiredCircleDepth(f); });
-  chained([&] { return WriteSlipCircleSelection(f); });
-  chained([&] { return WriteStartValueSafetyFactor(f); });
-  if (FReferenceLevel) chained([&] { return WriteReferenceLevel(f); });
-  chained([&] { return WriteLiftSlipData(f); });
-  chained([&] { return WriteExternalWaterLevels(f); });
-  chained([&] { return WriteModelFactor(f); });
-  chained([&] { return WriteEndSection(f); });
-  chained([&] {
-    bool ok = false;
-    WriteEnclosed(f, k.CalculationOptions,
-                  [&] { ok = FCalculationOptions->SafeWrite(f, FileVersion); });
-    return ok;
-  });
-  chained([&] {
-    bool ok = false;
-    WriteEnclosed(f, k.ProbabilisticDefaults,
-                  [&] { ok = FProbabilisticDefaults->SafeWrite(f, FileVersion); });
-    return ok;
-  });
-  chained([&] { return WriteZonePlotData(f); });
-  unchained([&] { WriteEnclosed(f, k.HorizontalBalance, [&] { FHorizontalBalance->Write(f); }); });
-  if (FSliceData) {
-    chained(
-        [&] { return WriteRequestedSlices(f, k.RequestedCircleSlices, FSliceData->CircleSlices); });
-    chained([&] { return WriteRequestedSlices(f, k.RequestedLiftSlices, FSliceData->LiftSlices); });
-    chained([&] {
-      return WriteRequestedSlices(f, k.RequestedSpencerSlices, FSliceData->SpencerSlices);
-    });
+  WriteEnclosed(f, k.MeasuredYieldStresses,
+                [&] { m.FMeasuredYieldStress->SafeWrite(f, TDYieldStress::FormatVersion); });
+  if (m.SoilGroupCount() > 0) WriteSoilGroups(m, f);
+  if (m.GeotextileCount() > 0) WriteGeotextiles(m, f);
+  WriteMinimalRequiredCircleDepth(m, f);
+  WriteSlipCircleSelection(m, f);
+  WriteStartValueSafetyFactor(m, f);
+  WriteReferenceLevel(m, f);
+  WriteLiftSlipData(m, f);
+  WriteExternalWaterLevels(m, f);
+  WriteModelFactor(m, f);
+  WriteEndSection(m, f);
+  WriteEnclosed(f, k.CalculationOptions, [&] { m.FCalculationOptions->SafeWrite(f, version); });
+  WriteEnclosed(f, k.ProbabilisticDefaults,
+                [&] { m.FProbabilisticDefaults->SafeWrite(f, version); });
+  WriteZonePlotData(m, f);
+  WriteEnclosed(f, k.HorizontalBalance, [&] { m.FHorizontalBalance->Write(f); });
+  if (m.FSliceData) {
+    WriteRequestedSlices(f, k.RequestedCircleSlices, m.FSliceData->CircleSlices);
+    WriteRequestedSlices(f, k.RequestedLiftSlices, m.FSliceData->LiftSlices);
+    WriteRequestedSlices(f, k.RequestedSpencerSlices, m.FSliceData->SpencerSlices);
   }
-  unchained([&] {
-    WriteEnclosed(f, k.SoilResistance, [&] { FModel->SoilResistance->SafeWrite(f, FileVersion); });
-  });
-  const TSTCalculationOptions& options = *FCalculationOptions;
-  unchained([&] {
-    WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsBishop,
-                                 k.GeneticAlgorithmOptionsBishop);
-  });
-  unchained([&] {
-    WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsLiftVan,
-                                 k.GeneticAlgorithmOptionsLiftVan);
-  });
-  unchained([&] {
-    WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsSpencer,
-                                 k.GeneticAlgorithmOptionsSpencer);
-  });
-  if (FNails->Count() > 0)
-    unchained([&] { WriteEnclosed(f, k.Nails, [&] { FNails->WriteToText(f, FileVersion); }); });
-  unchained([&] {
-    WriteEnclosed(f, k.NailTypeDefaults, [&] { FNailTypeDefaults->SafeWrite(f, FileVersion); });
-  });
-  return chain;
+  WriteEnclosed(f, k.SoilResistance, [&] { m.FModel->SoilResistance->SafeWrite(f, version); });
+  const TSTCalculationOptions& options = *m.FCalculationOptions;
+  WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsBishop,
+                               k.GeneticAlgorithmOptionsBishop);
+  WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsLiftVan,
+                               k.GeneticAlgorithmOptionsLiftVan);
+  WriteGeneticAlgorithmOptions(f, *options.GeneticAlgorithmOptionsSpencer,
+                               k.GeneticAlgorithmOptionsSpencer);
+  if (m.FNails->Count() > 0) WriteEnclosed(f, k.Nails, [&] { m.FNails->WriteToText(f, version); });
+  WriteEnclosed(f, k.NailTypeDefaults, [&] { m.FNailTypeDefaults->SafeWrite(f, version); });
 }

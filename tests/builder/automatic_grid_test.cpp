@@ -107,7 +107,6 @@ TEST(AutomaticGridTest, ModelWithOwnObjects) {
   ASSERT_NE(model->FSoilList, nullptr);
   EXPECT_NE(model->FSoilList->Definition, nullptr);
   EXPECT_NE(model->FProjectSettings, nullptr);
-  EXPECT_NE(model->FKerrowGlobals, nullptr);
   EXPECT_FALSE(model->FIsLastUpliftPointUsed);
 }
 

@@ -66,10 +66,9 @@ class SoundModelTest : public testing::Test {
   }
 
   std::unique_ptr<TSTGlobals> ReadOutput() const {
-    std::unique_ptr<TSTGlobals> model = CreateReadingModel(Output());
-    model->ReadInputFile();
-    EXPECT_TRUE(model->FSectionReadErrors.empty());
-    return model;
+    TSTReadModel read = ReadModelFile(Output());
+    EXPECT_TRUE(read.Report.SectionErrors.empty());
+    return std::move(read.Model);
   }
 
   TTempFolder folder_;

@@ -429,19 +429,18 @@ class TPropertyRun {
 
   // The model of a stability input file; fault tells why it did not read back.
   static std::unique_ptr<TSTGlobals> ReadBack(const std::string& fileName, std::string& fault) {
-    auto model = CreateReadingModel(fileName);
-    std::string readErrors;
-    model->OnReadError = [&readErrors](TSTGlobals&, const std::string& m) {
-      readErrors += m + "; ";
-    };
+    TSTReadModel read;
     try {
-      model->ReadInputFile();
+      read = ReadModelFile(fileName);
     } catch (const std::exception& e) {
       fault = std::string("the output does not read back: ") + e.what();
       return nullptr;
     }
+    std::string readErrors;
+    for (const TSTSectionReadError& error : read.Report.SectionErrors)
+      readErrors += error.Message + "; ";
     if (!readErrors.empty()) fault = "reading the output reports " + readErrors;
-    return model;
+    return std::move(read.Model);
   }
 
   std::string ReadBackFault(const std::string& fileName, const TGeneratedDocument& d) {

@@ -35,10 +35,8 @@ TEST(PictureRobustness, DamagedFilesAreDrawnOrRefusedCleanly) {
   const auto draw = [&](const std::string& text) {
     const std::string fileName = folder.File("case.sti");
     std::ofstream(fileName, std::ios::binary | std::ios::trunc) << text;
-    auto model = CreateReadingModel(fileName);
-    model->OnReadError = [](TSTGlobals&, const std::string&) {};
-    model->ReadInputFile();
-    const std::string svg = DrawModelPicture(*model, {"case.sti", {{1, 2, "mark"}}});
+    const TSTReadModel read = ReadModelFile(fileName);
+    const std::string svg = DrawModelPicture(*read.Model, {"case.sti", {{1, 2, "mark"}}});
     ++drawn;
     pugi::xml_document document;
     if (!document.load_string(svg.c_str()))

@@ -8,6 +8,7 @@
 
 #include "geometry/geometry.h"
 #include "soil/soil_list.h"
+#include "stability/section_writers.h"
 #include "stability/stability_test_support.h"
 
 using TLines = std::vector<std::string>;
@@ -87,13 +88,13 @@ TEST(GlobalsTest, IndexOfSoilGroupLooksForThatVeryObject) {
 TEST(GlobalsSectionsTest, DegreeSectionsWithoutLayers) {
   TSTGlobals model;
   model.SetGeometry(std::make_unique<TDGeometry>());
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteDegreeOfConsolidation),
+  EXPECT_EQ(SectionLines(model, &WriteDegreeOfConsolidation),
             (TLines{"[DEGREE OF CONSOLIDATION]", "   0 Number of layers ",
                     "  0    capillary water not included", "[END OF DEGREE OF CONSOLIDATION]"}));
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteDegreeTemporaryLoads),
+  EXPECT_EQ(SectionLines(model, &WriteDegreeTemporaryLoads),
             (TLines{"[DEGREE TEMPORARY LOADS]", std::string(11, ' '),
                     "  0    capillary water not included", "[END OF DEGREE TEMPORARY LOADS]"}));
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteDegreeEarthquake),
+  EXPECT_EQ(SectionLines(model, &WriteDegreeEarthquake),
             (TLines{"[DEGREE EARTH QUAKE]", std::string(11, ' '), "[END OF DEGREE EARTH QUAKE]"}));
   // Missing objects are written as defaults; writing leaves the model as it is.
   EXPECT_EQ(model.FConsolidationDegrees, nullptr);
@@ -110,7 +111,7 @@ TEST(GlobalsSectionsTest, ConsolidationRowsWrapAfterTenValues) {
   degrees.SetValue(12, 12, 7);
   model.SetConsolidationDegrees(degrees);
   model.FIsCapillaryConsolidation = true;
-  TLines lines = SectionLines(model, &TSTGlobals::WriteDegreeOfConsolidation);
+  TLines lines = SectionLines(model, &WriteDegreeOfConsolidation);
   const std::string hundred = " 100";
   // Keyword, count, 12 rows, continuation lines of rows 2 and 1, capillary line, end.
   ASSERT_EQ(lines.size(), 18u);
@@ -138,7 +139,7 @@ TEST(GlobalsSectionsTest, DegreeLineWrapsOnlyWhenMoreLayersFollow) {
     TSTGlobals model;
     auto geometry = LayeredGeometry(c.layers);
     model.SetGeometry(std::move(geometry));
-    TLines lines = SectionLines(model, &TSTGlobals::WriteDegreeEarthquake);
+    TLines lines = SectionLines(model, &WriteDegreeEarthquake);
     TLines body(lines.begin() + 1, lines.end() - 1);
     EXPECT_EQ(body, c.body) << c.layers;
   }
@@ -147,7 +148,7 @@ TEST(GlobalsSectionsTest, DegreeLineWrapsOnlyWhenMoreLayersFollow) {
   model.SetGeometry(std::move(geometry));
   model.FTemporaryLoadDegrees->SetValue(2, 55);
   model.FIsCapillaryTemporaryLoads = true;
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteDegreeTemporaryLoads),
+  EXPECT_EQ(SectionLines(model, &WriteDegreeTemporaryLoads),
             (TLines{"[DEGREE TEMPORARY LOADS]", std::string(11, ' ') + "100  55 100 ",
                     "  1    capillary water included", "[END OF DEGREE TEMPORARY LOADS]"}));
 }
@@ -162,7 +163,7 @@ TEST(GlobalsSectionsTest, LoadSections) {
   line.SetDirection(-10);
   line.SetDistributionAngle(30);
   model.AddLineLoad(line);
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteLineLoads),
+  EXPECT_EQ(SectionLines(model, &WriteLineLoads),
             (TLines{"[LINE LOADS]", "  1    =  number of items", "Point", "  12.35  = magnitude",
                     "  -3.00       4.50     = x and y co-ordinate ",
                     " -10.00      30.00     = direction & distr angle", "[END OF LINE LOADS]"}));
@@ -177,7 +178,7 @@ TEST(GlobalsSectionsTest, LoadSections) {
   model.AddUniformLoad(permanent);
   model.AddUniformLoad(temporary);
   EXPECT_EQ(
-      SectionLines(model, &TSTGlobals::WriteUniformLoads),
+      SectionLines(model, &WriteUniformLoads),
       (TLines{"[UNIFORM LOADS]", "  2     = number of items", "Traffic", "  13.00 = magnitude ",
               "  10.00      12.50 = xstart and xend ", "   0.00 = distribution angle ",
               "      1 = permanent load ", "Traffic", "  13.00 = magnitude ",
@@ -190,7 +191,7 @@ TEST(GlobalsSectionsTest, ExternalWaterLevelsFollowTheGeometry) {
   auto geometry = LayeredGeometry(2);
   model.SetGeometry(std::move(geometry));
   EXPECT_EQ(
-      SectionLines(model, &TSTGlobals::WriteExternalWaterLevels),
+      SectionLines(model, &WriteExternalWaterLevels),
       (TLines{"[EXTERNAL WATER LEVELS]", "     0      = No water data used ",
               "  0.00      = Design level ", "  0.30      = Decimate height ",
               "    1     norm = 1/10000 ", "    1 = number of items", "Water data (1)",
@@ -200,11 +201,16 @@ TEST(GlobalsSectionsTest, ExternalWaterLevelsFollowTheGeometry) {
   // Entries beyond the layers are dropped.
   auto smaller = LayeredGeometry(1);
   model.SetGeometry(std::move(smaller));
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteExternalWaterLevels)[10],
-            "   1 - Number of layers ");
-  // Without a geometry the section fails instead of raising.
+  EXPECT_EQ(SectionLines(model, &WriteExternalWaterLevels)[10], "   1 - Number of layers ");
+  // Without a geometry the section cannot be written, and says which it is.
   model.SetGeometry(nullptr);
-  EXPECT_FALSE(WriteSection(model, &TSTGlobals::WriteExternalWaterLevels));
+  TTextFile f = TTextFile::ToMemory();
+  try {
+    WriteExternalWaterLevels(model, f);
+    ADD_FAILURE() << "no error";
+  } catch (const EInputFileWriteError& e) {
+    EXPECT_EQ(e.Message().rfind("Could not write [EXTERNAL WATER LEVELS]: ", 0), 0u) << e.Message();
+  }
 }
 
 TEST(GlobalsSectionsTest, SlipPlaneSections) {
@@ -223,7 +229,7 @@ TEST(GlobalsSectionsTest, SlipPlaneSections) {
   circle.FixedPointX = 15;
   model.SetSlipCircle(circle);
   EXPECT_EQ(
-      SectionLines(model, &TSTGlobals::WriteCircles),
+      SectionLines(model, &WriteCircles),
       (TLines{"[CIRCLES]", "       10.000           20.500      11    X-direction",
               "        2.000            5.000       3    Y-direction",
               "        1.000           -4.000       6    Tangent lines",
@@ -234,7 +240,7 @@ TEST(GlobalsSectionsTest, SlipPlaneSections) {
   lift.IsMultipleTangents = true;
   lift.TangentLevels = {-2, -3.5};
   model.SetSlipLift(lift);
-  TLines lines = SectionLines(model, &TSTGlobals::WriteLiftSlipData);
+  TLines lines = SectionLines(model, &WriteLiftSlipData);
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[5], "        0.000            0.000       1    Y-direction tangent lines");
   EXPECT_EQ(lines[6], "            1" + std::string(28, ' ') + " Automatic grid calculation (1)");
@@ -247,8 +253,8 @@ TEST(GlobalsSectionsTest, SlipPlaneSections) {
   TSTSlipSpencer plane;
   plane.AddPoint({1, -2});
   TTextFile f = TTextFile::ToMemory();
-  model.WriteSpencerSlipData(f, &plane);
-  model.WriteSpencerSlipData(f, nullptr);
+  WriteSpencerSlipData(f, &plane);
+  WriteSpencerSlipData(f, nullptr);
   EXPECT_EQ(f.Text(),
             "            1    Number of points\r\n        1.000           -2.000\r\n"
             "            0    Number of points\r\n");
@@ -265,7 +271,7 @@ TEST(GlobalsSectionsTest, ForbiddenLinesAndGeotextilesAreNumberedByName) {
     line.YEnd = 4;
     model.AddForbiddenLine(line);
   }
-  TLines lines = SectionLines(model, &TSTGlobals::WriteForbiddenLines);
+  TLines lines = SectionLines(model, &WriteForbiddenLines);
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[1], "  4  - Forbidden lines");
   EXPECT_EQ(lines[2], "      1");
@@ -281,7 +287,7 @@ TEST(GlobalsSectionsTest, ForbiddenLinesAndGeotextilesAreNumberedByName) {
   geotextile.XEnd = 8;
   geotextile.ReductionZone = 0.5;
   model.AddGeotextile(geotextile);
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteGeotextiles),
+  EXPECT_EQ(SectionLines(model, &WriteGeotextiles),
             (TLines{"[GEOTEXTILES]", "  1     = number of items", "      1",
                     "      0.00       0.00   = x and y start ",
                     "      8.00       0.00   = x and y end    ",
@@ -292,29 +298,29 @@ TEST(GlobalsSectionsTest, ForbiddenLinesAndGeotextilesAreNumberedByName) {
 TEST(GlobalsSectionsTest, AssessmentSections) {
   TSTGlobals model;
   model.FZonePenalty = 0.5;
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteZonePenalty),
+  EXPECT_EQ(SectionLines(model, &WriteZonePenalty),
             (TLines{"[ZONE PENALTY]", "          0.500 : Penalty for satbility outside zone 1",
                     "[END OF ZONE PENALTY]"}));
   model.FPartialFactorUnitWeight = 1.002;
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WritePartialFactorUnitWeight)[1],
+  EXPECT_EQ(SectionLines(model, &WritePartialFactorUnitWeight)[1],
             "          1.002 : PartialFactor Unit weight");
   model.FEndSectionHalfLength = 25;
   model.FIsEndSectionFrictionUsed = true;
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteEndSection),
+  EXPECT_EQ(SectionLines(model, &WriteEndSection),
             (TLines{"[END SECTION]", "          25.000 = Half length of the section",
                     "          1  Use friction end section ", "[END OF END SECTION]"}));
 
   TSTGroup group;
   group.Name = std::string(25, 'a') + "bcdef";
   model.AddSoilGroup(group);
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteSoilGroups),
+  EXPECT_EQ(SectionLines(model, &WriteSoilGroups),
             (TLines{"[SOILGROUPS]", "  1    - Number of soilgroups", std::string(25, 'a'),
                     "[END OF SOILGROUPS]"}));
 
   auto settings = std::make_unique<TDProjectSettings>();
   settings->Texts = {"One", "Two", "Three", "Id", "", "", ""};
   model.SetProjectSettings(std::move(settings));
-  EXPECT_EQ(SectionLines(model, &TSTGlobals::WriteRunIdentificationTitles),
+  EXPECT_EQ(SectionLines(model, &WriteRunIdentificationTitles),
             (TLines{"[RUN IDENTIFICATION TITLES]", "One", "Two", "Three",
                     "[END OF RUN IDENTIFICATION TITLES]"}));
 }
@@ -326,25 +332,19 @@ TEST(GlobalsTest, ModelOwnsWhatIsAttached) {
   auto soils = std::make_unique<TDSoilList>();
   TDSoilList* soilsAddress = soils.get();
   geometry->SoilList = soilsAddress;
-  auto globals = std::make_unique<TDGlobals>();
-  globals->FileName = "in.sti";
   model->SetSoilList(std::move(soils));
   model->SetGeometry(std::move(geometry));
   model->SetProjectSettings(std::make_unique<TDProjectSettings>());
-  model->SetKerrowGlobals(std::move(globals));
   EXPECT_EQ(model->FGeometry.get(), geometryAddress);
   EXPECT_EQ(model->FSoilList.get(), soilsAddress);
-  EXPECT_EQ(model->FKerrowGlobals->FileName, "in.sti");
   EXPECT_NE(model->FProjectSettings, nullptr);
   // The external water levels follow the geometry attached.
-  EXPECT_EQ(SectionLines(*model, &TSTGlobals::WriteExternalWaterLevels)[10],
-            "   3 - Number of layers ");
+  EXPECT_EQ(SectionLines(*model, &WriteExternalWaterLevels)[10], "   3 - Number of layers ");
   // A replaced soil list takes the geometry's reference along instead of
   // leaving it dangling; a replaced geometry is followed by the water levels.
   model->SetSoilList(std::make_unique<TDSoilList>());
   EXPECT_EQ(model->FGeometry->SoilList, model->FSoilList.get());
   model->SetGeometry(LayeredGeometry(1));
-  EXPECT_EQ(SectionLines(*model, &TSTGlobals::WriteExternalWaterLevels)[10],
-            "   1 - Number of layers ");
+  EXPECT_EQ(SectionLines(*model, &WriteExternalWaterLevels)[10], "   1 - Number of layers ");
   model.reset();  // the sanitizer checks that everything attached is freed once
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/temp_folder.h"
+#include "stability/input_file_writer.h"
 #include "stability/reading_model.h"
 #include "stability/rich_model.h"
 #include "support/mutation.h"
@@ -12,8 +13,8 @@
 namespace {
 
 std::string WrittenRichFile(TTempFolder& folder) {
-  auto model = RichModel(folder.File("rich.sti"));
-  EXPECT_TRUE(model->SaveInputFile("Pendra", "18.2.2.1", ""));
+  auto model = RichModel();
+  WriteInputFile(*model, folder.File("rich.sti"), "Pendra", "18.2.2.1", "");
   std::ifstream in(folder.File("rich.sti"), std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -44,11 +45,10 @@ TEST(InputFileReaderRobustness, DamagedFilesReadOrFailCleanly) {
       std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
       out << text;
     }
-    auto model = CreateReadingModel(fileName);
-    model->OnReadError = [](TSTGlobals&, const std::string&) {};
-    model->ReadInputFile();
+    auto model = CreateReadingModel();
+    ReadInputFile(*model, fileName);
     TTextFile f = TTextFile::ToMemory();
-    model->WriteSections(f);
+    WriteSections(*model, f);
   };
   CheckReaderRobustness(original, read, mutator, 400, 7);
 }

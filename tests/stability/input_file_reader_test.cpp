@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/file_version.h"
 #include "core/keywords.h"
 #include "geometry/geometry.h"
 #include "platform/temp_folder.h"
@@ -17,6 +18,7 @@
 #include "soil/soil_list.h"
 #include "soil/stress_curve.h"
 #include "stability/globals.h"
+#include "stability/input_file_writer.h"
 #include "stability/reading_model.h"
 #include "stability/rich_model.h"
 #include "stability/stability_test_support.h"
@@ -32,18 +34,20 @@ class InputFileReaderTest : public ::testing::Test {
   TTempFolder folder;
   std::vector<std::string> errors;
   std::vector<std::string> messages;
+  TSTReadReport report;  // of the file read last
 
   void SetUp() override {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
   }
 
-  // The model read from fileName; section errors and notices are collected.
+  // The model read from fileName; the messages of its section errors and its
+  // notices are collected.
   std::unique_ptr<TSTGlobals> Read(const std::string& fileName) {
-    auto model = CreateReadingModel(fileName);
-    model->OnReadError = [this](TSTGlobals&, const std::string& m) { errors.push_back(m); };
-    model->OnReadMessage = [this](TSTGlobals&, const std::string& m) { messages.push_back(m); };
-    model->ReadInputFile();
-    return model;
+    TSTReadModel read = ReadModelFile(fileName);
+    report = std::move(read.Report);
+    for (const TSTSectionReadError& error : report.SectionErrors) errors.push_back(error.Message);
+    for (const std::string& notice : report.Notices) messages.push_back(notice);
+    return std::move(read.Model);
   }
 
   std::unique_ptr<TSTGlobals> ReadText(const std::string& text,
@@ -56,8 +60,7 @@ class InputFileReaderTest : public ::testing::Test {
   // written, is left out.
   TLines Written(const TSTGlobals& model) {
     const std::string fileName = folder.File("written.sti");
-    model.FKerrowGlobals->FileName = fileName;
-    EXPECT_TRUE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
+    WriteInputFile(model, fileName, "Pendra", "18.2.2.1", "");
     return WithoutFileNameLine(SplitLines(ReadBytes(fileName)));
   }
 
@@ -123,7 +126,7 @@ TEST_F(InputFileReaderTest, EveryFileOfTheTestDataReadsBackToTheSameBytes) {
 // The sections the builder leaves at their defaults, each with other values:
 // loads, reinforcements, slip planes, nails, groups and the option sets.
 TEST_F(InputFileReaderTest, EverySectionReadsBackToTheSameBytes) {
-  auto source = RichModel(folder.File("rich.sti"));
+  auto source = RichModel();
   const std::string text = TextOf(*source);
   auto model = ReadText(text);
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -134,12 +137,12 @@ TEST_F(InputFileReaderTest, EverySectionReadsBackToTheSameBytes) {
   EXPECT_EQ(model->FSlipLift->TangentLevels, (std::vector<double>{-10, -7, -4}));
   EXPECT_EQ(model->FNails->Count(), 1);
   EXPECT_EQ(model->FProjectSettings->Texts[1], "[draft]");
-  ASSERT_EQ(model->FLiftPLLines->Layers.size(), 12u);
+  ASSERT_EQ(report.LayerPLLines.size(), 12u);
   EXPECT_EQ(model->FEarthquakeDegrees->Value(11), 20);
   EXPECT_EQ(model->FConsolidationDegrees->Value(1, 12), 40);
-  EXPECT_EQ(model->FLiftPLLines->Layers[2].PLTop, 3);
-  ASSERT_EQ(model->FYieldStresses.size(), 1u);
-  EXPECT_EQ(model->FYieldStresses[0].YieldStress, 40);
+  EXPECT_EQ(report.LayerPLLines[2].PLTop, 3);
+  ASSERT_EQ(model->FMeasuredYieldStress->Points().size(), 1u);
+  EXPECT_EQ(model->FMeasuredYieldStress->Points()[0].YieldStress, 40);
   // A current file keeps the dilatancy of its soils.
   EXPECT_EQ(model->FSoilList->Soils(0)->SoilDilatancy, 5);
 }
@@ -147,7 +150,7 @@ TEST_F(InputFileReaderTest, EverySectionReadsBackToTheSameBytes) {
 // Keyword lines in lower case, and the uniform loads under their older
 // spelling with a blank before the bracket, read like the usual form.
 TEST_F(InputFileReaderTest, KeywordsInAnyCaseAndTheOlderUniformLoadSpelling) {
-  const std::string text = TextOf(*RichModel(folder.File("rich.sti")));
+  const std::string text = TextOf(*RichModel());
   auto lower = ReadText(EditKeywordLines(text, [](const std::string& l) { return LowerCase(l); }));
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(JoinLines(Written(*lower)), text);
@@ -162,15 +165,19 @@ TEST_F(InputFileReaderTest, KeywordsInAnyCaseAndTheOlderUniformLoadSpelling) {
 // the Uplift-Van notice, the dilatancy that followed the friction angle, and
 // the zone plot data without the width of the rest profile.
 TEST_F(InputFileReaderTest, OlderFilesByTheirVersionBlock) {
-  const std::string text = TextOf(*RichModel(folder.File("rich.sti")));
+  const std::string text = TextOf(*RichModel());
   auto withVersion = [&](const std::string& entry) {
     std::string edited = ReplaceText(text, "Pendra=1009\r\n", entry);
     return edited;
   };
 
   auto rolva = ReadText(withVersion("Rolva=1004\r\n"));
-  EXPECT_EQ(rolva->FModelVersion, 1004);
-  EXPECT_EQ(rolva->FFileVersion.GetVersion("Rolva"), -1);
+  EXPECT_EQ(report.Versions.Model, 1004);
+  // The former name is mapped, not kept beside the current one.
+  const TLines& entries = report.Versions.Entries;
+  EXPECT_EQ(std::count(entries.begin(), entries.end(), "Pendra=1004"), 1);
+  EXPECT_TRUE(std::none_of(entries.begin(), entries.end(),
+                           [](const std::string& e) { return e.rfind("Rolva", 0) == 0; }));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             "This file was created with an older version that has a different implementation of "
@@ -186,9 +193,8 @@ TEST_F(InputFileReaderTest, OlderFilesByTheirVersionBlock) {
   noBlock.erase(begin, end + 20 - begin);
   messages.clear();
   auto unversioned = ReadText(noBlock);
-  for (int version : {unversioned->FModelVersion, unversioned->FSoilVersion,
-                      unversioned->FGeometryVersion, unversioned->FStressCurveVersion,
-                      unversioned->FBondStressVersion, unversioned->FYieldStressVersion})
+  const TSTReadVersions& v = report.Versions;
+  for (int version : {v.Model, v.Soil, v.Geometry, v.StressCurve, v.BondStress, v.YieldStress})
     EXPECT_EQ(version, -1);
   EXPECT_EQ(unversioned->FSoilList->Soils(0)->SoilDilatancy, 30);
   EXPECT_EQ(messages.size(), 1u);
@@ -341,16 +347,18 @@ TEST_F(InputFileReaderTest, AGeometrySectionCutShortIsReported) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[1], "Input file read error: The file ends before [END OF GEOMETRY DATA]");
   EXPECT_EQ(cut->FGeometry->LayerCount(), 3);
-  ASSERT_EQ(cut->FSectionReadErrors.size(), 2u);
-  EXPECT_EQ(cut->FSectionReadErrors[0].Keyword, "[UNIT WEIGHT WATER]");
-  EXPECT_EQ(cut->FSectionReadErrors[0].Reason, "Invalid numeric input");
-  EXPECT_EQ(cut->FSectionReadErrors[1].Keyword, "[GEOMETRY DATA]");
-  EXPECT_EQ(cut->FSectionReadErrors[1].Reason, "The file ends before [END OF GEOMETRY DATA]");
+  ASSERT_EQ(report.SectionErrors.size(), 2u);
+  EXPECT_EQ(report.SectionErrors[0].Keyword, "[UNIT WEIGHT WATER]");
+  EXPECT_EQ(report.SectionErrors[0].Reason, "Invalid numeric input");
+  EXPECT_EQ(report.SectionErrors[1].Keyword, "[GEOMETRY DATA]");
+  EXPECT_EQ(report.SectionErrors[1].Reason, "The file ends before [END OF GEOMETRY DATA]");
+  EXPECT_TRUE(report.Complete);
 
   errors.clear();
   auto complete = ReadText(whole);
   EXPECT_TRUE(errors.empty());
-  EXPECT_TRUE(complete->FSectionReadErrors.empty());
+  EXPECT_TRUE(report.SectionErrors.empty());
+  EXPECT_EQ(complete->FGeometry->LayerCount(), 3);
 }
 
 // The reference level sections whose failure ends the reading, and the
@@ -361,7 +369,10 @@ TEST_F(InputFileReaderTest, SectionsWhoseFailureEndsTheReading) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Error reading [MEASUREMENTS]\n\rPlease select other file.");
   EXPECT_EQ(measurements->FZonePenalty, 0.0);
-  EXPECT_EQ(measurements->FLiftPLLines, nullptr);
+  EXPECT_FALSE(report.Complete);
+  EXPECT_TRUE(report.LayerPLLines.empty());
+  ASSERT_EQ(report.SectionErrors.size(), 1u);
+  EXPECT_EQ(report.SectionErrors[0].Reason.rfind("Error reading [MEASUREMENTS]: ", 0), 0u);
 
   errors.clear();
   const std::string current = "[VERSION]\r\nPendra=1009\r\n[END OF VERSION]\r\n\r\n";
@@ -386,12 +397,10 @@ TEST_F(InputFileReaderTest, SectionsWhoseFailureEndsTheReading) {
 }
 
 TEST_F(InputFileReaderTest, FileThatCannotBeReadOrLacksItsVersionEnd) {
-  auto model = CreateReadingModel(folder.File("missing.sti"));
-  EXPECT_THROW(model->ReadInputFile(), EInOutError);
+  EXPECT_THROW(ReadModelFile(folder.File("missing.sti")), EInOutError);
   WriteBytes(folder.File("in.sti"), "[VERSION]\r\nPendra=1009\r\n");
-  auto damaged = CreateReadingModel(folder.File("in.sti"));
-  EXPECT_THROW(damaged->ReadInputFile(), EFileVersionError);
+  EXPECT_THROW(ReadModelFile(folder.File("in.sti")), EFileVersionError);
   TSTGlobals bare;
-  EXPECT_EQ(AssertionMessage([&] { bare.ReadInputFile(); }),
-            "FKerrowGlobals has not been initialized!");
+  EXPECT_EQ(AssertionMessage([&] { ReadInputFile(bare, folder.File("in.sti")); }),
+            "FGeometry has not been initialized!");
 }

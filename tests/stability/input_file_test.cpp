@@ -14,6 +14,7 @@
 #include "platform/temp_folder.h"
 #include "soil/soil_list.h"
 #include "stability/globals.h"
+#include "stability/input_file_writer.h"
 #include "stability/stability_test_support.h"
 #include "support/test_paths.h"
 #include "support/test_text.h"
@@ -28,6 +29,7 @@ class InputFileTest : public ::testing::Test {
  protected:
   TTempFolder folder;
   TSTGlobals model;
+  std::string fileName = folder.File("out.sti");
 
   void SetUp() override {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
@@ -43,20 +45,22 @@ class InputFileTest : public ::testing::Test {
     settings->Texts[0] = "Dike section 12";
     settings->Texts[1] = "Design";
     settings->Texts[2] = "";
-    auto globals = std::make_unique<TDGlobals>();
-    globals->FileName = folder.File("out.sti");
     m.SetSoilList(std::make_unique<TDSoilList>());
     m.SetGeometry(std::move(geometry));
     m.SetProjectSettings(std::move(settings));
-    m.SetKerrowGlobals(std::move(globals));
   }
 
-  std::string& FileName() { return model.FKerrowGlobals->FileName; }
+  std::string& FileName() { return fileName; }
+
+  void Save(const std::string& programName, const std::string& programVersion,
+            const std::string& company) {
+    WriteInputFile(model, fileName, programName, programVersion, company);
+  }
 
   // The sections between the header and the end marker.
   TLines Sections() {
     TTextFile f = TTextFile::ToMemory();
-    EXPECT_TRUE(model.WriteSections(f));
+    EXPECT_NO_THROW(WriteSections(model, f));
     return SplitLines(f.Text());
   }
 
@@ -83,9 +87,8 @@ TEST_F(InputFileTest, FreshModelMatchesTheReviewedFile) {
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
   FileName() = "fresh_model.sti";
-  bool saved = model.SaveInputFile("Pendra", "18.2.2.1", "");
+  EXPECT_NO_THROW(Save("Pendra", "18.2.2.1", ""));
   std::filesystem::current_path(previous);
-  ASSERT_TRUE(saved);
   std::string actual = ReadBytes(folder.File("fresh_model.sti"));
   std::string golden = ReadBytes(TestDataDir() + "/stability/fresh_model.sti");
   if (actual != golden) {
@@ -113,7 +116,7 @@ TEST_F(InputFileTest, WritingLeavesTheModelAsItIs) {
 }
 
 TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
-  ASSERT_TRUE(model.SaveInputFile("", "", "Acme"));
+  ASSERT_NO_THROW(Save("", "", "Acme"));
   TLines lines = SplitLines(ReadBytes(FileName()));
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines[0], "Input file for " + ProgramName() + " : Stability of earth slopes.");
@@ -130,7 +133,7 @@ TEST_F(InputFileTest, HeaderBlockAndEndMarker) {
   EXPECT_EQ(lines.back(), "[END OF INPUT FILE]");
   EXPECT_EQ(FolderEntries(), TLines{"out.sti"});
 
-  ASSERT_TRUE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
+  ASSERT_NO_THROW(Save("Pendra", "18.2.2.1", ""));
   lines = SplitLines(ReadBytes(FileName()));
   EXPECT_EQ(lines[2], "COMPANY    : ");
   EXPECT_EQ(lines[7], "CREATED BY : Pendra version 18.2.2.1");
@@ -176,7 +179,7 @@ TEST_F(InputFileTest, ConditionalSectionsFollowTheirThresholds) {
     Attach(fresh);
     c.set(fresh);
     TTextFile f = TTextFile::ToMemory();
-    EXPECT_TRUE(fresh.WriteSections(f)) << c.name;
+    EXPECT_NO_THROW(WriteSections(fresh, f)) << c.name;
     EXPECT_EQ(HasLine(SplitLines(f.Text()), c.keyword), c.written) << c.name;
   }
 }
@@ -250,42 +253,32 @@ TEST_F(InputFileTest, SectionsStandInTheirFixedOrder) {
 TEST_F(InputFileTest, ModelWithoutGeometryWritesNothing) {
   WriteBytes(FileName(), "previous");
   model.SetGeometry(nullptr);
-  EXPECT_FALSE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
+  EXPECT_THROW(Save("Pendra", "18.2.2.1", ""), EInputFileWriteError);
   EXPECT_EQ(ReadBytes(FileName()), "previous");
   EXPECT_EQ(FolderEntries(), TLines{"out.sti"});
 }
 
-TEST_F(InputFileTest, MissingLibraryGlobalsIsAFatalCheck) {
-  model.FKerrowGlobals = nullptr;
-  try {
-    model.SaveInputFile("", "", "");
-    ADD_FAILURE() << "no error";
-  } catch (const EAssertionFailed& e) {
-    EXPECT_EQ(e.Message(), "FKerrowGlobals has not been initialized!");
-  }
-}
-
-TEST_F(InputFileTest, ChainFailureReturnsFalseAndLeavesNoFile) {
+TEST_F(InputFileTest, ASectionThatFailsStopsTheWritingAndLeavesNoFile) {
   // The external water levels lose their geometry: that section fails, the
-  // chain stops, and no part of the file stays on disk, nor an older one.
+  // writing stops, and no part of the file stays on disk, nor an older one.
   WriteBytes(FileName(), "previous");
   model.FExternalWaterLevels->SetGeometry(nullptr);
-  EXPECT_FALSE(model.SaveInputFile("Pendra", "18.2.2.1", ""));
+  EXPECT_THROW(Save("Pendra", "18.2.2.1", ""), EInputFileWriteError);
   EXPECT_TRUE(FolderEntries().empty());
 
-  // In memory the chain stops inside the failing section.
+  // In memory the writing stops inside the failing section.
   TTextFile f = TTextFile::ToMemory();
-  EXPECT_FALSE(model.WriteSections(f));
+  EXPECT_THROW(WriteSections(model, f), EInputFileWriteError);
   TLines lines = SplitLines(f.Text());
   EXPECT_EQ(lines.back(), "    1     norm = 1/10000 ");
   EXPECT_FALSE(HasLine(lines, SectionKeywords().ModelFactor));
   EXPECT_FALSE(HasLine(lines, SectionKeywords().NailTypeDefaults));
 }
 
-// The single-value and assessment sections catch an error while writing and
-// fail instead: the chain stops there and nothing after it is written. Other
-// sections let the error through.
-TEST_F(InputFileTest, CatchingSectionsStopTheChainOthersRaise) {
+// The single-value and assessment sections turn an error while writing into
+// the writer's own error naming the section: the writing stops there and
+// nothing after it is written. Other sections let the error through as it is.
+TEST_F(InputFileTest, FailingSectionsNameThemselvesOthersRaiseAsTheyAre) {
   struct Case {
     std::string name;
     std::function<void(TSTGlobals&)> set;
@@ -314,7 +307,12 @@ TEST_F(InputFileTest, CatchingSectionsStopTheChainOthersRaise) {
     Attach(fresh);
     c.set(fresh);
     TTextFile f = TTextFile::ToMemory();
-    EXPECT_FALSE(fresh.WriteSections(f)) << c.name;
+    try {
+      WriteSections(fresh, f);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const EInputFileWriteError& e) {
+      EXPECT_EQ(e.Message().rfind("Could not write " + c.failing + ": ", 0), 0u) << e.Message();
+    }
     TLines lines = SplitLines(f.Text());
     EXPECT_TRUE(HasLine(lines, c.failing)) << c.name;
     EXPECT_FALSE(HasLine(lines, c.next)) << c.name;
@@ -323,19 +321,25 @@ TEST_F(InputFileTest, CatchingSectionsStopTheChainOthersRaise) {
 
   model.FUnitWeightWater = nan;
   TTextFile f = TTextFile::ToMemory();
-  EXPECT_THROW(model.WriteSections(f), EError);
+  try {
+    WriteSections(model, f);
+    ADD_FAILURE() << "no error";
+  } catch (const EInputFileWriteError& e) {
+    ADD_FAILURE() << "taken for a failing section: " << e.Message();
+  } catch (const EError&) {
+  }
 }
 
 TEST_F(InputFileTest, ErrorsWhileWritingPropagateAndLeaveNoFile) {
   model.FSoilList = nullptr;
-  EXPECT_THROW(model.SaveInputFile("Pendra", "18.2.2.1", ""), EAssertionFailed);
+  EXPECT_THROW(Save("Pendra", "18.2.2.1", ""), EAssertionFailed);
   EXPECT_TRUE(FolderEntries().empty());
 }
 
 TEST_F(InputFileTest, UncreatableFileRaisesAnInputOutputError) {
   FileName() = folder.File("missing/out.sti");
   try {
-    model.SaveInputFile("Pendra", "18.2.2.1", "");
+    Save("Pendra", "18.2.2.1", "");
     ADD_FAILURE() << "no error";
   } catch (const EInOutError& e) {
     EXPECT_NE(e.Message().find(FileName()), std::string::npos) << e.Message();

@@ -6,8 +6,8 @@
 #include "stability/reading_model.h"
 #include "stability/stability_test_support.h"
 
-std::unique_ptr<TSTGlobals> RichModel(const std::string& fileName) {
-  auto model = CreateReadingModel(fileName);
+std::unique_ptr<TSTGlobals> RichModel() {
+  auto model = CreateReadingModel();
   // More than ten layers: the degree sections continue on a second line.
   auto geometry = LayeredGeometry(12);
   for (int layer = 1; layer <= 12; ++layer) {

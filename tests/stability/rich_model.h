@@ -8,4 +8,4 @@
 // A model ready to be written to fileName, with something other than the
 // default in every section the builder's files leave at their defaults:
 // loads, reinforcements, slip planes, nails, soil groups, the option sets.
-std::unique_ptr<TSTGlobals> RichModel(const std::string& fileName);
+std::unique_ptr<TSTGlobals> RichModel();

@@ -98,6 +98,32 @@ TEST(SlipLiftTest, SwapGridsExchangesEveryGridMember) {
   EXPECT_EQ(lift.RightGridYTop, 4);
 }
 
+// A grid set as one value lands on the definition's own members, with its
+// counts kept within their limits, and reads back as one value.
+TEST(SlipGridTest, GridsAsOneValue) {
+  TSTSlipCircle circle;
+  circle.SetGrid({1, 2, -3, 4, 60, 0});
+  EXPECT_EQ(circle.GridXLeft, 1);
+  EXPECT_EQ(circle.GridYBottom, -3);
+  EXPECT_EQ(circle.GridXCount(), 50);
+  EXPECT_EQ(circle.GridYCount(), 1);
+  const TSTGrid back = circle.Grid();
+  EXPECT_EQ(back.XRight, 2);
+  EXPECT_EQ(back.YTop, 4);
+  EXPECT_EQ(back.PointCount(), 50);
+
+  TSTSlipLift lift;
+  lift.SetLeftGrid({1, 2, 3, 4, 5, 6});
+  lift.SetRightGrid({10, 20, 30, 40, 7, 8});
+  EXPECT_EQ(lift.LeftGridYTop, 4);
+  EXPECT_EQ(lift.RightGridXLeft, 10);
+  EXPECT_EQ(lift.RightGridYCount(), 8);
+  EXPECT_EQ(lift.LeftGrid().XCount, 5);
+  EXPECT_EQ(lift.RightGrid().YBottom, 30);
+  EXPECT_EQ(lift.LeftGridPointCount(), 30);
+  EXPECT_EQ(lift.RightGridPointCount(), 56);
+}
+
 TEST(SlipSpencerTest, HoldsAtMostOneHundredPoints) {
   TSTSlipSpencer plane;
   EXPECT_EQ(plane.Point(1), nullptr);

@@ -28,13 +28,8 @@ std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels)
 }
 
 std::vector<std::string> SectionLines(const TSTGlobals& model,
-                                      bool (TSTGlobals::*writer)(TTextFile&) const) {
+                                      void (*writer)(const TSTGlobals&, TTextFile&)) {
   TTextFile f = TTextFile::ToMemory();
-  EXPECT_TRUE((model.*writer)(f));
+  writer(model, f);
   return SplitLines(f.Text());
-}
-
-bool WriteSection(const TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&) const) {
-  TTextFile f = TTextFile::ToMemory();
-  return (model.*writer)(f);
 }

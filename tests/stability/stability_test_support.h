@@ -16,6 +16,4 @@ std::unique_ptr<TDGeometry> LayeredGeometryAt(const std::vector<double>& levels)
 
 // The lines a section writer of the model produced, without their CR LF.
 std::vector<std::string> SectionLines(const TSTGlobals& model,
-                                      bool (TSTGlobals::*writer)(TTextFile&) const);
-// The result of a section writer.
-bool WriteSection(const TSTGlobals& model, bool (TSTGlobals::*writer)(TTextFile&) const);
+                                      void (*writer)(const TSTGlobals&, TTextFile&));
