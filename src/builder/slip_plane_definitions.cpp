@@ -13,15 +13,11 @@
 #include "builder/tangent_lines.h"
 #include "builder/top_surface.h"
 #include "builder/uplift_van_grids.h"
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
+#include "stability/calculation_options.h"
 
 namespace {
-
-// Dike top X values below this count as not given.
-constexpr double kDikeTopTolerance = 0.0001;
-// The model's search method codes.
-constexpr std::uint8_t kGridSearch = 0;
-constexpr std::uint8_t kGeneticSearch = 1;
 
 const TCharacteristicPoint& PointOf(const TSTDCreateRolvaProject& builder,
                                     TCharacteristicPointType type) {
@@ -100,8 +96,8 @@ TDikeTopReference DikeTopReference(const TSTDCreateRolvaProject& builder,
   }
   const TZoneAreas& zones = builder.FZoneAreas;
   if (builder.FZonesType == TZonesType::ZoneAreas ||
-      std::fabs(zones.XCoordinateDikeTopAtRiver) >= kDikeTopTolerance ||
-      std::fabs(zones.XCoordinateDikeTopAtPolder) >= kDikeTopTolerance)
+      std::fabs(zones.XCoordinateDikeTopAtRiver) >= DikeTopTolerance ||
+      std::fabs(zones.XCoordinateDikeTopAtPolder) >= DikeTopTolerance)
     return {builder.FGridPosition == TGridPosition::Left ? zones.XCoordinateDikeTopAtRiver
                                                          : zones.XCoordinateDikeTopAtPolder,
             false};
@@ -136,7 +132,7 @@ void CreateSlipPlaneDefinitions(TSTDCreateRolvaProject& builder, TSTDGlobals& mo
   const bool isUpliftVan = calculationModel == TCalculationModel::UpliftVan;
   if (!isBishop && !isUpliftVan) return;
   const std::uint8_t searchMethod = model.FCalculationOptions->SearchMethod;
-  if (searchMethod == kGeneticSearch) {
+  if (searchMethod == kGeneticSearchMethod) {
     if (builder.FGridPosition == TGridPosition::Left)
       throw ECreateRolvaProject(
           "Grid creation for left side stability not yet implemented for genetic algorithm");
@@ -146,7 +142,7 @@ void CreateSlipPlaneDefinitions(TSTDCreateRolvaProject& builder, TSTDGlobals& mo
       CreateUpliftVanGeneticArea(model);
     return;
   }
-  if (searchMethod != kGridSearch) return;
+  if (searchMethod != kGridSearchMethod) return;
   const TDikeTopReference reference = DikeTopReference(builder, ModelGeometry(model));
   if (isBishop)
     CreateBishopGrid(builder, model, reference);
