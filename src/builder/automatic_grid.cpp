@@ -7,14 +7,13 @@
 
 #include "builder/search_counts.h"
 #include "builder/top_surface.h"
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
 
 namespace {
 
-// A reference X this close to NoReferenceX means none was given.
-constexpr double kReferenceTolerance = 0.0001;
 // Grids keep this far inside the ends of the surface.
 constexpr double kEdgeMargin = 0.01;
 // The lowest circle centres lie this far above the crest.
@@ -148,7 +147,7 @@ std::unique_ptr<TSTDGlobals> TSTDGlobals::CreateWithOwnObjects() {
 bool TSTDGlobals::CreateAutomaticGrid(bool isTangentLines, bool isFixedPoint,
                                       std::uint8_t upliftVanOption, double referenceX,
                                       double maximumWidth) {
-  if (std::fabs(referenceX - NoReferenceX) >= kReferenceTolerance) {
+  if (std::fabs(referenceX - NoReferenceX) >= GridReferenceTolerance) {
     FLastUpliftPointX = referenceX;
     FIsLastUpliftPointUsed = true;
   }

@@ -5,13 +5,10 @@
 #include <algorithm>
 
 #include "builder/builder_error.h"
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
 
 namespace {
-
-// The check allows a boundary to stop a little short of the limit: its
-// curves end on the millimetre grid, the limit need not.
-constexpr double LimitCheckFactor = 1.1;
 
 // The smallest X where a first curve ends, minus the tolerance; the largest
 // X where a last curve starts, plus the tolerance.

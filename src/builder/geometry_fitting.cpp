@@ -4,16 +4,14 @@
 #include "builder/builder_error.h"
 #include "builder/geometry_cut.h"
 #include "builder/geometry_extension.h"
+#include "core/tolerances.h"
 
 namespace {
 
-// A geometry must overlap the surface line by more than this to be fitted.
-constexpr double OutsideMargin = 0.01;
-
 void CheckOverlap(const TDGeometry& geometry, double left, double right) {
-  if (!(geometry.RightLimit() - OutsideMargin > left))
+  if (!(geometry.RightLimit() - FitOverlapMargin > left))
     throw ECreateRolvaProject("Geometry is completely left of Surface Line.");
-  if (geometry.LeftLimit() - OutsideMargin >= right)
+  if (geometry.LeftLimit() - FitOverlapMargin >= right)
     throw ECreateRolvaProject("Geometry is completely right of Surface Line.");
 }
 

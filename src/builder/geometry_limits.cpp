@@ -1,16 +1,11 @@
 // The horizontal limits of the stability geometry.
 #include "builder/geometry_limits.h"
 
-namespace {
-
-// Stands for a limit that does not constrain anything yet.
-constexpr double UnlimitedCoordinate = 99999999.999;
-
-}  // namespace
+#include "core/tolerances.h"
 
 void OpenGeometryLimits(TDGeometry& geometry) {
-  geometry.ExtendLeft(-UnlimitedCoordinate);
-  geometry.ExtendRight(UnlimitedCoordinate);
+  geometry.ExtendLeft(-GeometryLimit);
+  geometry.ExtendRight(GeometryLimit);
 }
 
 void SetLimitsToSurfaceLine(TDGeometry& geometry, const TSurfacePoints& surface) {

@@ -6,13 +6,11 @@
 #include <string>
 
 #include "builder/builder_error.h"
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
 #include "platform/numbers.h"
 
 namespace {
-
-// How far a PL line's end may lie from the surface line's end, in X.
-constexpr double PLLineEndTolerance = 0.0005;
 
 bool IsPLLineDefined(const TExternalPLLines& plLines, std::size_t index) {
   return index < plLines.PLLines.size() && !plLines.PLLines[index].Points.empty();
@@ -56,8 +54,8 @@ void CheckSurfaceLineWidth(const TSurfacePoints& surface) {
 void CheckPLLineEnds(const TExternalPLLines& plLines, const TSurfacePoints& surface) {
   for (const TExternalPLLine& line : plLines.PLLines) {
     if (line.Points.empty()) continue;
-    if (!(std::fabs(surface.front().X - line.Points.front().X) < PLLineEndTolerance) ||
-        !(std::fabs(surface.back().X - line.Points.back().X) < PLLineEndTolerance))
+    if (!(std::fabs(surface.front().X - line.Points.front().X) < PLLineEndInputTolerance) ||
+        !(std::fabs(surface.back().X - line.Points.back().X) < PLLineEndInputTolerance))
       throw ECreateRolvaProject("One or more PL-Lines not inside geometry boundaries");
   }
 }

@@ -8,15 +8,12 @@
 
 #include "builder/aquifers.h"
 #include "builder/builder_error.h"
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
 #include "geometry/poly_line.h"
 
 namespace {
-
-// A cross-section is taken this far right of a surface point, so that it
-// shows the layers of the surface segment that starts there.
-constexpr double ProbeOffset = 0.01;
 
 // The aquifer groups of one cross-section, as cross-section layer indices
 // (0 = top). With one group the upper and the lower group are the same.
@@ -154,8 +151,8 @@ TLayerWorkTables AnalyseLayers(TDGeometry& geometry, TIntrusionVerticalWaterPres
   ToPolyLine(*geometry.BoundaryAt(geometry.BoundaryCount() - 1), surface);
   TKeepProfile keep(geometry);
   for (int i = 0; i < surface.Count(); ++i) {
-    const TCrossSection section(geometry,
-                                std::min(surface.Get(i).X + ProbeOffset, geometry.RightLimit()));
+    const TCrossSection section(
+        geometry, std::min(surface.Get(i).X + SectionProbeOffset, geometry.RightLimit()));
     const TAquiferGroups groups = FindAquiferGroups(section.Layers(), geometry.SoilList);
     MarkAquiferGroups(section, groups, tables);
     CheckInBetweenAquifer(section, groups, penetrationLength);

@@ -61,7 +61,7 @@ void SetGeneticAlgorithm(TDGeneticAlgorithmOptions& options, int population, int
 }
 
 std::uint8_t SearchMethodCode(TSearchMethod method) {
-  return method == TSearchMethod::GeneticAlgorithm ? 1 : 0;
+  return method == TSearchMethod::GeneticAlgorithm ? kGeneticSearchMethod : kGridSearchMethod;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "builder/builder_error.h"
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
 
@@ -27,7 +28,7 @@ TLimits BoundaryLimits(const TDGeometry& geometry) {
 }
 
 bool FarFrom(double x, double limit) {
-  return RoundCoordinate(std::fabs(x - limit)) >= PLLineEndTolerance;
+  return RoundCoordinate(std::fabs(x - limit)) >= PLLineEndSnapTolerance;
 }
 
 }  // namespace

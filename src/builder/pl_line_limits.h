@@ -2,10 +2,6 @@
 
 class TDGeometry;
 
-// How far the end of a PL line may lie from the geometry's limit and still
-// be moved onto it.
-inline constexpr double PLLineEndTolerance = 0.002;
-
 // Moves the first point of every PL line onto the left limit of the
 // geometry's boundaries and the last point onto their right limit. The limits
 // are taken from the boundaries before any PL line moves, so that a PL line

@@ -4,23 +4,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tolerances.h"
 #include "platform/numbers.h"
 
 namespace {
 
-// Far above any count a definition keeps (50), far below the int range.
-constexpr double kCountLimit = 1000000.0;
-
 int Bounded(double value) {
   if (std::isnan(value)) return 0;
-  return static_cast<int>(std::clamp(value, -kCountLimit, kCountLimit));
+  return static_cast<int>(std::clamp(value, -SearchCountLimit, SearchCountLimit));
 }
 
 }  // namespace
 
 int RoundedCount(double value) {
   if (std::isnan(value)) return 0;
-  return Bounded(RoundHalfEven(std::clamp(value, -kCountLimit, kCountLimit)));
+  return Bounded(RoundHalfEven(std::clamp(value, -SearchCountLimit, SearchCountLimit)));
 }
 
 // The quotient gives the count up to rounding; the corrections make it the
@@ -28,7 +26,7 @@ int RoundedCount(double value) {
 int StepsUpTo(double from, double to, double step) {
   if (!(from < to)) return 0;
   int k = Bounded(std::ceil((to - from) / step));
-  while (k < kCountLimit && from + k * step < to) ++k;
+  while (k < SearchCountLimit && from + k * step < to) ++k;
   while (k > 0 && from + (k - 1) * step >= to) --k;
   return k;
 }
@@ -36,7 +34,7 @@ int StepsUpTo(double from, double to, double step) {
 int StepsDownTo(double from, double to, double step) {
   if (!(from > to)) return 0;
   int k = Bounded(std::ceil((from - to) / step));
-  while (k < kCountLimit && from - k * step > to) ++k;
+  while (k < SearchCountLimit && from - k * step > to) ++k;
   while (k > 1 && from - (k - 1) * step <= to) --k;
   return std::max(k, 1);
 }

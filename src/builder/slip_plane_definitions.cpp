@@ -12,15 +12,11 @@
 #include "builder/tangent_lines.h"
 #include "builder/top_surface.h"
 #include "builder/uplift_van_grids.h"
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
+#include "stability/calculation_options.h"
 
 namespace {
-
-// Dike top X values below this count as not given.
-constexpr double kDikeTopTolerance = 0.0001;
-// The model's search method codes.
-constexpr std::uint8_t kGridSearch = 0;
-constexpr std::uint8_t kGeneticSearch = 1;
 
 const TCharacteristicPoint& PointOf(const TSlipPlaneSettings& settings,
                                     TCharacteristicPointType type) {
@@ -98,8 +94,8 @@ TDikeTopReference DikeTopReference(const TSlipPlaneSettings& settings, const TDG
   }
   const TZoneAreas& zones = settings.ZoneAreas;
   if (settings.ZonesType == TZonesType::ZoneAreas ||
-      std::fabs(zones.XCoordinateDikeTopAtRiver) >= kDikeTopTolerance ||
-      std::fabs(zones.XCoordinateDikeTopAtPolder) >= kDikeTopTolerance)
+      std::fabs(zones.XCoordinateDikeTopAtRiver) >= DikeTopTolerance ||
+      std::fabs(zones.XCoordinateDikeTopAtPolder) >= DikeTopTolerance)
     return {settings.GridPosition == TGridPosition::Left ? zones.XCoordinateDikeTopAtRiver
                                                          : zones.XCoordinateDikeTopAtPolder,
             false};
@@ -134,7 +130,7 @@ void CreateSlipPlaneDefinitions(const TSlipPlaneSettings& settings, TSTDGlobals&
   const bool isUpliftVan = calculationModel == TCalculationModel::UpliftVan;
   if (!isBishop && !isUpliftVan) return;
   const std::uint8_t searchMethod = model.FCalculationOptions->SearchMethod;
-  if (searchMethod == kGeneticSearch) {
+  if (searchMethod == kGeneticSearchMethod) {
     if (settings.GridPosition == TGridPosition::Left)
       throw ECreateRolvaProject(
           "Grid creation for left side stability not yet implemented for genetic algorithm");
@@ -144,7 +140,7 @@ void CreateSlipPlaneDefinitions(const TSlipPlaneSettings& settings, TSTDGlobals&
       CreateUpliftVanGeneticArea(model);
     return;
   }
-  if (searchMethod != kGridSearch) return;
+  if (searchMethod != kGridSearchMethod) return;
   const TDikeTopReference reference = DikeTopReference(settings, ModelGeometry(model));
   if (isBishop)
     CreateBishopGrid(settings, model, reference);

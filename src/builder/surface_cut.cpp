@@ -3,6 +3,7 @@
 
 #include "builder/surface_profile.h"
 #include "builder/surface_walls.h"
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/curve_preparation.h"
 #include "regeneration/regeneration_internal.h"
@@ -10,12 +11,6 @@
 #include "regeneration/surface_pieces.h"
 
 namespace {
-
-// How far above the surface the midpoint of a curve must lie to count as
-// above it: far below the grid step, far above the rounding of the
-// interpolation. A curve whose midpoint lies on the surface (a piece at a
-// crossing that was rounded to the grid) stays.
-constexpr double AboveSurfaceMargin = GeometryTolerance * 1e-3;
 
 // The surface's points and curves join the model's curves; preparing the
 // curves then splits them and the geometry's curves at every crossing.

@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "builder/builder_error.h"
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
 #include "stability/globals.h"
 
 namespace {
 
-// Points closer than this in X form a vertical step of the surface.
-constexpr double kStepTolerance = 0.001;
 // A segment steeper than 1 : 20 belongs to the slope.
 constexpr double kSteepRatio = 20.0;
 
@@ -36,7 +35,7 @@ TTopSurfacePoint ExtremeSurfacePoint(const TDGeometry& geometry, bool highest) {
 int IndexOfReferenceX(TTopSurface& profile, double x) {
   const int last = static_cast<int>(profile.size()) - 1;
   for (int i = 0; i <= last; ++i)
-    if (std::fabs(profile[static_cast<std::size_t>(i)].X - x) <= kStepTolerance) return i;
+    if (std::fabs(profile[static_cast<std::size_t>(i)].X - x) <= SurfaceStepWidth) return i;
   if (x < profile.front().X) return 0;
   if (x > profile.back().X) return last;
   for (int i = 0; i < last; ++i) {
@@ -68,7 +67,7 @@ int FirstLowestIndex(const TTopSurface& profile, int from, int to) {
 
 bool IsSteep(const TTopSurfacePoint& a, const TTopSurfacePoint& b) {
   const double dx = std::fabs(b.X - a.X);
-  return dx > kStepTolerance && dx < kSteepRatio * std::fabs(b.Z - a.Z);
+  return dx > SurfaceStepWidth && dx < kSteepRatio * std::fabs(b.Z - a.Z);
 }
 
 }  // namespace
@@ -115,13 +114,13 @@ TTopSurface CollapsedTopSurface(const TDGeometry& geometry) {
   TTopSurface points = SurfacePoints(geometry);
   TTopSurface kept;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    if (std::fabs(points[i + 1].X - points[i].X) <= kStepTolerance)
+    if (std::fabs(points[i + 1].X - points[i].X) <= SurfaceStepWidth)
       points[i + 1].Z = std::max(points[i + 1].Z, points[i].Z);
     else
       kept.push_back(points[i]);
   }
   if (!points.empty() &&
-      (kept.empty() || std::fabs(points.back().X - kept.back().X) > kStepTolerance))
+      (kept.empty() || std::fabs(points.back().X - kept.back().X) > SurfaceStepWidth))
     kept.push_back(points.back());
   return kept;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
 #include "platform/errors.h"
 
@@ -810,7 +811,7 @@ bool SameLineList(const TDGeometry& g1, const std::vector<TDGeometryBoundary*>& 
     if (a[i]->CurveCount() != b[i]->CurveCount() || a[i]->PLLineAtTop != b[i]->PLLineAtTop ||
         a[i]->PLLineAtBottom != b[i]->PLLineAtBottom ||
         a[i]->UseProbabilisticDefaults != b[i]->UseProbabilisticDefaults ||
-        std::fabs(a[i]->StandardDeviation - b[i]->StandardDeviation) > 1e-12 ||
+        std::fabs(a[i]->StandardDeviation - b[i]->StandardDeviation) > SameDeviation ||
         a[i]->Distribution != b[i]->Distribution)
       return false;
     for (int j = 1; j <= a[i]->CurveCount(); ++j)
@@ -843,9 +844,8 @@ bool TDGeometry::SameLayerNames(const TDGeometry& other) const {
 }
 
 bool TDGeometry::SameLimits(const TDGeometry& other) const {
-  const double tolerance = GeometryTolerance - 1e-5;
-  return std::fabs(RightLimit() - other.RightLimit()) < tolerance &&
-         std::fabs(LeftLimit() - other.LeftLimit()) < tolerance;
+  return std::fabs(RightLimit() - other.RightLimit()) < SameLimitDistance &&
+         std::fabs(LeftLimit() - other.LeftLimit()) < SameLimitDistance;
 }
 
 bool TDGeometry::IsSameGeometry(const TDGeometry& other) const {

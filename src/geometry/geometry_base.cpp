@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "core/tolerances.h"
 #include "platform/numbers.h"
 
 double Interpolate(double x, double x1, double y1, double x2, double y2) {
-  if (std::fabs(x2 - x1) < 1e-15) return (y1 + y2) / 2;
+  if (std::fabs(x2 - x1) < InterpolationSpan) return (y1 + y2) / 2;
   return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
 }
 
 double RoundCoordinate(double value) {
-  double steps = RoundHalfEven(value / 0.001);
-  double result = steps * 0.001;
+  double steps = RoundHalfEven(value / CoordinateStep);
+  double result = steps * CoordinateStep;
   return result == 0.0 ? 0.0 : result;  // no negative zero
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
 #include "platform/errors.h"
 
@@ -113,11 +114,11 @@ double TDGeometryCurve::DistanceToMidPoint(const TDGeometryPoint* point) const {
 double TDGeometryCurve::DistanceToCurve(const TDGeometryPoint* point) const {
   if (point == nullptr || pointCount_ == 0) return 1e9;
   TDGeometryPoint* a = FirstPoint();
-  if (!IsComplete() || Length() < 1e-6) return point->Distance(a);
+  if (!IsComplete() || Length() < DegenerateLength) return point->Distance(a);
   TDGeometryPoint* b = LastPoint();
   double d1 = point->Distance(a);
   double d2 = point->Distance(b);
-  if (d1 < 1e-6 || d2 < 1e-6) return 0;
+  if (d1 < DegenerateLength || d2 < DegenerateLength) return 0;
   double ab = Length();
   double angleA = CornerAngle(d1, ab, d2);
   double angleB = CornerAngle(d2, ab, d1);
@@ -198,7 +199,7 @@ std::unique_ptr<TDGeometryPoint> TDGeometryCurve::Intersect(const TDGeometryCurv
   double xq1 = other->points_[0]->X(), yq1 = other->points_[0]->Y();
   double xq2 = other->points_[1]->X(), yq2 = other->points_[1]->Y();
   double det = (x2 - x1) * (yq2 - yq1) - (y2 - y1) * (xq2 - xq1);
-  if (std::fabs(det) <= 1e-10) return nullptr;
+  if (std::fabs(det) <= ParallelTolerance) return nullptr;
   double t = ((xq2 - xq1) * (y1 - yq1) - (yq2 - yq1) * (x1 - xq1)) / det;
   double u = ((x2 - x1) * (y1 - yq1) - (y2 - y1) * (x1 - xq1)) / det;
   auto inRange = [](double v) { return v >= -GeometryTolerance && v <= 1 + GeometryTolerance; };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tolerances.h"
 #include "geometry/boundary_levels.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
@@ -146,7 +147,8 @@ void TDGeometry::Create1DProfileAt(double x) {
     Profile1D->SetMaterialName(k, LayerMaterialName(layer));
     ++k;
   }
-  if (BoundaryCount() == 1 && Profile1D->GetTopLevel(0) < Profile1D->BottomLevel - 0.0001) {
+  if (BoundaryCount() == 1 &&
+      Profile1D->GetTopLevel(0) < Profile1D->BottomLevel - ProfileBottomTolerance) {
     double oldTop = Profile1D->GetTopLevel(0);
     Profile1D->SetTopLevel(0, Profile1D->BottomLevel);
     Profile1D->SetBottomLevel(oldTop);

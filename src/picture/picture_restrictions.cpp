@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
 #include "picture/picture_context.h"
 #include "picture/picture_style.h"
@@ -11,12 +12,9 @@
 
 namespace {
 
-// A forbidden line this close to vertical is a sheet piling.
-constexpr double kVerticalTolerance = 0.001;
-
 void DrawForbiddenLine(const TPictureContext& c, const TSTForbiddenLine& line) {
   using namespace picture_style;
-  const bool isSheetPiling = std::abs(line.XEnd - line.XStart) < kVerticalTolerance;
+  const bool isSheetPiling = std::abs(line.XEnd - line.XStart) < VerticalLineTolerance;
   const char* colour = isSheetPiling ? SheetPiling : Forbidden;
   const double width = isSheetPiling ? SheetPilingWidth : ForbiddenLineWidth;
   const TSvgPoint from = c.Frame.At(line.XStart, line.YStart);

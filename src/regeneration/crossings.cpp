@@ -5,26 +5,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
 
 namespace {
-
-// Segments whose direction vectors have a cross product this small count as
-// parallel.
-constexpr double ParallelTolerance = 1e-10;
-
-// The crossing parameters may fall a little outside [0, 1] through rounding
-// alone: at a T-junction where one segment starts on the other, t comes out
-// as -1e-16 as often as +1e-16. The range is therefore widened by the same
-// small amount on both sides; a range that is only widened at the far end
-// misses every other junction at a segment's start.
-constexpr double ParameterSlack = 1e-10;
-
-// A point lies on a line when it is nearer to it than the tolerance; one a
-// whole grid step beside an upright or level line is not, although the
-// difference of the two coordinates comes out a hair short of the step as
-// often as not.
-constexpr double OnLineDistance = GeometryTolerance * (1 - 1e-6);
 
 bool InParameterRange(double v) {
   return v >= -ParameterSlack && v <= 1 + ParameterSlack;

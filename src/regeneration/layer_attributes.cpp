@@ -7,17 +7,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/line_levels.h"
 
 namespace {
-
-// A probe keeps this far from the boundary it starts from.
-constexpr double ProbeOffset = 2 * GeometryTolerance;
-// A layer is probed at its thickest place when it is at least a grid step
-// thick there; the thickness of one step comes out a hair short of it as
-// often as not.
-constexpr double ThinnestProbedLayer = GeometryTolerance * (1 - 1e-6);
 
 // The lowest boundary each point lies on.
 std::unordered_map<const TDGeometryPoint*, int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
@@ -62,18 +56,18 @@ std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p, const TLin
     const TDGeometryPoint* point = points[i];
     auto found = owner.find(point);
     if (found == owner.end() || found->second != p) continue;
-    double d = ProbeOffset;
+    double d = BoundaryProbeOffset;
     if (i + 1 < points.size()) {
       if (points[i + 1]->X() == point->X()) continue;
       d = point->Y() - belowLevels.TopAt(point->X());
-      if (std::fabs(d) < ProbeOffset) continue;
+      if (std::fabs(d) < BoundaryProbeOffset) continue;
     }
     TProbe probe{point->X(), point->Y() - d / 2};
     if (i > 0) {
       const TDGeometryPoint* before = points[i - 1];
       if (point->X() <= before->X())
-        probe.X = point->X() + ProbeOffset;
-      else if (before->X() + GeometryTolerance + 0.0001 < point->X())
+        probe.X = point->X() + BoundaryProbeOffset;
+      else if (before->X() + GeometryTolerance + BoundaryProbeSlack < point->X())
         probe.X = point->X() - GeometryTolerance;
     }
     if (ClearlyInside(topLevels, belowLevels, probe)) return probe;
@@ -98,7 +92,7 @@ std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p,
   double bestThickness = ThinnestProbedLayer;
   std::optional<TProbe> best;
   for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-    if (xs[i + 1] - xs[i] < ProbeOffset) continue;
+    if (xs[i + 1] - xs[i] < BoundaryProbeOffset) continue;
     double x = (xs[i] + xs[i + 1]) / 2;
     double upper = topLevels.BottomAt(x);
     double lower = belowLevels.TopAt(x);
@@ -145,8 +139,8 @@ void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source,
     // A probe beyond the source moves clearly inside it: at only the
     // tolerance from its end, a vertical step there counts or not by rounding.
     double x = probe->X;
-    if (source.LeftLimit() >= x) x = source.LeftLimit() + ProbeOffset;
-    if (!(source.RightLimit() > x)) x = source.RightLimit() - ProbeOffset;
+    if (source.LeftLimit() >= x) x = source.LeftLimit() + BoundaryProbeOffset;
+    if (!(source.RightLimit() > x)) x = source.RightLimit() - BoundaryProbeOffset;
     int layer = source.LayerAt(x, probe->Y);
     if (layer <= 0) {
       if (!nameAbove.empty() && AboveTop(source, x, probe->Y))

@@ -4,15 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tolerances.h"
 #include "geometry/geometry_base.h"
-
-namespace {
-
-// Grid points and the points halfway between them lie at least a quarter
-// step from any other of them.
-constexpr double AtX = GeometryTolerance / 4;
-
-}  // namespace
 
 TSurfacePieces::TSurfacePieces(const TRegenerationModel& model) {
   for (int c = 0; c < model.CurveCount(); ++c) {
@@ -35,14 +28,14 @@ TSurfacePieces::TSurfacePieces(const TRegenerationModel& model) {
 double TSurfacePieces::LevelAt(double x) const {
   double level = -GeometryLimit;
   // Back from the last piece starting at x, while any piece so far reaches it.
-  auto end = std::upper_bound(pieces_.begin(), pieces_.end(), x + AtX,
+  auto end = std::upper_bound(pieces_.begin(), pieces_.end(), x + AtXDistance,
                               [](double v, const TPiece& p) { return v < p.X1; });
   for (auto i = static_cast<std::size_t>(end - pieces_.begin()); i-- > 0;) {
-    if (furthest_[i] < x - AtX) break;
+    if (furthest_[i] < x - AtXDistance) break;
     const TPiece& p = pieces_[i];
-    if (std::fabs(x - p.X1) < AtX) level = std::max(level, p.Y1);
-    if (std::fabs(x - p.X2) < AtX) level = std::max(level, p.Y2);
-    if (x > p.X1 + AtX && x < p.X2 - AtX)
+    if (std::fabs(x - p.X1) < AtXDistance) level = std::max(level, p.Y1);
+    if (std::fabs(x - p.X2) < AtXDistance) level = std::max(level, p.Y2);
+    if (x > p.X1 + AtXDistance && x < p.X2 - AtXDistance)
       level = std::max(level, Interpolate(x, p.X1, p.Y1, p.X2, p.Y2));
   }
   return level;

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "core/parameter_rows.h"
+#include "core/tolerances.h"
 #include "platform/numbers.h"
 #include "soil/stability_parameters.h"
 
@@ -13,9 +14,8 @@ std::vector<TRow> StabilityRows() {
   // their format is built from the same width and decimals.
   const int width = 13;
   const int decimals = 3;
-  const std::string kC = FloatToStrF(kStabilityOpenLimit, TFloatFormat::Fixed, width, decimals);
-  const std::string kMinusC =
-      FloatToStrF(-kStabilityOpenLimit, TFloatFormat::Fixed, width, decimals);
+  const std::string kC = FloatToStrF(GeometryLimit, TFloatFormat::Fixed, width, decimals);
+  const std::string kMinusC = FloatToStrF(-GeometryLimit, TFloatFormat::Fixed, width, decimals);
   const std::string kNailFormat = std::to_string(width) + "." + std::to_string(decimals) + "f";
   return {
       Plain("IsEndSectionFrictionUsed", "b", "0"),

@@ -10,9 +10,6 @@ class TSTParameters : public TDParameters {};
 // The load definitions; created like the others, read by nothing in the converter.
 class TDLoadParameters : public TDParameters {};
 
-// The open search limit: bounds of coordinates that are not limited.
-constexpr double kStabilityOpenLimit = 99999999.999;
-
 void FillStabilityParameters(TSTParameters& parameters);
 void FillLoadParameters(TDLoadParameters& parameters);
 

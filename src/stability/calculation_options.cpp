@@ -1,46 +1,59 @@
 #include "stability/calculation_options.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "platform/errors.h"
 #include "soil/stability_parameters.h"
 #include "stability/genetic_algorithm_parameters.h"
 #include "stability/section_reader.h"
 
+namespace {
+
+// Calls visit with each setting's table entry and its member in the options.
+template <class TVisit>
+void ForEachSetting(TVisit&& visit) {
+  for (const TGeneticAlgorithmOption& option : GeneticAlgorithmOptionTable())
+    std::visit([&](auto member) { visit(option, member); }, option.Member);
+}
+
+// Gives every setting the value that the column picks from its table entry.
+template <class TColumn>
+void SetFromTable(TDGeneticAlgorithmOptions& options, TColumn column) {
+  ForEachSetting([&](const TGeneticAlgorithmOption& option, auto member) {
+    using TValue = std::remove_reference_t<decltype(options.*member)>;
+    options.*member = static_cast<TValue>(column(option));
+  });
+}
+
+void SetModelDefaults(TDGeneticAlgorithmOptions& options, TGeneticAlgorithmModel model) {
+  SetFromTable(options, [model](const TGeneticAlgorithmOption& option) {
+    return option.ByModel[static_cast<std::size_t>(model)];
+  });
+}
+
+}  // namespace
+
 TDGeneticAlgorithmOptions::TDGeneticAlgorithmOptions() {
   SkipNameLine = true;
+  SetFromTable(*this, [](const TGeneticAlgorithmOption& option) { return option.Initial; });
 }
 
 void TDGeneticAlgorithmOptions::Assign(const TDObject& source) {
   TDObject::Assign(source);
   const auto* other = dynamic_cast<const TDGeneticAlgorithmOptions*>(&source);
   if (other == nullptr) return;
-  EliteCount = other->EliteCount;
-  PopulationCount = other->PopulationCount;
-  GenerationCount = other->GenerationCount;
-  MutationRate = other->MutationRate;
-  CrossOverScatterFraction = other->CrossOverScatterFraction;
-  CrossOverSinglePointFraction = other->CrossOverSinglePointFraction;
-  CrossOverDoublePointFraction = other->CrossOverDoublePointFraction;
-  MutationJumpFraction = other->MutationJumpFraction;
-  MutationCreepFraction = other->MutationCreepFraction;
-  MutationInverseFraction = other->MutationInverseFraction;
-  MutationCreepReduction = other->MutationCreepReduction;
+  ForEachSetting(
+      [&](const TGeneticAlgorithmOption&, auto member) { this->*member = other->*member; });
 }
 
 void TDGeneticAlgorithmOptions::WriteToText(TTextFile& f, int /*fileVersion*/) const {
   Check(!BeginKeyword.empty() && !EndKeyword.empty(), "Assertion failure");
   const TDParameters& p = GeneticAlgorithmParameters();
   f.WriteLn(BeginKeyword);
-  p.WriteNameValue(f, "PopulationCount", PopulationCount);
-  p.WriteNameValue(f, "GenerationCount", GenerationCount);
-  p.WriteNameValue(f, "EliteCount", EliteCount);
-  p.WriteNameValue(f, "MutationRate", MutationRate);
-  p.WriteNameValue(f, "CrossOverScatterFraction", CrossOverScatterFraction);
-  p.WriteNameValue(f, "CrossOverSinglePointFraction", CrossOverSinglePointFraction);
-  p.WriteNameValue(f, "CrossOverDoublePointFraction", CrossOverDoublePointFraction);
-  p.WriteNameValue(f, "MutationJumpFraction", MutationJumpFraction);
-  p.WriteNameValue(f, "MutationCreepFraction", MutationCreepFraction);
-  p.WriteNameValue(f, "MutationInverseFraction", MutationInverseFraction);
-  p.WriteNameValue(f, "MutationCreepReduction", MutationCreepReduction);
+  ForEachSetting([&](const TGeneticAlgorithmOption& option, auto member) {
+    p.WriteNameValue(f, option.Name, this->*member);
+  });
   f.WriteLn(EndKeyword);
 }
 
@@ -52,26 +65,9 @@ TSTCalculationOptions::TSTCalculationOptions()
       GeneticAlgorithmOptionsLiftVan(std::make_unique<TDGeneticAlgorithmOptions>()),
       GeneticAlgorithmOptionsBishop(std::make_unique<TDGeneticAlgorithmOptions>()),
       GeneticAlgorithmOptionsSpencer(std::make_unique<TDGeneticAlgorithmOptions>()) {
-  TDGeneticAlgorithmOptions& bishop = *GeneticAlgorithmOptionsBishop;
-  bishop.PopulationCount = 30;
-  bishop.GenerationCount = 30;
-  bishop.MutationRate = 0.2;
-
-  TDGeneticAlgorithmOptions& liftVan = *GeneticAlgorithmOptionsLiftVan;
-  liftVan.PopulationCount = 40;
-  liftVan.GenerationCount = 40;
-  liftVan.MutationRate = 0.25;
-
-  TDGeneticAlgorithmOptions& spencer = *GeneticAlgorithmOptionsSpencer;
-  spencer.PopulationCount = 50;
-  spencer.GenerationCount = 50;
-  spencer.MutationRate = 0.3;
-  spencer.CrossOverScatterFraction = 0.0;
-  spencer.CrossOverSinglePointFraction = 0.7;
-  spencer.CrossOverDoublePointFraction = 0.3;
-  spencer.MutationJumpFraction = 0.0;
-  spencer.MutationCreepFraction = 0.9;
-  spencer.MutationInverseFraction = 0.1;
+  SetModelDefaults(*GeneticAlgorithmOptionsBishop, TGeneticAlgorithmModel::Bishop);
+  SetModelDefaults(*GeneticAlgorithmOptionsLiftVan, TGeneticAlgorithmModel::LiftVan);
+  SetModelDefaults(*GeneticAlgorithmOptionsSpencer, TGeneticAlgorithmModel::Spencer);
 }
 
 void TSTCalculationOptions::Assign(const TDObject& source) {
@@ -95,17 +91,13 @@ void TSTCalculationOptions::WriteToText(TTextFile& f, int /*fileVersion*/) const
 
 void TDGeneticAlgorithmOptions::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
   ReadParameterLines(f, [this](const std::string& name, const std::string& value) {
-    if (name == "PopulationCount") PopulationCount = ParameterInteger(value, name);
-    if (name == "GenerationCount") GenerationCount = ParameterInteger(value, name);
-    if (name == "EliteCount") EliteCount = ParameterInteger(value, name);
-    if (name == "MutationRate") MutationRate = ParameterReal(value);
-    if (name == "CrossOverScatterFraction") CrossOverScatterFraction = ParameterReal(value);
-    if (name == "CrossOverSinglePointFraction") CrossOverSinglePointFraction = ParameterReal(value);
-    if (name == "CrossOverDoublePointFraction") CrossOverDoublePointFraction = ParameterReal(value);
-    if (name == "MutationJumpFraction") MutationJumpFraction = ParameterReal(value);
-    if (name == "MutationCreepFraction") MutationCreepFraction = ParameterReal(value);
-    if (name == "MutationInverseFraction") MutationInverseFraction = ParameterReal(value);
-    if (name == "MutationCreepReduction") MutationCreepReduction = ParameterReal(value);
+    ForEachSetting([&](const TGeneticAlgorithmOption& option, auto member) {
+      if (name != option.Name) return;
+      if constexpr (std::is_same_v<decltype(member), int TDGeneticAlgorithmOptions::*>)
+        this->*member = ParameterInteger(value, name);
+      else
+        this->*member = ParameterReal(value);
+    });
   });
 }
 

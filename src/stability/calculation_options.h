@@ -8,22 +8,24 @@
 
 // The settings of the genetic search algorithm for one slip plane model. The
 // object holds parameter lines only; the keywords of its section are set by
-// whoever writes it, so that one class serves the three sections.
+// whoever writes it, so that one class serves the three sections. The
+// settings' names and starting values are in GeneticAlgorithmOptionTable.
 class TDGeneticAlgorithmOptions : public TDObject {
  public:
   TDGeneticAlgorithmOptions();
 
-  int EliteCount = 2;
-  int PopulationCount = 50;
-  int GenerationCount = 30;
-  double MutationRate = 0.25;
-  double CrossOverScatterFraction = 1.0;
+  // Set by the constructor from the table of settings.
+  int EliteCount = 0;
+  int PopulationCount = 0;
+  int GenerationCount = 0;
+  double MutationRate = 0.0;
+  double CrossOverScatterFraction = 0.0;
   double CrossOverSinglePointFraction = 0.0;
   double CrossOverDoublePointFraction = 0.0;
-  double MutationJumpFraction = 1.0;
+  double MutationJumpFraction = 0.0;
   double MutationCreepFraction = 0.0;
   double MutationInverseFraction = 0.0;
-  double MutationCreepReduction = 0.05;
+  double MutationCreepReduction = 0.0;
   std::string BeginKeyword;
   std::string EndKeyword;
 
@@ -36,6 +38,10 @@ class TDGeneticAlgorithmOptions : public TDObject {
   void WriteToText(TTextFile& f, int fileVersion) const override;
 };
 
+// The stored codes of the search method.
+inline constexpr std::uint8_t kGridSearchMethod = 0;
+inline constexpr std::uint8_t kGeneticSearchMethod = 1;
+
 // The calculation options with the genetic algorithm settings of the three
 // slip plane models.
 class TSTCalculationOptions : public TDObject {
@@ -44,7 +50,7 @@ class TSTCalculationOptions : public TDObject {
 
   bool MoveCalculationGrid;
   std::uint8_t ProbCalculationType;
-  std::uint8_t SearchMethod;
+  std::uint8_t SearchMethod;  // kGridSearchMethod or kGeneticSearchMethod
   std::unique_ptr<TDGeneticAlgorithmOptions> GeneticAlgorithmOptionsLiftVan;
   std::unique_ptr<TDGeneticAlgorithmOptions> GeneticAlgorithmOptionsBishop;
   std::unique_ptr<TDGeneticAlgorithmOptions> GeneticAlgorithmOptionsSpencer;

@@ -1,3 +1,4 @@
+// The settings of the genetic search: names, registry definitions and starting values.
 #include "stability/genetic_algorithm_parameters.h"
 
 #include <memory>
@@ -6,25 +7,86 @@
 
 namespace {
 
-using namespace parameter_rows;
+using T = TDGeneticAlgorithmOptions;
 
-std::vector<TRow> GeneticAlgorithmRows() {
-  return {
-      Number("PopulationCount", "6d", "2", "40", "1000"),
-      Number("GenerationCount", "6d", "0", "40", "1000"),
-      Number("EliteCount", "6d", "0", "2", "100"),
-      Number("MutationRate", "8.3f", "0", "0.25", "1"),
-      Number("CrossOverScatterFraction", "8.3f", "0", "1.0", "1"),
-      Number("CrossOverSinglePointFraction", "8.3f", "0", "0.0", "1"),
-      Number("CrossOverDoublePointFraction", "8.3f", "0", "0.0", "1"),
-      Number("MutationJumpFraction", "8.3f", "0", "1.0", "1"),
-      Number("MutationCreepFraction", "8.3f", "0", "0.0", "1"),
-      Number("MutationInverseFraction", "8.3f", "0", "0.0", "1"),
-      Number("MutationCreepReduction", "8.3f", "0", "0.05", "1"),
-  };
+// Bishop, Lift-Van and Spencer start from the new set's values, apart from
+// the sizes and rates each model's search is tuned to.
+constexpr TGeneticAlgorithmOption kOptions[] = {
+    {"PopulationCount", &T::PopulationCount, "6d", "2", "40", "1000", 50, {30, 40, 50}},
+    {"GenerationCount", &T::GenerationCount, "6d", "0", "40", "1000", 30, {30, 40, 50}},
+    {"EliteCount", &T::EliteCount, "6d", "0", "2", "100", 2, {2, 2, 2}},
+    {"MutationRate", &T::MutationRate, "8.3f", "0", "0.25", "1", 0.25, {0.2, 0.25, 0.3}},
+    {"CrossOverScatterFraction",
+     &T::CrossOverScatterFraction,
+     "8.3f",
+     "0",
+     "1.0",
+     "1",
+     1.0,
+     {1.0, 1.0, 0.0}},
+    {"CrossOverSinglePointFraction",
+     &T::CrossOverSinglePointFraction,
+     "8.3f",
+     "0",
+     "0.0",
+     "1",
+     0.0,
+     {0.0, 0.0, 0.7}},
+    {"CrossOverDoublePointFraction",
+     &T::CrossOverDoublePointFraction,
+     "8.3f",
+     "0",
+     "0.0",
+     "1",
+     0.0,
+     {0.0, 0.0, 0.3}},
+    {"MutationJumpFraction",
+     &T::MutationJumpFraction,
+     "8.3f",
+     "0",
+     "1.0",
+     "1",
+     1.0,
+     {1.0, 1.0, 0.0}},
+    {"MutationCreepFraction",
+     &T::MutationCreepFraction,
+     "8.3f",
+     "0",
+     "0.0",
+     "1",
+     0.0,
+     {0.0, 0.0, 0.9}},
+    {"MutationInverseFraction",
+     &T::MutationInverseFraction,
+     "8.3f",
+     "0",
+     "0.0",
+     "1",
+     0.0,
+     {0.0, 0.0, 0.1}},
+    {"MutationCreepReduction",
+     &T::MutationCreepReduction,
+     "8.3f",
+     "0",
+     "0.05",
+     "1",
+     0.05,
+     {0.05, 0.05, 0.05}},
+};
+
+std::vector<parameter_rows::TRow> GeneticAlgorithmRows() {
+  std::vector<parameter_rows::TRow> rows;
+  for (const TGeneticAlgorithmOption& option : kOptions)
+    rows.push_back(parameter_rows::Number(option.Name, option.Format, option.Minimum,
+                                          option.Default, option.Maximum));
+  return rows;
 }
 
 }  // namespace
+
+std::span<const TGeneticAlgorithmOption> GeneticAlgorithmOptionTable() {
+  return kOptions;
+}
 
 void FillGeneticAlgorithmParameters(TDParameters& parameters) {
   AddParameterRows(parameters, GeneticAlgorithmRows());

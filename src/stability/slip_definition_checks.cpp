@@ -2,14 +2,12 @@
 // tangent levels taken from its layer boundaries.
 #include <string>
 
+#include "core/tolerances.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_boundary.h"
 #include "stability/slip_definitions.h"
 
 namespace {
-
-constexpr double kCheckTolerance = 0.0001;
-constexpr double kLevelTolerance = 0.001;
 
 const std::string kGridIncorrect =
     "X and/or Y co-ordinates of the grid are incorrect (Xleft>Xright; Ybottom>Ytop)";
@@ -47,13 +45,13 @@ double BoundaryY(const TDGeometry& geometry, int index, double x) {
 }
 
 bool FixedPointOutside(const TSTSlipCircle& c, const TDGeometry& geometry) {
-  if (c.FixedPointX < geometry.MinPointX() - kCheckTolerance) return true;
-  if (c.FixedPointX > geometry.MaxPointX() + kCheckTolerance) return true;
-  if (c.FixedPointY < geometry.MinPointY() - kCheckTolerance) return true;
+  if (c.FixedPointX < geometry.MinPointX() - SlipDefinitionCheckTolerance) return true;
+  if (c.FixedPointX > geometry.MaxPointX() + SlipDefinitionCheckTolerance) return true;
+  if (c.FixedPointY < geometry.MinPointY() - SlipDefinitionCheckTolerance) return true;
   // Without boundaries there is no surface to lie below.
   if (geometry.BoundaryCount() <= 0) return false;
-  return c.FixedPointY >
-         BoundaryY(geometry, geometry.BoundaryCount() - 1, c.FixedPointX) + kCheckTolerance;
+  return c.FixedPointY > BoundaryY(geometry, geometry.BoundaryCount() - 1, c.FixedPointX) +
+                             SlipDefinitionCheckTolerance;
 }
 
 }  // namespace
@@ -65,16 +63,19 @@ std::string TSTSlipCircle::CheckDefinition(const TDGeometry& geometry) const {
   if (TangentLineCount() > MaxCount)
     report.Add("Number of tangent lines (" + std::to_string(TangentLineCount()) +
                ") is larger than allowed (" + std::to_string(MaxCount) + ")");
-  if (GridXRight + kCheckTolerance < GridXLeft || GridYTop + kCheckTolerance < GridYBottom)
+  if (GridXRight + SlipDefinitionCheckTolerance < GridXLeft ||
+      GridYTop + SlipDefinitionCheckTolerance < GridYBottom)
     report.Add(kGridIncorrect);
-  if (geometry.LeftLimit() - kCheckTolerance > GridXLeft ||
-      geometry.RightLimit() + kCheckTolerance < GridXRight)
+  if (geometry.LeftLimit() - SlipDefinitionCheckTolerance > GridXLeft ||
+      geometry.RightLimit() + SlipDefinitionCheckTolerance < GridXRight)
     report.Add(kGridOutside);
-  if ((TangentLineCount() == 1 && std::abs(TangentLineBottom - TangentLineTop) > kCheckTolerance) ||
-      (TangentLineCount() > 1 && TangentLineTop + kCheckTolerance <= TangentLineBottom))
+  if ((TangentLineCount() == 1 &&
+       std::abs(TangentLineBottom - TangentLineTop) > SlipDefinitionCheckTolerance) ||
+      (TangentLineCount() > 1 &&
+       TangentLineTop + SlipDefinitionCheckTolerance <= TangentLineBottom))
     report.AddTangentLevelsIncorrect();
-  if (TangentLineCount() > 0 && (GridYBottom + kCheckTolerance <= TangentLineBottom ||
-                                 GridYBottom + kCheckTolerance <= TangentLineTop))
+  if (TangentLineCount() > 0 && (GridYBottom + SlipDefinitionCheckTolerance <= TangentLineBottom ||
+                                 GridYBottom + SlipDefinitionCheckTolerance <= TangentLineTop))
     report.Add(kTangentsInGrid);
   if (IsFixedPointUsed && FixedPointOutside(*this, geometry))
     report.Add("The fixed point is defined outside the geometry");
@@ -86,14 +87,14 @@ std::string TSTSlipLift::CheckDefinition(const TDGeometry& geometry) {
   report.AddCountOutside("Number of left grid points", LeftGridPointCount(), 1, MaxGridPoints);
   report.AddCountOutside("Number of right grid points", RightGridPointCount(), 1, MaxGridPoints);
   report.AddCountOutside("Number of lift planes", LiftPlaneCount(), 1, MaxLiftPlanes);
-  if (LeftGridXRight + kCheckTolerance < LeftGridXLeft ||
-      LeftGridYTop + kCheckTolerance < LeftGridYBottom ||
-      RightGridXRight + kCheckTolerance < RightGridXLeft ||
-      RightGridYTop + kCheckTolerance < RightGridYBottom)
+  if (LeftGridXRight + SlipDefinitionCheckTolerance < LeftGridXLeft ||
+      LeftGridYTop + SlipDefinitionCheckTolerance < LeftGridYBottom ||
+      RightGridXRight + SlipDefinitionCheckTolerance < RightGridXLeft ||
+      RightGridYTop + SlipDefinitionCheckTolerance < RightGridYBottom)
     report.Add(kGridIncorrect);
-  if (RightGridXRight + kCheckTolerance < LeftGridXLeft) SwapGrids();
-  const double left = geometry.LeftLimit() - kCheckTolerance;
-  const double right = geometry.RightLimit() + kCheckTolerance;
+  if (RightGridXRight + SlipDefinitionCheckTolerance < LeftGridXLeft) SwapGrids();
+  const double left = geometry.LeftLimit() - SlipDefinitionCheckTolerance;
+  const double right = geometry.RightLimit() + SlipDefinitionCheckTolerance;
   bool outside = false;
   for (double x : {LeftGridXLeft, LeftGridXRight, RightGridXLeft, RightGridXRight})
     if (x < left || x > right) outside = true;
@@ -105,8 +106,10 @@ std::string TSTSlipLift::CheckDefinition(const TDGeometry& geometry) {
   if (!TangentLevels.empty()) {
     const double first = TangentLevels.front();
     const double last = TangentLevels.back();
-    if (levels > 1 && first >= last + kCheckTolerance) report.AddTangentLevelsIncorrect();
-    if (last >= LeftGridYBottom + kCheckTolerance || last >= RightGridYBottom + kCheckTolerance)
+    if (levels > 1 && first >= last + SlipDefinitionCheckTolerance)
+      report.AddTangentLevelsIncorrect();
+    if (last >= LeftGridYBottom + SlipDefinitionCheckTolerance ||
+        last >= RightGridYBottom + SlipDefinitionCheckTolerance)
       report.Add(kTangentsInGrid);
   }
   return report.Result("ERRORS IN SLIP PLANE DEFINITION");
@@ -123,7 +126,7 @@ void TSTSlipLift::ComputeTangentLevels(const TDGeometry& geometry) {
       double previous = BoundaryY(geometry, 0, x);
       for (int index = 1; index <= layers - 1; ++index) {
         const double level = BoundaryY(geometry, index, x);
-        if (level > previous + kLevelTolerance && level < top - kLevelTolerance)
+        if (level > previous + TangentLevelTolerance && level < top - TangentLevelTolerance)
           AddTangentLevel(level);
         previous = level;
       }

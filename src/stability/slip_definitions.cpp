@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/tolerances.h"
+
 namespace {
 
 int Clamp(int value, int low, int high) {
@@ -123,7 +125,7 @@ bool TSTSlipLift::IsLiftPlaneCountValid() const {
 
 void TSTSlipLift::AddTangentLevel(double level) {
   for (double held : TangentLevels)
-    if (std::fabs(held - level) < 0.001) return;
+    if (std::fabs(held - level) < TangentLevelTolerance) return;
   TangentLevels.push_back(level);
 }
 

@@ -8,6 +8,7 @@
 #include "input/brevo_rolva_doc.h"
 #include "input/input_documents.h"
 #include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -310,4 +311,18 @@ TEST(BrevoRolvaSerializeXMLTest, WritingRefusesIncompleteValues) {
   EXPECT_EQ(saveFailure(doc), "Field CalculationModel is required  for node tns2:Model.");
   doc.InputSerializer().SurfaceLine.SurfacePoints.clear();
   EXPECT_THROW(doc.SaveToString(), EAssertionFailed);
+}
+
+TEST(BrevoRolvaSerializeXMLTest, WrittenInputElementKeepsItsNamesAndOrder) {
+  TDBrevoRolvaSerializeXMLDoc doc;
+  doc.LoadFromFile(TestDataDir() + "/input_1d.xml");
+  doc.InputSerializer().GeometryCreationOptions.IsDesign = true;
+  const std::string text = doc.SaveToString();
+  const std::size_t start = text.find("<tns:BrevoRolvaInput");
+  const std::string end = "</tns:BrevoRolvaInput>";
+  const std::size_t stop = text.find(end);
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(stop, std::string::npos);
+  EXPECT_EQ(text.substr(start, stop + end.size() - start),
+            ReadBytes(TestDataDir() + "/input_1d_written_input.xml"));
 }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/brevo_rolva_types.h"
+#include "input/serializer_xml_base.h"
+
+// A field of a record bound to its XML descriptor: the name, kind, presence
+// and default, and the record's member it fills. Reading, writing and the
+// defaults of a record all follow from one list of these.
+template <class R>
+struct TRecordField {
+  TXMLSerializerField Field;
+  // Stores a value read for the field into the record.
+  std::function<void(R&, const TXMLValue&)> Store;
+  // The record's value in the field's kind, for writing.
+  std::function<TXMLValue(const R&)> Value;
+};
+
+template <class R>
+using TRecordFields = std::vector<TRecordField<R>>;
+
+// Whether a document must carry an attribute.
+enum class TPresence : std::uint8_t { Required, Optional };
+
+namespace record_fields {
+
+template <class R>
+TRecordField<R> Attribute(const std::string& name, TXMLFieldType kind, TPresence presence,
+                          const TXMLValue& defaultValue,
+                          std::function<void(R&, const TXMLValue&)> store,
+                          std::function<TXMLValue(const R&)> value) {
+  TRecordField<R> field{{}, std::move(store), std::move(value)};
+  TDSerializerXMLBase::AddField(field.Field, name, kind, true, presence == TPresence::Required,
+                                defaultValue);
+  return field;
+}
+
+}  // namespace record_fields
+
+template <class R>
+TRecordField<R> FloatField(const std::string& name, double R::*member, TPresence presence,
+                           double defaultValue = 0.0) {
+  return record_fields::Attribute<R>(
+      name, xftFloat, presence, defaultValue,
+      [member](R& r, const TXMLValue& v) { r.*member = XMLValueFloat(v); },
+      [member](const R& r) { return TXMLValue(r.*member); });
+}
+
+template <class R>
+TRecordField<R> IntegerField(const std::string& name, std::int32_t R::*member, TPresence presence,
+                             std::int32_t defaultValue = 0) {
+  return record_fields::Attribute<R>(
+      name, xftInteger, presence, defaultValue,
+      [member](R& r, const TXMLValue& v) { r.*member = XMLValueInteger(v); },
+      [member](const R& r) { return TXMLValue(r.*member); });
+}
+
+template <class R>
+TRecordField<R> BooleanField(const std::string& name, bool R::*member, TPresence presence,
+                             bool defaultValue = false) {
+  return record_fields::Attribute<R>(
+      name, xftBoolean, presence, defaultValue,
+      [member](R& r, const TXMLValue& v) { r.*member = XMLValueBoolean(v); },
+      [member](const R& r) { return TXMLValue(r.*member); });
+}
+
+template <class R>
+TRecordField<R> StringField(const std::string& name, std::string R::*member, TPresence presence) {
+  return record_fields::Attribute<R>(
+      name, xftString, presence, {},
+      [member](R& r, const TXMLValue& v) { r.*member = XMLValueText(v); },
+      [member](const R& r) { return TXMLValue(r.*member); });
+}
+
+// An enumeration written as its text; a text the enumeration does not know
+// (or none) reads as the fallback.
+template <class R, class E>
+TRecordField<R> EnumField(const std::string& name, E R::*member, TPresence presence, E fallback) {
+  return record_fields::Attribute<R>(
+      name, xftString, presence, {},
+      [member, fallback](R& r, const TXMLValue& v) {
+        r.*member = EnumFromText(XMLValueText(v), fallback);
+      },
+      [member](const R& r) { return TXMLValue(EnumToText(r.*member)); });
+}
+
+// The field of a part of an owner (a member record) as a field of the owner.
+template <class Owner, class R>
+TRecordField<Owner> Within(R Owner::*part, const TRecordField<R>& field) {
+  return {field.Field,
+          [part, store = field.Store](Owner& o, const TXMLValue& v) { store(o.*part, v); },
+          [part, value = field.Value](const Owner& o) { return value(o.*part); }};
+}
+
+template <class Owner, class R>
+TRecordFields<Owner> Within(R Owner::*part, const TRecordFields<R>& fields) {
+  TRecordFields<Owner> result;
+  for (const TRecordField<R>& field : fields) result.push_back(Within(part, field));
+  return result;
+}
+
+// Reads every field in order: the first required field that is missing ends
+// the read with the serializer's message.
+template <class R>
+void ReadFields(TDSerializerXMLBase& serializer, TXmlNode node, const TRecordFields<R>& fields,
+                R& record) {
+  for (const TRecordField<R>& field : fields)
+    field.Store(record, serializer.ReadField(node, field.Field));
+}
+
+template <class R>
+void WriteFields(TDSerializerXMLBase& serializer, TXmlNode node, const TRecordFields<R>& fields,
+                 const R& record) {
+  for (const TRecordField<R>& field : fields)
+    serializer.WriteField(node, field.Field, field.Value(record));
+}
