@@ -144,7 +144,8 @@ void TSTDCreateRolvaProject::CreateProject() {
 
 // The soil list starts with the soils the geometry file brought.
 void TSTDCreateRolvaProject::StartWorkingObjects(TWorkingObjects& work) const {
-  work.SoilList = TDSoilList::CreateCopy(FRequest.GeometrySoils.get());
+  work.SoilList = std::make_unique<TDSoilList>();
+  work.SoilList->AssignList(FRequest.GeometrySoils.get());
   if (FRequest.GeometrySoils == nullptr) work.SoilList->SetDefinition(&SoilDefinition());
   work.SoilProvider = std::make_unique<TDSoilProviderDBDelayed>();
 }

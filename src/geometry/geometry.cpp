@@ -234,37 +234,6 @@ void TDGeometry::AssignDefaultPLLines(int boundaryIndex) {
 }
 
 // ---------------------------------------------------------------------------
-// Selection
-
-void TDGeometry::SelectAllPoints(bool selected) {
-  for (auto& p : points_) p->Selected = selected;
-}
-void TDGeometry::SelectAllCurves(bool selected) {
-  for (auto& c : curves_) c->Selected = selected;
-}
-void TDGeometry::SelectAllPLLines(bool selected) {
-  for (auto& l : plLines_) l->Selected = selected;
-}
-void TDGeometry::SelectAllBoundaries(bool selected) {
-  for (auto& b : boundaries_) b->Selected = selected;
-}
-void TDGeometry::ClearMarkedBoundaries() {
-  for (auto& b : boundaries_) b->Marked = false;
-}
-void TDGeometry::SelectAll() {
-  SelectAllPoints(true);
-  SelectAllCurves(true);
-  SelectAllBoundaries(true);
-  SelectAllPLLines(true);
-}
-void TDGeometry::DeselectAll() {
-  SelectAllPoints(false);
-  SelectAllCurves(false);
-  SelectAllBoundaries(false);
-  SelectAllPLLines(false);
-}
-
-// ---------------------------------------------------------------------------
 // Adding and inserting
 
 bool TDGeometry::AddPoint(const TDGeometryPoint* point) {
@@ -339,10 +308,6 @@ bool TDGeometry::InsertBoundary(int index, const TDGeometryBoundary* boundary) {
 
 bool TDGeometry::AddPLLine(const TDGeometryBoundary* line) {
   return StoreLine(PLLineCount(), line, true);
-}
-
-bool TDGeometry::InsertPLLine(int index, const TDGeometryBoundary* line) {
-  return StoreLine(index - 1, line, true);
 }
 
 // Replaces the curves of the copy by master curves (reused when equal),
@@ -452,19 +417,6 @@ void TDGeometry::DeleteLayerName(int layer) {
   layerNames_[MaxLayerNames] = "";
 }
 
-void TDGeometry::DeletePoint(const TDGeometryPoint* point) {
-  DeletePointAt(IndexOfPoint(point));
-}
-void TDGeometry::DeleteCurve(const TDGeometryCurve* curve) {
-  DeleteCurveAt(IndexOfCurve(curve));
-}
-void TDGeometry::DeleteBoundary(const TDGeometryBoundary* boundary) {
-  DeleteBoundaryAt(IndexOfBoundary(boundary));
-}
-void TDGeometry::DeletePLLine(const TDGeometryBoundary* line) {
-  DeletePLLineAt(IndexOfPLLine(line));
-}
-
 void TDGeometry::DeletePointAt(int index) {
   const TDGeometryPoint* point = PointAtIndex(index);
   if (point == nullptr) return;
@@ -514,71 +466,8 @@ void TDGeometry::DeleteFreePoints() {
     if (PointIsFree(PointAtIndex(i))) DeletePointAt(i);
 }
 
-void TDGeometry::DeletePointsWithoutCurve() {
-  for (int i = PointCount(); i >= 1; --i)
-    if (PointWithoutCurve(PointAtIndex(i))) DeletePointAt(i);
-}
-
-void TDGeometry::DeleteAllCurves() {
-  for (int i = CurveCount(); i >= 1; --i) DeleteCurveAt(i);
-}
-
-void TDGeometry::DeleteFreeCurves() {
-  for (int i = CurveCount(); i >= 1; --i) {
-    TDGeometryCurve* curve = CurveAtIndex(i);
-    if (!CurveIsFree(curve)) continue;
-    std::vector<TDGeometryPoint*> points;
-    for (int j = 1; j <= curve->PointCount(); ++j) points.push_back(curve->PointAt(j));
-    DeleteCurveAt(i);
-    for (TDGeometryPoint* p : points)
-      if (PointWithoutCurve(p)) DeletePoint(p);
-  }
-}
-
-void TDGeometry::DeleteAllBoundaries() {
-  for (int i = static_cast<int>(boundaries_.size()) - 1; i >= 0; --i) DeleteBoundaryAt(i);
-}
-
 void TDGeometry::DeleteAllPLLines() {
   for (int i = PLLineCount(); i >= 1; --i) DeletePLLineAt(i);
-}
-
-void TDGeometry::DeleteSelected() {
-  for (int i = PLLineCount(); i >= 1; --i)
-    if (PLLineAt(i)->Selected) DeletePLLineAt(i);
-  for (int i = static_cast<int>(boundaries_.size()) - 1; i >= 0; --i)
-    if (BoundaryAt(i)->Selected) DeleteBoundaryAt(i);
-  for (int i = CurveCount(); i >= 1; --i)
-    if (CurveAtIndex(i) != nullptr && CurveAtIndex(i)->Selected) DeleteCurveAt(i);
-  for (int i = PointCount(); i >= 1; --i)
-    if (PointAtIndex(i) != nullptr && PointAtIndex(i)->Selected) DeletePointAt(i);
-}
-
-bool TDGeometry::LineUsesCurve(const TDGeometryCurve* curve) const {
-  for (const TDGeometryBoundary* line : AllLines())
-    if (LineHasCurve(*line, curve)) return true;
-  return false;
-}
-
-void TDGeometry::DeleteBoundaryCurves(TDGeometryBoundary* boundary, bool alsoPoints) {
-  if (boundary == nullptr) return;
-  for (int i = boundary->CurveCount(); i >= 1; --i) {
-    TDGeometryCurve* curve = boundary->CurveAt(i);
-    boundary->DeleteCurve(i);
-    int index = IndexOfCurve(curve);
-    if (index == 0 || LineUsesCurve(curve)) continue;
-    if (alsoPoints) RemoveCurvePoints(curve);
-    DeleteCurveAt(index);
-  }
-}
-
-void TDGeometry::RemoveCurvePoints(TDGeometryCurve* curve) {
-  if (curve == nullptr) return;
-  for (int i = curve->PointCount(); i >= 1; --i) {
-    TDGeometryPoint* point = curve->PointAt(i);
-    curve->DeletePoint(i);
-    if (IndexOfPoint(point) > 0 && PointWithoutCurve(point)) DeletePoint(point);
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -586,22 +475,6 @@ void TDGeometry::RemoveCurvePoints(TDGeometryCurve* curve) {
 
 int TDGeometry::IndexOfPoint(const TDGeometryPoint* point) const {
   return Find(points_, point) + 1;
-}
-
-int TDGeometry::IndexOfPointNumber(int number) const {
-  for (int i = 0; i < PointCount(); ++i)
-    if (points_[static_cast<std::size_t>(i)]->Number == number) return i + 1;
-  return number;
-}
-
-int TDGeometry::IndexOfCurve(const TDGeometryCurve* curve) const {
-  return Find(curves_, curve) + 1;
-}
-int TDGeometry::IndexOfBoundary(const TDGeometryBoundary* boundary) const {
-  return Find(boundaries_, boundary);
-}
-int TDGeometry::IndexOfPLLine(const TDGeometryBoundary* line) const {
-  return Find(plLines_, line) + 1;
 }
 
 namespace {
@@ -669,11 +542,6 @@ bool TDGeometry::PointOnLine(const TDGeometryPoint* point, const TDGeometryBound
   return line != nullptr && line->PointRef(point, 1) != 0;
 }
 
-bool TDGeometry::PointUsedByCurve(const TDGeometryPoint* point) const {
-  return std::any_of(curves_.begin(), curves_.end(),
-                     [point](const auto& c) { return CurveUsesPoint(*c, point); });
-}
-
 bool TDGeometry::PointOnBoundary(const TDGeometryPoint* point) const {
   return BoundaryIndexOfPoint(point, false) >= 0;
 }
@@ -695,13 +563,6 @@ int TDGeometry::PLLineIndexOfPoint(const TDGeometryPoint* point) const {
 
 bool TDGeometry::PointOnPLLine(const TDGeometryPoint* point) const {
   return PLLineIndexOfPoint(point) >= 0;
-}
-
-bool TDGeometry::IsInside(double x, double y) const {
-  if (LayerCount() == 0) return false;
-  if (x < MinPointX() - GeometryTolerance || x > MaxPointX() + GeometryTolerance) return false;
-  return y >= BoundaryAt(0)->BottomAt(x) - GeometryTolerance &&
-         y <= BoundaryAt(BoundaryCount() - 1)->TopAt(x) + GeometryTolerance;
 }
 
 int TDGeometry::FindEqualCurve(const TDGeometryCurve* curve) const {
@@ -726,34 +587,8 @@ bool TDGeometry::CurveOnPLLine(const TDGeometryCurve* curve) const {
                      [curve](const auto& l) { return LineHasCurve(*l, curve); });
 }
 
-bool TDGeometry::DuplicateCurveExists(const TDGeometryCurve* curve) const {
-  return FindEqualCurve(curve) != 0;
-}
-
-bool TDGeometry::CurveCrossesGeometry(const TDGeometryCurve* curve) const {
-  for (const auto& c : curves_)
-    if (c.get() != curve && !CurveOnPLLine(c.get()) && c->IntersectionCount(curve) > 0) return true;
-  return false;
-}
-
-bool TDGeometry::BoundaryIsUnique(const TDGeometryBoundary* boundary) const {
-  for (const auto& b : boundaries_)
-    if (b.get() != boundary && b->IsEqual(boundary)) return false;
-  return true;
-}
-
-bool TDGeometry::PLLineIsUnique(const TDGeometryBoundary* line) const {
-  for (const auto& l : plLines_)
-    if (l.get() != line && l->IsEqual(line)) return false;
-  return true;
-}
-
 bool TDGeometry::PointIsFree(const TDGeometryPoint* point) const {
   return !PointOnBoundary(point) && !PointOnPLLine(point);
-}
-
-bool TDGeometry::PointWithoutCurve(const TDGeometryPoint* point) const {
-  return !PointUsedByCurve(point);
 }
 
 bool TDGeometry::CurveIsFree(const TDGeometryCurve* curve) const {
@@ -774,81 +609,4 @@ bool TDGeometry::IsValid(std::vector<std::string>* report) const {
       valid = false;
     }
   return valid;
-}
-
-// ---------------------------------------------------------------------------
-// Equality
-
-bool TDGeometry::SamePoints(const TDGeometry& other) const {
-  if (PointCount() != other.PointCount()) return false;
-  // Z is written but never read back, so only X and Y count.
-  for (int i = 1; i <= PointCount(); ++i) {
-    const TDGeometryPoint* a = PointAtIndex(i);
-    const TDGeometryPoint* b = other.PointAtIndex(i);
-    if (std::hypot(a->X() - b->X(), a->Y() - b->Y()) >= GeometryTolerance) return false;
-  }
-  return true;
-}
-
-bool TDGeometry::SameCurves(const TDGeometry& other) const {
-  if (CurveCount() != other.CurveCount()) return false;
-  for (int i = 1; i <= CurveCount(); ++i) {
-    const TDGeometryCurve* a = CurveAtIndex(i);
-    const TDGeometryCurve* b = other.CurveAtIndex(i);
-    if (a->PointCount() != b->PointCount()) return false;
-    for (int j = 1; j <= a->PointCount(); ++j)
-      if (IndexOfPoint(a->PointAt(j)) != other.IndexOfPoint(b->PointAt(j))) return false;
-  }
-  return true;
-}
-
-namespace {
-
-bool SameLineList(const TDGeometry& g1, const std::vector<TDGeometryBoundary*>& a,
-                  const TDGeometry& g2, const std::vector<TDGeometryBoundary*>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i]->CurveCount() != b[i]->CurveCount() || a[i]->PLLineAtTop != b[i]->PLLineAtTop ||
-        a[i]->PLLineAtBottom != b[i]->PLLineAtBottom ||
-        a[i]->UseProbabilisticDefaults != b[i]->UseProbabilisticDefaults ||
-        std::fabs(a[i]->StandardDeviation - b[i]->StandardDeviation) > SameDeviation ||
-        a[i]->Distribution != b[i]->Distribution)
-      return false;
-    for (int j = 1; j <= a[i]->CurveCount(); ++j)
-      if (g1.IndexOfCurve(a[i]->CurveAt(j)) != g2.IndexOfCurve(b[i]->CurveAt(j))) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool TDGeometry::SameBoundaries(const TDGeometry& other) const {
-  if (BoundaryCount() != other.BoundaryCount()) return false;
-  std::vector<TDGeometryBoundary*> a, b;
-  for (const auto& x : boundaries_) a.push_back(x.get());
-  for (const auto& x : other.boundaries_) b.push_back(x.get());
-  return SameLineList(*this, a, other, b);
-}
-
-bool TDGeometry::SamePLLines(const TDGeometry& other) const {
-  std::vector<TDGeometryBoundary*> a, b;
-  for (const auto& x : plLines_) a.push_back(x.get());
-  for (const auto& x : other.plLines_) b.push_back(x.get());
-  return PhreaticLine == other.PhreaticLine && SameLineList(*this, a, other, b);
-}
-
-bool TDGeometry::SameLayerNames(const TDGeometry& other) const {
-  for (int i = 1; i <= MaxLayerNames; ++i)
-    if (LayerMaterialName(i) != other.LayerMaterialName(i)) return false;
-  return true;
-}
-
-bool TDGeometry::SameLimits(const TDGeometry& other) const {
-  return std::fabs(RightLimit() - other.RightLimit()) < SameLimitDistance &&
-         std::fabs(LeftLimit() - other.LeftLimit()) < SameLimitDistance;
-}
-
-bool TDGeometry::IsSameGeometry(const TDGeometry& other) const {
-  return SamePoints(other) && SameCurves(other) && SameBoundaries(other) && SamePLLines(other) &&
-         SameLayerNames(other) && SameLimits(other);
 }

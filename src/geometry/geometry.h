@@ -83,15 +83,6 @@ class TDGeometry {
   void MarkLineKind(TDGeometryBoundary* line, std::uint8_t kind);
   void AssignDefaultPLLines(int boundaryIndex);
 
-  // Selection.
-  void SelectAllPoints(bool selected = true);
-  void SelectAllCurves(bool selected = true);
-  void SelectAllPLLines(bool selected = true);
-  void SelectAllBoundaries(bool selected = true);
-  void ClearMarkedBoundaries();
-  void SelectAll();
-  void DeselectAll();
-
   // Adding and inserting (copies are stored; see the reuse rules in the .cpp).
   bool AddPoint(const TDGeometryPoint* point);
   bool AddPoint(double x, double y, double z);
@@ -101,44 +92,21 @@ class TDGeometry {
   bool InsertLayerName(int layer, const std::string& name);
   bool InsertPoint(int index, const TDGeometryPoint* point);
   bool InsertCurve(int index, const TDGeometryCurve* curve);
-  // Mixed index bases, as the geometry numbers its lines: boundaries count
-  // from 0 (boundary 0 is the bottom of the model), PL lines from 1. So
-  // InsertBoundary(0, b) inserts before the first boundary and
-  // InsertPLLine(1, l) before the first PL line, like BoundaryAt and PLLineAt.
+  // Boundaries count from 0 (boundary 0 is the bottom of the model), like
+  // BoundaryAt: InsertBoundary(0, b) inserts before the first boundary.
   bool InsertBoundary(int index, const TDGeometryBoundary* boundary);
-  bool InsertPLLine(int index, const TDGeometryBoundary* line);
 
   // Deleting.
-  void DeletePoint(const TDGeometryPoint* point);
-  void DeleteCurve(const TDGeometryCurve* curve);
-  void DeleteBoundary(const TDGeometryBoundary* boundary);
-  void DeletePLLine(const TDGeometryBoundary* line);
   void DeleteLayerName(int layer);
   void DeletePointAt(int index);
   void DeleteCurveAt(int index);
   void DeleteBoundaryAt(int index);
   void DeletePLLineAt(int index);
   void DeleteFreePoints();
-  void DeletePointsWithoutCurve();
-  void DeleteAllCurves();
-  void DeleteFreeCurves();
-  void DeleteAllBoundaries();
   void DeleteAllPLLines();
-  void DeleteSelected();
-  // Takes the curves out of the boundary (last to first) and deletes each
-  // one no line uses any more, with its unused points when asked.
-  void DeleteBoundaryCurves(TDGeometryBoundary* boundary, bool alsoPoints);
-  // Takes the points out of the curve (last to first) and deletes each one
-  // no curve uses any more.
-  void RemoveCurvePoints(TDGeometryCurve* curve);
 
-  // Positions: 1-based for points, curves and PL lines (0 absent); 0-based
-  // for boundaries (-1 absent).
+  // 1-based position of the point; 0 when absent.
   int IndexOfPoint(const TDGeometryPoint* point) const;
-  int IndexOfPointNumber(int number) const;
-  int IndexOfCurve(const TDGeometryCurve* curve) const;
-  int IndexOfBoundary(const TDGeometryBoundary* boundary) const;
-  int IndexOfPLLine(const TDGeometryBoundary* line) const;
 
   double MaxPointX() const;
   double MaxPointY() const;
@@ -149,7 +117,6 @@ class TDGeometry {
   int LayerAt(double x, double y) const;
   int FindEqualPoint(const TDGeometryPoint* point) const;
   bool PointOnLine(const TDGeometryPoint* point, const TDGeometryBoundary* line) const;
-  bool PointUsedByCurve(const TDGeometryPoint* point) const;
   bool PointOnBoundary(const TDGeometryPoint* point) const;
   // Index of the first boundary containing the point, searched from the top
   // or from the bottom; -1 when none.
@@ -157,32 +124,16 @@ class TDGeometry {
   // Position of the first PL line containing the point; -1 when none.
   int PLLineIndexOfPoint(const TDGeometryPoint* point) const;
   bool PointOnPLLine(const TDGeometryPoint* point) const;
-  bool IsInside(double x, double y) const;
   int FindEqualCurve(const TDGeometryCurve* curve) const;
   bool CurveOnLine(const TDGeometryCurve* curve, const TDGeometryBoundary* line) const;
   bool CurveOnBoundary(const TDGeometryCurve* curve) const;
   bool CurveOnPLLine(const TDGeometryCurve* curve) const;
-  bool DuplicateCurveExists(const TDGeometryCurve* curve) const;
-  // Some curve on no PL line intersects the given curve.
-  bool CurveCrossesGeometry(const TDGeometryCurve* curve) const;
-  bool BoundaryIsUnique(const TDGeometryBoundary* boundary) const;
-  bool PLLineIsUnique(const TDGeometryBoundary* line) const;
   bool PointIsFree(const TDGeometryPoint* point) const;
-  bool PointWithoutCurve(const TDGeometryPoint* point) const;
   bool CurveIsFree(const TDGeometryCurve* curve) const;
 
   // Every boundary passes its check against the limits and every layer has
   // a material; messages go to report when given.
   bool IsValid(std::vector<std::string>* report = nullptr) const;
-
-  // Equality with another geometry (coordinates within the tolerance).
-  bool SamePoints(const TDGeometry& other) const;
-  bool SameCurves(const TDGeometry& other) const;
-  bool SameBoundaries(const TDGeometry& other) const;
-  bool SamePLLines(const TDGeometry& other) const;
-  bool SameLayerNames(const TDGeometry& other) const;
-  bool SameLimits(const TDGeometry& other) const;
-  bool IsSameGeometry(const TDGeometry& other) const;
 
   // The geometry section of the stability input file. Writing leaves the
   // geometry as it is: a phreatic line beyond the PL lines is written as the
@@ -197,9 +148,6 @@ class TDGeometry {
   // when a soil list is given, its soil collections; whether data was found.
   bool ReadGeometryFile(const std::string& fileName, TDSoilList* soilList);
 
-  // Orders the boundaries from the bottom to the top (only when all are chained).
-  void SortBoundaries();
-  int SortAndFind(int index);
   void ExtendRight(double x);
   void ExtendLeft(double x);
   // EGeometryError for a 1D geometry.
@@ -239,7 +187,6 @@ class TDGeometry {
   TDGeometryPoint* MasterPointFor(TDGeometryPoint* point);
   void ClearUnusedLineKinds(const std::vector<TDGeometryPoint*>& points);
   std::vector<TDGeometryBoundary*> AllLines() const;
-  bool LineUsesCurve(const TDGeometryCurve* curve) const;
   void ResetLimits();
   void WriteLineList(TTextFile& f, const TLineList& lines, int firstNumber, bool isPLLine) const;
   void ReadSubSection(TTextFile& f, int keyword);

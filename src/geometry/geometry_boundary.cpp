@@ -71,87 +71,12 @@ bool TDGeometryBoundary::InsertCurve(int index, TDGeometryCurve* curve) {
   return true;
 }
 
-void TDGeometryBoundary::RemoveCurve(const TDGeometryCurve* curve) {
-  auto it = std::find(curves_.begin(), curves_.end(), curve);
-  if (it != curves_.end()) curves_.erase(it);
-}
-
-void TDGeometryBoundary::DeleteCurve(int index) {
-  if (index < 1 || index > CurveCount()) return;
-  curves_.erase(curves_.begin() + (index - 1));
-}
-
-bool TDGeometryBoundary::IsEqual(const TDGeometryBoundary* other) const {
-  if (other == nullptr || other->CurveCount() != CurveCount()) return false;
-  for (std::size_t i = 0; i < curves_.size(); ++i)
-    if (!curves_[i]->IsEqual(other->curves_[i])) return false;
-  return true;
-}
-
-bool TDGeometryBoundary::ContainsCurve(const TDGeometryCurve* curve) const {
-  return std::any_of(curves_.begin(), curves_.end(),
-                     [curve](const TDGeometryCurve* c) { return c->IsEqual(curve); });
-}
-
-bool TDGeometryBoundary::IsSameLine(const TDGeometryBoundary* other) const {
-  return other != nullptr && PLLineAtTop == other->PLLineAtTop &&
-         PLLineAtBottom == other->PLLineAtBottom && IsEqual(other);
-}
-
 std::vector<TDGeometryPoint*> TDGeometryBoundary::LinePoints() const {
   std::vector<TDGeometryPoint*> points;
   if (FirstPoint() != nullptr) points.push_back(FirstPoint());
   for (const TDGeometryCurve* curve : curves_)
     if (Complete(curve)) points.push_back(curve->LastPoint());
   return points;
-}
-
-std::vector<TDGeometryPoint*> TDGeometryBoundary::IntermediatePoints() const {
-  std::vector<TDGeometryPoint*> points;
-  for (int i = 1; i < CurveCount(); ++i)
-    if (Complete(CurveAt(i))) points.push_back(CurveAt(i)->LastPoint());
-  return points;
-}
-
-bool TDGeometryBoundary::LiesOnOrAbove(const TDGeometryBoundary* other) const {
-  if (other == nullptr || PointCountOnLine() < 2 || other->PointCountOnLine() < 2) return true;
-  if (FirstPoint() == nullptr || other->FirstPoint() == nullptr) return true;
-  if (FirstPoint()->Y() < other->FirstPoint()->Y()) return false;
-  for (const TDGeometryPoint* p : IntermediatePoints())
-    if (p->Y() < other->BottomAt(p->X())) return false;
-  for (const TDGeometryPoint* q : other->IntermediatePoints())
-    if (q->Y() > TopAt(q->X())) return false;
-  return true;
-}
-
-bool TDGeometryBoundary::LiesOnOrBelow(const TDGeometryBoundary* other, double tolerance) const {
-  if (other == nullptr || PointCountOnLine() < 2 || other->PointCountOnLine() < 2) return true;
-  if (FirstPoint() == nullptr || other->FirstPoint() == nullptr) return true;
-  if (FirstPoint()->Y() > other->FirstPoint()->Y() + tolerance) return false;
-  for (const TDGeometryPoint* p : IntermediatePoints())
-    if (p->Y() > other->TopAt(p->X()) + tolerance) return false;
-  for (const TDGeometryPoint* q : other->IntermediatePoints())
-    if (q->Y() < BottomAt(q->X()) - tolerance) return false;
-  return true;
-}
-
-bool TDGeometryBoundary::LiesOnSameLine(const TDGeometryBoundary* other) const {
-  if (other == nullptr || PointCountOnLine() < 2 || other->PointCountOnLine() < 2) return true;
-  if (FirstPoint() == nullptr || other->FirstPoint() == nullptr) return true;
-  if (FirstPoint()->Y() != other->FirstPoint()->Y()) return false;
-  for (const TDGeometryPoint* p : IntermediatePoints())
-    if (p->Y() != other->BottomAt(p->X())) return false;
-  for (const TDGeometryPoint* q : other->IntermediatePoints())
-    if (q->Y() != TopAt(q->X())) return false;
-  return true;
-}
-
-int TDGeometryBoundary::CurveIndexOfPoint(const TDGeometryPoint* point, bool first) const {
-  for (int i = 1; i <= CurveCount(); ++i) {
-    const TDGeometryCurve* curve = CurveAt(i);
-    if ((first ? curve->FirstPoint() : curve->LastPoint()) == point) return i;
-  }
-  return 0;
 }
 
 std::unique_ptr<TDGeometryPoint> TDGeometryBoundary::Centroid() const {
@@ -166,12 +91,6 @@ std::unique_ptr<TDGeometryPoint> TDGeometryBoundary::Centroid() const {
     }
   if (n == 0) return nullptr;
   return std::make_unique<TDGeometryPoint>(x / n, y / n, z / n);
-}
-
-double TDGeometryBoundary::TotalLength() const {
-  double total = 0;
-  for (const TDGeometryCurve* curve : curves_) total += curve->Length();
-  return total;
 }
 
 TDGeometryCurve* TDGeometryBoundary::FirstCurve() const {
@@ -189,50 +108,11 @@ TDGeometryPoint* TDGeometryBoundary::LastPoint() const {
   return LastCurve() ? LastCurve()->LastPoint() : nullptr;
 }
 
-TDGeometryPoint* TDGeometryBoundary::NextPoint(const TDGeometryPoint* point) const {
-  for (const TDGeometryCurve* curve : curves_)
-    if (Complete(curve) && curve->FirstPoint() == point) return curve->LastPoint();
-  return nullptr;
-}
-
-TDGeometryPoint* TDGeometryBoundary::PreviousPoint(const TDGeometryPoint* point) const {
-  for (const TDGeometryCurve* curve : curves_)
-    if (Complete(curve) && curve->LastPoint() == point) return curve->FirstPoint();
-  return nullptr;
-}
-
 TDGeometryPoint* TDGeometryBoundary::HighestPoint() const {
   TDGeometryPoint* best = nullptr;
   for (TDGeometryPoint* p : LinePoints())
     if (best == nullptr || p->Y() > best->Y()) best = p;
   return best;
-}
-
-TDGeometryPoint* TDGeometryBoundary::LowestPoint() const {
-  TDGeometryPoint* best = nullptr;
-  for (TDGeometryPoint* p : LinePoints())
-    if (best == nullptr || p->Y() < best->Y()) best = p;
-  return best;
-}
-
-int TDGeometryBoundary::LastCurveWithFiniteX() const {
-  int result = 0;
-  for (int i = 1; i <= CurveCount(); ++i) {
-    const TDGeometryCurve* curve = CurveAt(i);
-    for (int j = 1; j <= curve->PointCount(); ++j)
-      if (curve->PointAt(j)->X() < 1e9 - GeometryTolerance) result = i;
-  }
-  return result;
-}
-
-int TDGeometryBoundary::CurveStartingAt(int index) const {
-  const TDGeometryCurve* curve = CurveAt(index);
-  if (curve == nullptr || curve->LastPoint() == nullptr) return 0;
-  for (int i = 1; i <= CurveCount(); ++i)
-    if (CurveAt(i)->FirstPoint() != nullptr &&
-        CurveAt(i)->FirstPoint()->IsEqual(curve->LastPoint()))
-      return i;
-  return 0;
 }
 
 double TDGeometryBoundary::LevelAt(double x, bool top) const {
@@ -255,13 +135,6 @@ double TDGeometryBoundary::TopAt(double x) const {
 }
 double TDGeometryBoundary::BottomAt(double x) const {
   return LevelAt(x, false);
-}
-
-bool TDGeometryBoundary::HasVerticalCurveAt(double x) const {
-  return std::any_of(curves_.begin(), curves_.end(), [x](const TDGeometryCurve* c) {
-    return Complete(c) && std::fabs(c->FirstPoint()->X() - x) < GeometryTolerance &&
-           std::fabs(c->LastPoint()->X() - x) < GeometryTolerance;
-  });
 }
 
 bool TDGeometryBoundary::IsChained() {
@@ -409,39 +282,6 @@ int TDGeometryBoundary::PointRef(const TDGeometryPoint* point, int value) const 
   return 0;
 }
 
-void TDGeometryBoundary::Move(double dx, double dy) {
-  if (curves_.empty()) return;
-  if (TDGeometryPoint* first = FirstPoint()) first->SetY(first->Y() + dy);
-  for (int i = 1; i < CurveCount(); ++i)
-    if (TDGeometryPoint* p = CurveAt(i)->LastPoint()) {
-      p->SetX(p->X() + dx);
-      p->SetY(p->Y() + dy);
-    }
-  if (TDGeometryPoint* last = LastPoint()) last->SetY(last->Y() + dy);
-}
-
-double TDGeometryBoundary::XAtLevel(bool first, double y) const {
-  bool found = false;
-  double result = 0;
-  for (const TDGeometryCurve* curve : curves_) {
-    if (!Complete(curve)) continue;
-    const TDGeometryPoint* p1 = curve->FirstPoint();
-    const TDGeometryPoint* p2 = curve->LastPoint();
-    if (y < std::min(p1->Y(), p2->Y()) || y > std::max(p1->Y(), p2->Y())) continue;
-    result = Interpolate(y, p1->Y(), p1->X(), p2->Y(), p2->X());
-    found = true;
-    if (first) break;
-  }
-  if (!found) return first ? -GeometryLimit : GeometryLimit;
-  return result;
-}
-
-int TDGeometryBoundary::PointCountOnLine() const {
-  int sum = 0;
-  for (const TDGeometryCurve* curve : curves_) sum += curve->PointCount();
-  return sum - CurveCount() + 1;
-}
-
 double TDGeometryBoundary::LeftX() const {
   const TDGeometryPoint* first = FirstPoint();
   return first != nullptr ? std::min(first->X(), GeometryLimit) : GeometryLimit;
@@ -452,60 +292,11 @@ double TDGeometryBoundary::RightX() const {
   return last != nullptr ? std::max(last->X(), -GeometryLimit) : -GeometryLimit;
 }
 
-TDGeometryPoint* TDGeometryBoundary::OwnPoint(std::unique_ptr<TDGeometryPoint> point) {
-  ownedPoints_.push_back(std::move(point));
-  return ownedPoints_.back().get();
-}
-
-TDGeometryCurve* TDGeometryBoundary::OwnCurve(std::unique_ptr<TDGeometryCurve> curve) {
-  ownedCurves_.push_back(std::move(curve));
-  return ownedCurves_.back().get();
-}
-
-void TDGeometryBoundary::FreeCurvesAndPoints() {
-  curves_.clear();
-  ownedCurves_.clear();
-  ownedPoints_.clear();
-}
-
-bool TDGeometryBoundary::CurveLiesAbove(TDGeometryCurve* curve) const {
-  if (PointCountOnLine() < 2 || curve == nullptr || curve->PointCount() < 2) return true;
-  bool turned = !curve->IsLeftToRight();
-  if (turned) curve->Reverse();
-  const TDGeometryPoint* p1 = curve->FirstPoint();
-  const TDGeometryPoint* p2 = curve->LastPoint();
-  auto inside = [&](const TDGeometryPoint* p) {
-    return p->X() >= p1->X() + GeometryTolerance && p->X() <= p2->X() - GeometryTolerance;
-  };
-  bool above = true;
-  for (const TDGeometryPoint* end : {p1, p2})
-    if (PointNotOnLine(end) && end->Y() < TopAt(end->X()) + GeometryTolerance) above = false;
-  for (const TDGeometryCurve* own : curves_) {
-    if (!Complete(own)) continue;
-    if (own->IsEqual(curve)) above = false;
-    const TDGeometryPoint* f = own->FirstPoint();
-    if (inside(f) && f->Y() > curve->YAtX(f->X()) + GeometryTolerance) above = false;
-  }
-  const TDGeometryPoint* last = LastPoint();
-  if (last != nullptr && inside(last) && last->Y() > curve->YAtX(last->X()) - GeometryTolerance)
-    above = false;
-  if (turned) curve->Reverse();
-  return above;
-}
-
 bool TDGeometryBoundary::PointNotOnLine(const TDGeometryPoint* point) const {
   for (const TDGeometryCurve* curve : curves_)
     for (int i = 1; i <= curve->PointCount(); ++i)
       if (curve->PointAt(i)->IsEqual(point)) return false;
   return true;
-}
-
-double BoundaryTopLevel(const TDGeometryBoundary& boundary) {
-  if (boundary.FirstPoint() == nullptr) return -1e9;
-  double top = boundary.FirstPoint()->Y();
-  for (const TDGeometryCurve* curve : boundary.Curves())
-    if (curve->LastPoint() != nullptr) top = std::max(top, curve->LastPoint()->Y());
-  return top;
 }
 
 void ToPolyLine(const TDGeometryBoundary& boundary, TDPolyLine& polyLine) {
@@ -516,16 +307,4 @@ void ToPolyLine(const TDGeometryBoundary& boundary, TDPolyLine& polyLine) {
   for (const TDGeometryCurve* curve : boundary.Curves())
     if (curve->LastPoint() != nullptr)
       polyLine.Add({curve->LastPoint()->X(), curve->LastPoint()->Y()});
-}
-
-std::vector<double> XCoordinates(const TDGeometryBoundary& boundary) {
-  std::vector<double> xs;
-  const TDGeometryPoint* p = boundary.FirstPoint();
-  // A chain never has more points than curves plus one; the bound keeps a
-  // closed loop from running forever.
-  while (p != nullptr && static_cast<int>(xs.size()) <= boundary.CurveCount()) {
-    xs.push_back(p->X());
-    p = boundary.NextPoint(p);
-  }
-  return xs;
 }

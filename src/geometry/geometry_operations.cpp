@@ -1,5 +1,5 @@
 // Editing operations of the 2D geometry that the project builder uses: limits,
-// sorting, splitting, cutting a 1D profile and layer tests.
+// splitting, cutting a 1D profile and layer tests.
 #include <algorithm>
 #include <cmath>
 
@@ -7,33 +7,6 @@
 #include "geometry/boundary_levels.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
-
-void TDGeometry::SortBoundaries() {
-  for (auto& b : boundaries_)
-    if (!b->IsChained()) return;
-  const int count = static_cast<int>(boundaries_.size());
-  for (int j = count - 1; j >= 1; --j)
-    for (int i = 0; i < j; ++i) {
-      TDGeometryBoundary* upper = boundaries_[static_cast<std::size_t>(j)].get();
-      TDGeometryBoundary* lower = boundaries_[static_cast<std::size_t>(i)].get();
-      if (!upper->LiesOnSameLine(lower) && upper->LiesOnOrBelow(lower, 0)) {
-        std::swap(boundaries_[static_cast<std::size_t>(i)],
-                  boundaries_[static_cast<std::size_t>(j)]);
-        std::swap(layerNames_[static_cast<std::size_t>(i)],
-                  layerNames_[static_cast<std::size_t>(j)]);
-      }
-    }
-}
-
-int TDGeometry::SortAndFind(int index) {
-  const TDGeometryBoundary* wanted = BoundaryAt(index);
-  if (wanted == nullptr) return -1;
-  TDGeometryBoundary copy(wanted);
-  SortBoundaries();
-  for (int i = 0; i < static_cast<int>(boundaries_.size()); ++i)
-    if (BoundaryAt(i)->IsEqual(&copy)) return i;
-  return -1;
-}
 
 void TDGeometry::ExtendRight(double x) {
   double innermost = LeftLimit();

@@ -17,17 +17,12 @@ TDGeometryPoint::TDGeometryPoint(const TDGeometryPoint* other) {
 
 void TDGeometryPoint::Assign(const TDGeometryPoint* other) {
   x_ = y_ = z_ = 0;
-  Selected = false;
   LineKind = FreePoint;
-  Number = 0;
-  Tag = 0;
   if (other == nullptr) return;
   SetX(other->x_);
   SetY(other->y_);
   SetZ(other->z_);
-  Selected = other->Selected;
   LineKind = other->LineKind;
-  Number = other->Number;
 }
 
 void TDGeometryPoint::SetX(double value) {

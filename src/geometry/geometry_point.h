@@ -20,7 +20,7 @@ class TDGeometryPoint {
   TDGeometryPoint(const TDGeometryPoint&) = delete;
   TDGeometryPoint& operator=(const TDGeometryPoint&) = delete;
 
-  // Resets, then copies X, Y, Z, Selected, LineKind and Number from other when given.
+  // Resets, then copies X, Y, Z and LineKind from other when given.
   void Assign(const TDGeometryPoint* other);
 
   double X() const { return x_; }
@@ -37,11 +37,7 @@ class TDGeometryPoint {
   // Three-dimensional distance; other must be given.
   double Distance(const TDGeometryPoint* other) const;
 
-  bool Selected = false;
   std::uint8_t LineKind = FreePoint;
-  // The number the point had in a geometry file when it differed from its position.
-  std::int32_t Number = 0;
-  std::int32_t Tag = 0;
 
  private:
   double x_ = 0;

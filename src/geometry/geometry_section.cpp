@@ -221,16 +221,15 @@ void TDGeometry::ReadSubSection(TTextFile& f, int keyword) {
       case gkPoints: {
         const int count = ReadIntegerLine(f);
         for (int i = 0; i < count; ++i) {
-          const int number = ReadIntegerValue(f);
+          // The point's number in the file counts for nothing: its position does.
+          ReadIntegerValue(f);
           const double x = ReadRealValue(f);
           const double y = ReadRealValue(f);
           f.SkipLine();
           // A coordinate too large to keep on the millimetre grid is damaged data.
           if (!std::isfinite(RoundCoordinate(x)) || !std::isfinite(RoundCoordinate(y))) Damaged();
           if (!AddPoint(x, y, 0)) continue;
-          TDGeometryPoint* point = PointAtIndex(PointCount());
-          if (number != PointCount()) point->Number = number;
-          point->LineKind = TDGeometryPoint::FreePoint;
+          PointAtIndex(PointCount())->LineKind = TDGeometryPoint::FreePoint;
         }
         break;
       }

@@ -22,29 +22,15 @@ class TDPolyLine {
 
   void Clear() { points_.clear(); }
   int Count() const { return static_cast<int>(points_.size()); }
-  // Grows with zero points or shrinks from the end.
-  void SetCount(int count);
   TDPolyLinePoint Get(int index) const;
-  void Put(int index, TDPolyLinePoint point);
   std::uint8_t SortMode() const { return sortMode_; }
   // Changing the mode re-sorts the points.
   void SetSortMode(std::uint8_t mode);
   // Inserts in sort order; an unsorted polyline appends.
   void Add(TDPolyLinePoint point);
-  void Assign(const TDPolyLine& other);
-
-  double MinX() const;
-  double MaxX() const;
-  double MinY() const;
-  double MaxY() const;
-  // Interpolated Y at x: "Points must be sorted for X" unless sorted on X;
-  // 0 outside the X range or with fewer than two points.
-  double YAtXOnPolyLine(double x) const;
-  double XAtYOnPolyLine(double y) const;
 
  private:
   bool InOrder(const TDPolyLinePoint& a, const TDPolyLinePoint& b) const;
-  double Extreme(bool onX, bool maximum) const;
 
   std::vector<TDPolyLinePoint> points_;
   std::uint8_t sortMode_ = Unsorted;

@@ -499,10 +499,6 @@ TAccessDatabase::TAccessDatabase(const std::string& fileName, TAccessFileImage i
 
 TAccessDatabase::~TAccessDatabase() = default;
 
-int TAccessDatabase::JetVersion() const {
-  return impl_->JetVersion();
-}
-
 std::vector<std::string> TAccessDatabase::TableNames() const {
   std::vector<std::string> names;
   for (const auto& entry : impl_->UserTables()) names.emplace_back(entry->object_name);

@@ -63,9 +63,6 @@ class TAccessDatabase {
   TAccessDatabase& operator=(const TAccessDatabase&) = delete;
 
   const std::string& FileName() const { return fileName_; }
-  // 3 for Access 97 files, 4 for Access 2000 and later.
-  int JetVersion() const;
-
   // The user tables in catalog order (system tables left out).
   std::vector<std::string> TableNames() const;
   // Table and column names are found ignoring letter case, as Access does.

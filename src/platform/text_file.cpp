@@ -97,10 +97,6 @@ bool TTextFile::Eof() const {
   return mode_ != Mode::Read || pos_ >= buffer_.size();
 }
 
-bool TTextFile::Eoln() const {
-  return Eof() || IsLineEnd(buffer_[pos_]);
-}
-
 std::string TTextFile::ReadLine() {
   if (Eof()) return "";
   std::size_t start = pos_;
@@ -131,14 +127,6 @@ std::string TTextFile::ReadToken() {
   std::size_t start = pos_;
   while (pos_ < buffer_.size() && !IsSeparator(buffer_[pos_])) ++pos_;
   return buffer_.substr(start, pos_ - start);
-}
-
-double TTextFile::ReadReal() {
-  std::string token = ReadToken();
-  if (token.empty()) return 0.0;
-  double value = 0;
-  if (!TryParseReal(token, value)) throw EInOutError("Invalid numeric input");
-  return value;
 }
 
 int TTextFile::ReadInteger() {

@@ -39,8 +39,6 @@ class TTextFile {
 
   // Reading.
   bool Eof() const;
-  // True at a line end or at the end of the input.
-  bool Eoln() const;
   // Reads the rest of the current line without its line end and moves to the
   // next line (Pascal ReadLn(F, S)).
   std::string ReadLine();
@@ -51,9 +49,8 @@ class TTextFile {
   // Skips blanks and line ends and reads one token up to the next blank or
   // line end; empty at the end of the input.
   std::string ReadToken();
-  // Free-format numbers ('.' as separator): 0 at the end of the input;
-  // EInOutError "Invalid numeric input" on a token that is no number.
-  double ReadReal();
+  // A free-format integer: 0 at the end of the input; EInOutError "Invalid
+  // numeric input" on a token that is no integer.
   int ReadInteger();
 
   // Writing.

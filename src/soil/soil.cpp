@@ -61,20 +61,6 @@ std::int64_t OrdinalOfCode(std::string_view name, std::int64_t code) {
   return code - 1;
 }
 
-double Grouped(const TDSoil& soil, std::initializer_list<double TDSoilValues::*> members, int first,
-               int index) {
-  int offset = index - first;
-  if (offset < 0 || offset >= static_cast<int>(members.size())) return 0.0;
-  return soil.*(members.begin()[offset]);
-}
-
-void SetGrouped(TDSoil& soil, std::initializer_list<double TDSoilValues::*> members, int first,
-                int index, double value) {
-  int offset = index - first;
-  if (offset < 0 || offset >= static_cast<int>(members.size())) return;
-  soil.*(members.begin()[offset]) = value;
-}
-
 }  // namespace
 
 std::string TDSoil::CutTableName(std::string_view name) {
@@ -168,66 +154,4 @@ void TDSoil::SetValueFromCode(std::string_view parameterName, double code) {
           "Unknown code " + std::to_string(rounded) + " for " + std::string(name));
   this->*field->Ordinal =
       RoundedInteger<std::int8_t>(static_cast<double>(OrdinalOfCode(name, rounded)), name);
-}
-
-double TDSoil::GetSoilLam(int index) const {
-  return Grouped(*this, {&TDSoilValues::SoilLam1, &TDSoilValues::SoilLam2, &TDSoilValues::SoilLam3},
-                 1, index);
-}
-
-void TDSoil::SetSoilLam(int index, double value) {
-  SetGrouped(*this, {&TDSoilValues::SoilLam1, &TDSoilValues::SoilLam2, &TDSoilValues::SoilLam3}, 1,
-             index, value);
-}
-
-double TDSoil::GetSoilKb(int index) const {
-  return Grouped(*this,
-                 {&TDSoilValues::SoilKb0, &TDSoilValues::SoilKb1, &TDSoilValues::SoilKb2,
-                  &TDSoilValues::SoilKb3, &TDSoilValues::SoilKb4},
-                 0, index);
-}
-
-void TDSoil::SetSoilKb(int index, double value) {
-  SetGrouped(*this,
-             {&TDSoilValues::SoilKb0, &TDSoilValues::SoilKb1, &TDSoilValues::SoilKb2,
-              &TDSoilValues::SoilKb3, &TDSoilValues::SoilKb4},
-             0, index, value);
-}
-
-double TDSoil::GetSoilKo(int index) const {
-  return Grouped(*this,
-                 {&TDSoilValues::SoilKo0, &TDSoilValues::SoilKo1, &TDSoilValues::SoilKo2,
-                  &TDSoilValues::SoilKo3, &TDSoilValues::SoilKo4},
-                 0, index);
-}
-
-void TDSoil::SetSoilKo(int index, double value) {
-  SetGrouped(*this,
-             {&TDSoilValues::SoilKo0, &TDSoilValues::SoilKo1, &TDSoilValues::SoilKo2,
-              &TDSoilValues::SoilKo3, &TDSoilValues::SoilKo4},
-             0, index, value);
-}
-
-double TDSoil::GetSoilCurKb(int index) const {
-  return Grouped(*this,
-                 {&TDSoilValues::SoilCurKb1, &TDSoilValues::SoilCurKb2, &TDSoilValues::SoilCurKb3},
-                 1, index);
-}
-
-void TDSoil::SetSoilCurKb(int index, double value) {
-  SetGrouped(*this,
-             {&TDSoilValues::SoilCurKb1, &TDSoilValues::SoilCurKb2, &TDSoilValues::SoilCurKb3}, 1,
-             index, value);
-}
-
-double TDSoil::GetSoilCurKo(int index) const {
-  return Grouped(*this,
-                 {&TDSoilValues::SoilCurKo1, &TDSoilValues::SoilCurKo2, &TDSoilValues::SoilCurKo3},
-                 1, index);
-}
-
-void TDSoil::SetSoilCurKo(int index, double value) {
-  SetGrouped(*this,
-             {&TDSoilValues::SoilCurKo1, &TDSoilValues::SoilCurKo2, &TDSoilValues::SoilCurKo3}, 1,
-             index, value);
 }

@@ -364,19 +364,6 @@ class TDSoil : public TDObject, public TDSoilValues {
   void ReadFromText(TTextFile& f, int& fileVersion) override;
   void WriteToText(TTextFile& f, int fileVersion) const override;
 
-  // The grouped parameters by index: Lam 1..3, Kb and Ko 0..4, CurKb and
-  // CurKo 1..3. Reading outside the range gives 0, writing there does nothing.
-  double GetSoilLam(int index) const;
-  void SetSoilLam(int index, double value);
-  double GetSoilKb(int index) const;
-  void SetSoilKb(int index, double value);
-  double GetSoilKo(int index) const;
-  void SetSoilKo(int index, double value);
-  double GetSoilCurKb(int index) const;
-  void SetSoilCurKb(int index, double value);
-  double GetSoilCurKo(int index) const;
-  void SetSoilCurKo(int index, double value);
-
   // Every parameter field, in the order of the soil registry.
   static const std::vector<TSoilField>& Fields();
   // The field of a parameter name (exact case), or none.

@@ -28,12 +28,6 @@ int SoilVersionOfFile(const std::string& fileName) {
 
 }  // namespace
 
-std::unique_ptr<TDSoilList> TDSoilList::CreateCopy(const TDSoilList* source) {
-  auto list = std::make_unique<TDSoilList>();
-  list->AssignList(source);
-  return list;
-}
-
 void TDSoilList::AssignList(const TDSoilList* source) {
   if (source == nullptr) return;
   Definition = source->Definition;
@@ -72,15 +66,6 @@ TDSoil* TDSoilList::AddItem(int sourceIndex) {
     last->Definition = Definition;
   }
   return last;
-}
-
-void TDSoilList::InsertCopy(int index) {
-  const TDSoil* source = Soils(index);
-  if (source == nullptr) return;
-  auto copy = TDSoil::CreateCopy(source);
-  TDSoil* inserted = copy.get();
-  Insert(index, std::move(copy));
-  inserted->SoilColor = DefaultSoilColor(Count());
 }
 
 void TDSoilList::SetDefinition(const TDSoilDefinition* definition) {
@@ -123,14 +108,4 @@ void TDSoilList::WriteToText(TTextFile& f, int fileVersion) const {
   f.WriteLn(CollectionKeyword());
   TDList::WriteToText(f, fileVersion);
   f.WriteLn(EndKeyword(CollectionKeyword()));
-}
-
-void TDSoilList::ReadFromStrings(std::vector<std::string>& lines, int& fileVersion) {
-  if (lines.empty()) return;
-  if (lines.front() != CollectionKeyword()) {
-    lines.clear();
-    return;
-  }
-  lines.erase(lines.begin());
-  TDList::ReadFromStrings(lines, fileVersion);
 }

@@ -18,8 +18,6 @@ class TDSoilList : public TDListOf<TDSoil> {
   static constexpr int FileVersion = 1008;
 
   TDSoilList() = default;
-  // A list with a copy of every soil of source (an empty list without source).
-  static std::unique_ptr<TDSoilList> CreateCopy(const TDSoilList* source);
 
   // Not owned.
   const TDSoilDefinition* Definition = nullptr;
@@ -37,8 +35,6 @@ class TDSoilList : public TDListOf<TDSoil> {
   // sourceIndex, gives the last soil the next default colour and the list's
   // definition, and returns it.
   TDSoil* AddItem(int sourceIndex) override;
-  // Inserts a copy of the soil at index in front of it, with the next default colour.
-  void InsertCopy(int index) override;
   void SetDefinition(const TDSoilDefinition* definition);
 
   // Appends the soils of every "[SOIL COLLECTION]" of a file; a soil whose
@@ -50,7 +46,4 @@ class TDSoilList : public TDListOf<TDSoil> {
   // the caller. Writing writes the collection with both keyword lines.
   void ReadFromText(TTextFile& f, int& fileVersion) override;
   void WriteToText(TTextFile& f, int fileVersion) const override;
-  // Reads lines that start with "[SOIL COLLECTION]"; other lines are emptied
-  // and leave the list as it is.
-  void ReadFromStrings(std::vector<std::string>& lines, int& fileVersion);
 };

@@ -39,12 +39,6 @@ void TDStressCurve::SetDefaults() {
   NumberOfTestsName = "SoilStressTableNumberOfTests";
 }
 
-std::unique_ptr<TDStressCurve> TDStressCurve::CreateCopy(const TDStressCurve* source) {
-  auto curve = std::make_unique<TDStressCurve>();
-  if (source) curve->Assign(*source);
-  return curve;
-}
-
 TStressPoint TDStressCurve::GetPoint(int index) const {
   CheckPointIndex(index, PointCount());
   return Points_[static_cast<std::size_t>(index)];
@@ -233,10 +227,6 @@ TDStressCurve* TDStressCurveList::AddItem(int sourceIndex) {
   TDStressCurve* added = item.get();
   Add(std::move(item));
   return added;
-}
-
-void TDStressCurveList::InsertCopy(int index) {
-  if (const TDStressCurve* source = Curves(index)) Insert(index, CopyOf(*source));
 }
 
 int TDStressCurveList::AddOrCreate(std::unique_ptr<TDStressCurve> item) {

@@ -29,10 +29,6 @@ using TStressPointArray = std::vector<TStressPoint>;
 class TDStressCurve : public TDObject {
  public:
   TDStressCurve() { TDStressCurve::SetDefaults(); }
-  // A plain curve copied from source (of any class of the family), or a
-  // default curve when source is absent.
-  static std::unique_ptr<TDStressCurve> CreateCopy(const TDStressCurve* source);
-
   // The points, in order; PointCount is always their number.
   const TStressPointArray& Points() const { return Points_; }
   std::int32_t PointCount() const { return static_cast<std::int32_t>(Points_.size()); }
@@ -127,8 +123,6 @@ class TDStressCurveList : public TDListOf<TDStressCurve> {
   // Appends a new curve (sourceIndex -1) or a copy of the curve at
   // sourceIndex; returns the appended curve, none when the entry is empty.
   TDStressCurve* AddItem(int sourceIndex) override;
-  // Inserts a copy of the curve at index in front of it.
-  void InsertCopy(int index) override;
 
   virtual void SetDefaults();
   // A new curve of the item class, not added to the list.

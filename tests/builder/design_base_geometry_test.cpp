@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/same_geometry.h"
 #include "builder/create_rolva_project.h"
 #include "builder/pl_line_fixtures.h"
 #include "platform/temp_folder.h"
@@ -37,7 +38,7 @@ TEST(DesignBaseGeometry, TheGeometryOfThePreviousFileIsTheBase) {
   WriteFile(fileName, &base, "[MODEL]\r\n  1 : Bishop\r\n[END OF MODEL]\r\n");
   std::unique_ptr<TDGeometry> read = ReadDesignBaseGeometry(fileName);
   ASSERT_NE(read, nullptr);
-  EXPECT_TRUE(read->IsSameGeometry(base));
+  EXPECT_TRUE(IsSameGeometry(*read, base));
   EXPECT_EQ(read->LayerMaterialName(2), "Clay");
   // The model the file was read into is gone; its soil list must not be used.
   EXPECT_EQ(read->SoilList, nullptr);

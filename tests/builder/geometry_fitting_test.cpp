@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/same_geometry.h"
 #include "builder/geometry_fit_sides.h"
 #include "builder/layer_boundaries.h"
 #include "builder/pl_line_fixtures.h"
@@ -102,7 +103,7 @@ TEST(FitGeometry, EndsWithinTheToleranceLeaveTheGeometryAsItIs) {
   BuildSlopingGeometry(g);
   const TDGeometry before(g);
   ASSERT_EQ(FitMessage(g, 0.0005, 99.9995), "(no error)");
-  EXPECT_TRUE(g.IsSameGeometry(before));
+  EXPECT_TRUE(IsSameGeometry(g, before));
   EXPECT_EQ(g.PointCount(), before.PointCount());
   EXPECT_EQ(g.CurveCount(), before.CurveCount());
 }

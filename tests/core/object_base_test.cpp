@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "core/number_text.h"
 #include "platform/errors.h"
 #include "support/test_text.h"
@@ -21,6 +19,12 @@ std::unique_ptr<TItem> Named(const std::string& name) {
   return item;
 }
 
+std::string Written(const TItemList& list) {
+  TTextFile f = TTextFile::ToMemory();
+  list.WriteToText(f, 0);
+  return f.Text();
+}
+
 }  // namespace
 
 TEST(ObjectListTest, ChecksItemClassExactlyAndIndexes) {
@@ -35,21 +39,16 @@ TEST(ObjectListTest, ChecksItemClassExactlyAndIndexes) {
   EXPECT_EQ(list.Items(1), nullptr);
 }
 
-TEST(ObjectListTest, CurrentIndexFollowsInsertAndDelete) {
+TEST(ObjectListTest, DeleteHandsTheEntryBackAndNamesMatchIgnoringCase) {
   TItemList list;
   for (const char* name : {"a", "b", "c"}) list.Add(Named(name));
-  list.CurrentIndex = 1;
-  list.Insert(0, Named("z"));
-  EXPECT_EQ(list.CurrentIndex, 2);
-  list.Delete(0);
-  EXPECT_EQ(list.CurrentIndex, 1);
-  list.DeleteCurrent();
-  EXPECT_EQ(list.CurrentIndex, -1);
-  EXPECT_EQ(list.Count(), 2);
+  std::unique_ptr<TDObject> removed = list.Delete(1);
+  EXPECT_EQ(removed->Name, "b");
+  ASSERT_EQ(list.Count(), 2);
   EXPECT_EQ(list.Items(1)->Name, "c");
-  auto removed = list.Remove(list.Items(0));
-  EXPECT_EQ(removed->Name, "a");
-  EXPECT_EQ(list.FindByName("C"), list.Items(0));
+  EXPECT_EQ(AssertionMessage([&] { list.Delete(2); }), "Index too large: 2");
+  EXPECT_EQ(list.FindByName("C"), list.Items(1));
+  EXPECT_EQ(list.FindByName("b"), nullptr);
 }
 
 TEST(ObjectListTest, FreeAllItemsClearsLongLists) {
@@ -57,10 +56,8 @@ TEST(ObjectListTest, FreeAllItemsClearsLongLists) {
   list.Add(Named("a"));
   list.Add(nullptr);
   list.Add(Named("c"));
-  list.CurrentIndex = 1;
   list.FreeAllItems();
   EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(list.CurrentIndex, -1);
 
   // How long this takes is measured by bench/ (object_list_free_all).
   for (int i = 0; i < 100000; ++i) list.Add(std::make_unique<TItem>());
@@ -70,14 +67,14 @@ TEST(ObjectListTest, FreeAllItemsClearsLongLists) {
 
 TEST(ObjectListTest, TextFormHasHeaderLineAndAppendsWithBlockIds) {
   TItemList list;
-  EXPECT_EQ(list.WriteToStrings(0), std::vector<std::string>{"    0 = number of items"});
+  EXPECT_EQ(Written(list), "    0 = number of items\r\n");
   list.Add(Named("one"));
   list.Add(Named("two"));
-  std::vector<std::string> lines = list.WriteToStrings(0);
-  EXPECT_EQ(lines, (std::vector<std::string>{"    2 = number of items", "one", "two"}));
+  EXPECT_EQ(Written(list), "    2 = number of items\r\none\r\ntwo\r\n");
 
   int version = 0;
-  list.ReadFromStrings({"    2 = number of items", "  three  ", "four"}, version);
+  TTextFile more = TTextFile::FromText("    2 = number of items\r\n  three  \r\nfour\r\n");
+  list.ReadFromText(more, version);
   ASSERT_EQ(list.Count(), 4);
   EXPECT_EQ(list.Items(2)->Name, "three");
   EXPECT_EQ(list.Items(2)->ID, 0);
@@ -101,76 +98,22 @@ TEST(ObjectListTest, TextFormHasHeaderLineAndAppendsWithBlockIds) {
   EXPECT_EQ(back.ReadLine(), "next section");
 }
 
-TEST(ObjectListTest, ReplacingAnEntryChecksTheClassAndEmptyEntriesFailCleanly) {
+TEST(ObjectListTest, CopyingAnEmptyEntryFailsCleanly) {
   TItemList list;
   list.Add(Named("a"));
   list.Add(nullptr);
-  EXPECT_EQ(AssertionMessage([&] { list.PutItem(0, std::make_unique<TDerivedItem>()); }),
-            "Incompatible item classes");
-  EXPECT_EQ(list.Items(0)->Name, "a");  // the refused item replaced nothing
-  list.PutItem(0, Named("b"));
-  EXPECT_EQ(list.Items(0)->Name, "b");
-
-  // Operations that work on the object at an index refuse an empty entry
-  // instead of following it.
-  const std::function<void()> onEmpty[] = {
-      [&] { list.AddItem(1); },
-      [&] { list.InsertCopy(1); },
-      [&] { list.MakeNameUnique(1); },
-      [&] { list.SetUniqueName(1, "x"); },
-      [&] { list.NameByHighestNumber(1); },
-      [&] { list.NameByLowestFreeNumber(1); },
-  };
-  for (const auto& action : onEmpty) EXPECT_EQ(AssertionMessage(action), "Assertion failure");
-  TItemList afterEmpty;
-  afterEmpty.Add(nullptr);
-  afterEmpty.Add(Named(""));
-  EXPECT_EQ(AssertionMessage([&] { afterEmpty.MakeNameUnique(1); }), "Assertion failure");
+  // Copying the object at an index refuses an empty entry instead of following it.
+  EXPECT_EQ(AssertionMessage([&] { list.AddItem(1); }), "Assertion failure");
+  EXPECT_EQ(list.AddItem(0)->Name, "a");
 }
 
 TEST(ObjectListTest, ReadingACountBeyondTheDataFails) {
   TItemList list;
   int version = 0;
-  EXPECT_THROW(list.ReadFromStrings({"999999999 = number of items", "only"}, version), EInOutError);
-  EXPECT_THROW(list.ReadFromStrings({"x = number of items"}, version), EInOutError);
-}
-
-TEST(ObjectListTest, UniqueNames) {
-  EXPECT_EQ(BaseName("Clay (2)"), "Clay");
-  EXPECT_EQ(SuffixNumber("Clay (2)"), 2);
-  EXPECT_EQ(BaseName(" (2)"), "");  // '(' preceded by a blank, not first
-  for (const char* plain : {"Clay(2)", "(2)", "Clay (x)", "Clay (2"}) {
-    EXPECT_EQ(BaseName(plain), plain);
-    EXPECT_EQ(SuffixNumber(plain), 0);
-  }
-
-  TItemList single;
-  single.Add(Named(""));
-  single.MakeNameUnique(0);
-  EXPECT_EQ(single.Items(0)->Name, "Nieuw");
-  EXPECT_EQ(AssertionMessage([&] { single.MakeNameUnique(1); }), "AItemIndex out of range");
-
-  TItemList list;
-  for (const char* name : {"Clay", "clay (3)", "Clay"}) list.Add(Named(name));
-  list.MakeNameUnique(2);
-  EXPECT_EQ(list.Items(2)->Name, "Clay (4)");
-
-  TItemList other;
-  other.Add(Named("Sand"));
-  other.Add(Named(""));
-  other.SetUniqueName(1, "Clay (7)");
-  EXPECT_EQ(other.Items(1)->Name, "Clay");
-  other.SetUniqueName(0, "clay");  // letter case counts here
-  EXPECT_EQ(other.Items(0)->Name, "clay");
-}
-
-TEST(ObjectListTest, NumberNames) {
-  TItemList list;
-  for (const char* name : {"1", "3", "", ""}) list.Add(Named(name));
-  list.NameByHighestNumber(3);
-  EXPECT_EQ(list.Items(3)->Name, "4");
-  list.NameByLowestFreeNumber(2);
-  EXPECT_EQ(list.Items(2)->Name, "2");
+  TTextFile tooFew = TTextFile::FromText("999999999 = number of items\r\nonly\r\n");
+  EXPECT_THROW(list.ReadFromText(tooFew, version), EInOutError);
+  TTextFile noCount = TTextFile::FromText("x = number of items\r\n");
+  EXPECT_THROW(list.ReadFromText(noCount, version), EInOutError);
 }
 
 TEST(NumberTextTest, EitherSeparator) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/same_geometry.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -72,7 +73,7 @@ TEST(GeometrySection, LongCurveListsBreakAfterTenNumbers) {
             std::string::npos);
   TDGeometry back;
   ReadSection(back, SectionBody(g));
-  EXPECT_TRUE(back.IsSameGeometry(g));
+  EXPECT_TRUE(IsSameGeometry(back, g));
 }
 
 TEST(GeometrySection, RoundTripKeepsEverything) {
@@ -88,12 +89,12 @@ TEST(GeometrySection, RoundTripKeepsEverything) {
   g.PhreaticLine = 2;
   TDGeometry back;
   ReadSection(back, SectionBody(g));
-  EXPECT_TRUE(back.IsSameGeometry(g));
-  EXPECT_TRUE(back.SamePoints(g));
-  EXPECT_TRUE(back.SameCurves(g));
-  EXPECT_TRUE(back.SameBoundaries(g));
-  EXPECT_TRUE(back.SamePLLines(g));
-  EXPECT_TRUE(back.SameLayerNames(g));
+  EXPECT_TRUE(IsSameGeometry(back, g));
+  EXPECT_TRUE(SamePoints(back, g));
+  EXPECT_TRUE(SameCurves(back, g));
+  EXPECT_TRUE(SameBoundaries(back, g));
+  EXPECT_TRUE(SamePLLines(back, g));
+  EXPECT_TRUE(SameLayerNames(back, g));
   EXPECT_EQ(back.PointAtIndex(3)->Z(), 0);  // Z is written, never read
   EXPECT_EQ(back.WorldCoordinates, g.WorldCoordinates);
   EXPECT_EQ(back.PhreaticLine, 2);
@@ -143,16 +144,15 @@ TEST(GeometrySection, ReadingDetails) {
   TDGeometry back;
   ReadSection(back, text);
   EXPECT_EQ(back.LayerMaterialName(1), std::string(25, 'M'));
-  EXPECT_TRUE(back.SamePoints(g));
+  EXPECT_TRUE(SamePoints(back, g));
 
-  // Numbers spread over lines, commas nowhere, a point numbered unlike its position.
+  // Numbers spread over lines, commas nowhere, a point numbered unlike its
+  // position (the position counts).
   TDGeometry spread;
   ReadSection(spread, "[POINTS]\n2\n7\n 1.0\n 2.0 9.9\n 2 3.0 4.0\n[END OF POINTS]\n");
   ASSERT_EQ(spread.PointCount(), 2);
-  EXPECT_EQ(spread.PointAtIndex(1)->Number, 7);
   EXPECT_EQ(spread.PointAtIndex(1)->Y(), 2.0);
-  EXPECT_EQ(spread.PointAtIndex(2)->Number, 0);
-  EXPECT_EQ(spread.IndexOfPointNumber(7), 1);
+  EXPECT_EQ(spread.PointAtIndex(2)->X(), 3.0);
   // Points only: the limits follow the points.
   EXPECT_EQ(spread.RightLimit(), 3.0);
   EXPECT_EQ(spread.LeftLimit(), 1.0);
@@ -285,7 +285,7 @@ TEST(GeometryFile, ReadsTheFirstGeometryAndTheSoils) {
   TDGeometry g;
   TDSoilList soils;
   EXPECT_TRUE(g.ReadGeometryFile(fileName, &soils));
-  EXPECT_TRUE(g.IsSameGeometry(source));
+  EXPECT_TRUE(IsSameGeometry(g, source));
   EXPECT_TRUE(g.Is2D);
   EXPECT_FALSE(g.Profile1D);
   EXPECT_EQ(soils.Count(), 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/same_geometry.h"
 #include "geometry/geometry_base.h"
 #include "geometry_fixtures.h"
 #include "platform/errors.h"
@@ -125,7 +126,7 @@ TEST(Geometry, AssignMakesADeepCopy) {
   g.Create1DProfileAt(50);
   g.Is2D = true;
   TDGeometry copy(g);
-  EXPECT_TRUE(copy.IsSameGeometry(g));
+  EXPECT_TRUE(IsSameGeometry(copy, g));
   EXPECT_EQ(copy.WorldCoordinates[3], 4);
   ASSERT_TRUE(copy.Profile1D);
   EXPECT_EQ(copy.Profile1D->LayerCount(), g.Profile1D->LayerCount());
@@ -133,7 +134,7 @@ TEST(Geometry, AssignMakesADeepCopy) {
   EXPECT_EQ(copy.BoundaryAt(2)->CurveAt(5), copy.BoundaryAt(1)->CurveAt(3));
   copy.ShiftX(5);
   EXPECT_EQ(g.PointAtIndex(2)->X(), 100);
-  EXPECT_FALSE(copy.IsSameGeometry(g));
+  EXPECT_FALSE(IsSameGeometry(copy, g));
 }
 
 TEST(Geometry, ShiftXMovesPointsAndRefusesOneD) {
@@ -197,16 +198,21 @@ TEST(Geometry, SplitBoundaryAt) {
   EXPECT_EQ(g.SplitBoundaryAt(7, 10), -1);
 }
 
-TEST(Geometry, SplitBoundaryWhoseLastCurveWasEmptied) {
+TEST(Geometry, SplitBoundaryWhoseLastCurveIsEmpty) {
   TDGeometry g;
-  BuildTwoLayerGeometry(g);
-  // The curve (60,-1.5)-(100,-1.5) ends both upper boundaries; emptied, the
-  // surface has no last point and no level: it is not split.
-  g.RemoveCurvePoints(g.BoundaryAt(2)->LastCurve());
-  ASSERT_EQ(g.BoundaryAt(2)->LastPoint(), nullptr);
+  TDGeometryPoint a(0, 0, 0), b(50, 0, 0);
+  TDGeometryCurve whole, empty;
+  whole.AddPoint(&a);
+  whole.AddPoint(&b);
+  TDGeometryBoundary line;
+  line.AddCurve(&whole);
+  line.AddCurve(&empty);
+  ASSERT_TRUE(g.AddBoundary(&line));
+  // Without a last point the line has no level: it is not split.
+  ASSERT_EQ(g.BoundaryAt(0)->LastPoint(), nullptr);
   const int points = g.PointCount();
   const int curves = g.CurveCount();
-  EXPECT_EQ(g.SplitBoundaryAt(2, 50), -1);
+  EXPECT_EQ(g.SplitBoundaryAt(0, 25), -1);
   EXPECT_EQ(g.PointCount(), points);
   EXPECT_EQ(g.CurveCount(), curves);
 }
@@ -249,56 +255,32 @@ TEST(Geometry, Create1DProfileSkipsZeroThicknessLayers) {
   EXPECT_EQ(g.Profile1D->GetPlAtBottom(1), 1);
 }
 
-TEST(Geometry, SortBoundariesBottomToTop) {
-  TDGeometry g;
-  AddLine(g, {{0, 5}, {50, 5}, {100, 5}});
-  AddLine(g, {{0, -5}, {50, -5}, {100, -5}});
-  AddLine(g, {{0, 0}, {50, 0}, {100, 0}});
-  g.SetLayerMaterialName(1, "under top");
-  g.SetLayerMaterialName(2, "middle");
-  g.SortBoundaries();
-  EXPECT_EQ(g.BoundaryAt(0)->FirstPoint()->Y(), -5);
-  EXPECT_EQ(g.BoundaryAt(1)->FirstPoint()->Y(), 0);
-  EXPECT_EQ(g.BoundaryAt(2)->FirstPoint()->Y(), 5);
-  // Names travel with their boundaries: "middle" belonged to the boundary at 0.
-  EXPECT_EQ(g.LayerMaterialName(1), "middle");
-}
-
 TEST(Geometry, DeletingKeepsListsConsistent) {
   TDGeometry g;
   BuildTwoLayerGeometry(g);
+  int shared = 0;
+  for (int i = 1; i <= g.CurveCount(); ++i)
+    if (g.CurveAtIndex(i) == g.BoundaryAt(1)->LastCurve()) shared = i;
+  ASSERT_GT(shared, 0);
   // Deleting the shared curve takes both boundaries using it with it.
-  g.DeleteCurve(g.BoundaryAt(1)->LastCurve());
+  g.DeleteCurveAt(shared);
   EXPECT_EQ(g.BoundaryCount(), 1);
   EXPECT_EQ(g.PLLineCount(), 1);
   EXPECT_EQ(g.LayerMaterialName(1), "");
-  g.DeleteFreeCurves();
-  EXPECT_EQ(g.CurveCount(), 4);  // the bottom and the PL line
-  g.DeleteFreePoints();
-  EXPECT_EQ(g.PointCount(), 6);
+  const int curves = g.CurveCount();
   g.DeletePointAt(1);  // takes the bottom curve and boundary with it
   EXPECT_EQ(g.BoundaryCount(), 0);
-  EXPECT_EQ(g.CurveCount(), 3);
+  EXPECT_EQ(g.CurveCount(), curves - 1);
   g.DeleteAllPLLines();
   EXPECT_EQ(g.PLLineCount(), 0);
-  g.DeletePointsWithoutCurve();
-  EXPECT_EQ(g.PointCount(), 4);
-  EXPECT_EQ(g.PointAtIndex(1)->LineKind, TDGeometryPoint::FreePoint);
+  for (int i = 1; i <= g.PointCount(); ++i)
+    EXPECT_EQ(g.PointAtIndex(i)->LineKind, TDGeometryPoint::FreePoint) << i;
+  // No line is left, so every point is free and goes with its curves.
+  g.DeleteFreePoints();
+  EXPECT_EQ(g.PointCount(), 0);
+  EXPECT_EQ(g.CurveCount(), 0);
   g.ClearGeometry();
   EXPECT_EQ(g.BoundaryCount(), -1);
-  EXPECT_EQ(g.PointCount(), 0);
-}
-
-TEST(Geometry, DeleteBoundaryCurvesFreesUnusedOnly) {
-  TDGeometry g;
-  BuildTwoLayerGeometry(g);
-  int curves = g.CurveCount();
-  TDGeometryBoundary* middle = g.BoundaryAt(1);
-  g.DeleteBoundaryCurves(middle, true);
-  // Curves 2 and 3 were only on the middle boundary; the shared one stays.
-  EXPECT_EQ(g.CurveCount(), curves - 2);
-  EXPECT_EQ(middle->CurveCount(), 0);
-  EXPECT_EQ(g.BoundaryAt(2)->CurveCount(), 5);
 }
 
 TEST(Geometry, LayerCrossesLine) {

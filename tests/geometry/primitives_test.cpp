@@ -80,22 +80,16 @@ TEST(GeometryPoint, NearnessAndLineKindEquality) {
   EXPECT_THROW(a.Distance(nullptr), EAssertionFailed);
 }
 
-TEST(GeometryPoint, CopyTakesFieldsButNotTag) {
+TEST(GeometryPoint, CopyTakesCoordinatesAndLineKind) {
   TDGeometryPoint a(1, 2, 3);
-  a.Selected = true;
   a.LineKind = 2;
-  a.Number = 7;
-  a.Tag = 9;
   TDGeometryPoint b(&a);
   EXPECT_EQ(b.X(), 1);
   EXPECT_EQ(b.Z(), 3);
-  EXPECT_TRUE(b.Selected);
   EXPECT_EQ(b.LineKind, 2);
-  EXPECT_EQ(b.Number, 7);
-  EXPECT_EQ(b.Tag, 0);
   b.Assign(nullptr);
   EXPECT_EQ(b.X(), 0);
-  EXPECT_EQ(b.Number, 0);
+  EXPECT_EQ(b.LineKind, TDGeometryPoint::FreePoint);
 }
 
 TEST(Interpolate, StraightLineAndCoincidentX) {
@@ -103,21 +97,17 @@ TEST(Interpolate, StraightLineAndCoincidentX) {
   EXPECT_DOUBLE_EQ(Interpolate(5, 1, 2, 1, 4), 3);
 }
 
-TEST(GeometryCurve, CapacityInsertAndDelete) {
+TEST(GeometryCurve, CapacityOfTwoPoints) {
   TDGeometryPoint a(0, 0, 0), b(1, 0, 0), c(2, 0, 0);
   TDGeometryCurve curve;
-  EXPECT_FALSE(curve.InsertPoint(0, &a));
-  EXPECT_TRUE(curve.InsertPoint(5, &b));  // beyond the count appends
-  EXPECT_TRUE(curve.InsertPoint(1, &a));
+  EXPECT_TRUE(curve.AddPoint(&a));
+  EXPECT_EQ(curve.PointCount(), 1);
+  EXPECT_EQ(curve.PointAt(2), nullptr);
+  EXPECT_THROW(curve.SetPoint(2, &c), EAssertionFailed);
+  EXPECT_TRUE(curve.AddPoint(&b));
   EXPECT_FALSE(curve.AddPoint(&c));
   EXPECT_EQ(curve.FirstPoint(), &a);
   EXPECT_EQ(curve.LastPoint(), &b);
-  curve.DeletePoint(3);  // ignored
-  curve.DeletePoint(1);
-  EXPECT_EQ(curve.PointCount(), 1);
-  EXPECT_EQ(curve.FirstPoint(), &b);
-  EXPECT_THROW(curve.SetPoint(2, &c), EAssertionFailed);
-  EXPECT_EQ(curve.PointAt(2), nullptr);
 }
 
 TEST(GeometryCurve, Intersections) {
@@ -133,16 +123,6 @@ TEST(GeometryCurve, Intersections) {
   EXPECT_FALSE(horizontal->Intersect(touching));
   EXPECT_FALSE(horizontal->Intersect(parallel));
   EXPECT_FALSE(horizontal->Intersect(horizontal));
-  EXPECT_EQ(horizontal->IntersectionCount({crossing, touching, parallel}), 1);
-}
-
-TEST(GeometryCurve, YAtXWithinTolerance) {
-  TLineFixture f;
-  TDGeometryCurve* c = f.Curve(f.Point(0, 0), f.Point(10, 10));
-  EXPECT_DOUBLE_EQ(c->YAtX(10.0005), 10.0005);
-  EXPECT_DOUBLE_EQ(c->YAtX(10.002), -GeometryLimit);
-  EXPECT_DOUBLE_EQ(c->YAtX(-0.002), -GeometryLimit);
-  EXPECT_DOUBLE_EQ(c->YAtX(4), 4);
 }
 
 TEST(GeometryCurve, MeasuresAndOrientation) {
@@ -154,15 +134,9 @@ TEST(GeometryCurve, MeasuresAndOrientation) {
   ASSERT_EQ(report.size(), 3u);
   EXPECT_EQ(report[0], "Error in Line 4");
   EXPECT_EQ(report[1], "Points are not ascending in X-direction.");
-  c->OrientLeftToRight();
+  c->Reverse();
+  EXPECT_TRUE(c->IsLeftToRight());
   EXPECT_TRUE(c->CheckCurve(nullptr, 4));
-  EXPECT_DOUBLE_EQ(c->Length(), 10);
-  TDGeometryPoint above(5, 3, 0), beyond(13, 4, 0);
-  EXPECT_NEAR(c->DistanceToCurve(&above), 3, 1e-9);
-  EXPECT_NEAR(c->DistanceToCurve(&beyond), 5, 1e-9);
-  TDGeometryPoint inside(5, 0, 0), end(10, 0, 0);
-  EXPECT_TRUE(c->ContainsPoint(&inside));
-  EXPECT_FALSE(c->ContainsPoint(&end));
   TDGeometryCurve* same = f.Curve(f.Point(0, 0), f.Point(10, 0));
   TDGeometryCurve* coincide = f.Curve(f.Point(3, 3), f.Point(3, 3));
   report.clear();
@@ -172,23 +146,7 @@ TEST(GeometryCurve, MeasuresAndOrientation) {
   EXPECT_TRUE(c->IsEqual(same));
   TDGeometryCurve empty;
   EXPECT_FALSE(empty.CheckCurve(&report, 1));
-  EXPECT_FALSE(empty.MidPoint());
-  EXPECT_EQ(empty.DistanceToMidPoint(&inside), 1e9);
-  EXPECT_DOUBLE_EQ(empty.YAtX(0), -GeometryLimit);
-}
-
-TEST(GeometryCurve, VerticalSlopeAndOverlap) {
-  TLineFixture f;
-  TDGeometryCurve* up = f.Curve(f.Point(5, 0), f.Point(5, 2));
-  TDGeometryCurve* down = f.Curve(f.Point(5, 2), f.Point(5, 0));
-  EXPECT_TRUE(up->IsVertical());
-  EXPECT_EQ(up->Slope(), 1.7E308);
-  EXPECT_EQ(down->Slope(), -1.7E308);
-  TDGeometryCurve* a = f.Curve(f.Point(0, 0), f.Point(10, 0));
-  TDGeometryCurve* b = f.Curve(f.Point(5, 0), f.Point(15, 0));
-  TDGeometryCurve* c = f.Curve(f.Point(10, 0), f.Point(20, 0));
-  EXPECT_TRUE(a->Overlaps(b));
-  EXPECT_FALSE(a->Overlaps(c));
+  EXPECT_FALSE(empty.IsLeftToRight());
 }
 
 TEST(GeometryBoundary, TopAndBottomAtVerticalStep) {
@@ -202,14 +160,10 @@ TEST(GeometryBoundary, TopAndBottomAtVerticalStep) {
   EXPECT_DOUBLE_EQ(line.TopAt(10.0005), 4);
   EXPECT_DOUBLE_EQ(line.TopAt(10.002), -GeometryLimit);
   EXPECT_DOUBLE_EQ(line.TopAt(-1), -GeometryLimit);
-  EXPECT_TRUE(line.HasVerticalCurveAt(5));
-  EXPECT_EQ(BoundaryTopLevel(line), 4);
-  EXPECT_EQ(XCoordinates(line), (std::vector<double>{0, 5, 5, 10}));
-  EXPECT_DOUBLE_EQ(line.XAtLevel(true, 3), 5);
-  EXPECT_EQ(line.PointCountOnLine(), 4);
+  EXPECT_EQ(line.HighestPoint()->Y(), 4);
   TDGeometryBoundary empty;
   EXPECT_DOUBLE_EQ(empty.TopAt(0), -GeometryLimit);
-  EXPECT_EQ(BoundaryTopLevel(empty), -1e9);
+  EXPECT_EQ(empty.HighestPoint(), nullptr);
   EXPECT_EQ(empty.LeftX(), GeometryLimit);
   EXPECT_EQ(empty.RightX(), -GeometryLimit);
 }
@@ -278,23 +232,6 @@ TEST(GeometryBoundary, ChainingAndRepair) {
   EXPECT_FALSE(single.IsChained());
 }
 
-TEST(GeometryBoundary, RelativePositionOfLines) {
-  TLineFixture f;
-  TDGeometryBoundary low, high;
-  f.Line(low, {{0, 0}, {5, 1}, {10, 0}});
-  f.Line(high, {{0, 2}, {5, 2}, {10, 2}});
-  EXPECT_TRUE(high.LiesOnOrAbove(&low));
-  EXPECT_FALSE(low.LiesOnOrAbove(&high));
-  EXPECT_TRUE(low.LiesOnOrBelow(&high, 0));
-  EXPECT_FALSE(high.LiesOnOrBelow(&low, 0));
-  EXPECT_TRUE(low.LiesOnSameLine(&low));
-  EXPECT_FALSE(low.LiesOnSameLine(&high));
-  TDGeometryCurve* over = f.Curve(f.Point(1, 3), f.Point(9, 3));
-  TDGeometryCurve* under = f.Curve(f.Point(1, 0.5), f.Point(9, 0.5));
-  EXPECT_TRUE(low.CurveLiesAbove(over));
-  EXPECT_FALSE(low.CurveLiesAbove(under));
-}
-
 TEST(PolyLine, SortedInsertionAndLookup) {
   TDPolyLine line;
   line.SetSortMode(TDPolyLine::XAscending);
@@ -302,17 +239,10 @@ TEST(PolyLine, SortedInsertionAndLookup) {
   ASSERT_EQ(line.Count(), 4);
   EXPECT_EQ(line.Get(0).X, 1);
   EXPECT_EQ(line.Get(3).X, 9);
-  EXPECT_EQ(line.MinX(), 1);
-  EXPECT_EQ(line.MaxX(), 9);
-  EXPECT_DOUBLE_EQ(line.YAtXOnPolyLine(3), 6);
-  EXPECT_EQ(line.YAtXOnPolyLine(20), 0);
-  EXPECT_THROW(line.XAtYOnPolyLine(2), EAssertionFailed);
   EXPECT_THROW(line.Get(4), EAssertionFailed);
   line.SetSortMode(TDPolyLine::XDescending);
   EXPECT_EQ(line.Get(0).X, 9);
-  EXPECT_DOUBLE_EQ(line.YAtXOnPolyLine(3), 6);
-  line.SetSortMode(TDPolyLine::YAscending);
-  EXPECT_DOUBLE_EQ(line.XAtYOnPolyLine(4), 2);
+  EXPECT_EQ(line.Get(3).X, 1);
 }
 
 TEST(PolyLine, FromBoundary) {
@@ -322,6 +252,7 @@ TEST(PolyLine, FromBoundary) {
   TDPolyLine line;
   ToPolyLine(b, line);
   EXPECT_EQ(line.SortMode(), TDPolyLine::XAscending);
-  EXPECT_EQ(line.Count(), 3);
-  EXPECT_DOUBLE_EQ(line.YAtXOnPolyLine(2), 2);
+  ASSERT_EQ(line.Count(), 3);
+  EXPECT_EQ(line.Get(1).X, 4);
+  EXPECT_EQ(line.Get(1).Y, 3);
 }

@@ -68,7 +68,6 @@ TEST(AccessDatabaseTest, ReadsBackWhatTheWriterStored) {
   WriteJet4Database(path, {SampleTable(1000), texts});
 
   TAccessDatabase db(path);
-  EXPECT_EQ(db.JetVersion(), 4);
   EXPECT_EQ(db.TableNames(), (std::vector<std::string>{"Samples", "Texts"}));
   auto columns = db.Columns("samples");  // names ignore letter case
   ASSERT_EQ(columns.size(), 4u);
@@ -149,7 +148,6 @@ TEST(AccessDatabaseTest, ReadsFilesMadeByAccess) {
     std::string path = SharedDir() + "/access-samples/" + name;
     if (!fs::exists(path)) GTEST_SKIP() << "no Access samples in " << SharedDir();
     TAccessDatabase db(path);
-    EXPECT_EQ(db.JetVersion(), std::string(name) == "testV2000.mdb" ? 4 : 3);
     EXPECT_EQ(db.TableNames(), (std::vector<std::string>{"Table1", "Table2", "Table3", "Table4"}));
     EXPECT_EQ(db.Columns("Table2").size(), 89u);
     EXPECT_TRUE(db.ReadTable("Table3", {"a", "b"}).empty());

@@ -55,22 +55,21 @@ TEST(TextFileTest, ReadingPastTheEndYieldsEmptyLinesAndZeros) {
   EXPECT_EQ(f.ReadLine(), "x");
   EXPECT_TRUE(f.Eof());
   EXPECT_EQ(f.ReadLine(), "");
-  EXPECT_EQ(f.ReadReal(), 0.0);
+  EXPECT_EQ(f.ReadToken(), "");
   EXPECT_EQ(f.ReadInteger(), 0);
-  EXPECT_TRUE(f.Eoln());
 }
 
 TEST(TextFileTest, FreeFormatNumbersSkipBlanksAndLineEnds) {
   TTextFile f = TTextFile::FromText("  1.5\t-2\r\n\r\n  3e2 7 rest of line\r\nnext");
-  EXPECT_EQ(f.ReadReal(), 1.5);
+  EXPECT_EQ(f.ReadToken(), "1.5");
   EXPECT_EQ(f.ReadInteger(), -2);
-  EXPECT_EQ(f.ReadReal(), 300.0);
+  EXPECT_EQ(f.ReadToken(), "3e2");
   EXPECT_EQ(f.ReadInteger(), 7);
   f.SkipLine();
   EXPECT_EQ(f.ReadLine(), "next");
 
   TTextFile bad = TTextFile::FromText("12x");
-  EXPECT_THROW(bad.ReadReal(), EInOutError);
+  EXPECT_THROW(bad.ReadInteger(), EInOutError);
   TTextFile fraction = TTextFile::FromText("1.5");
   EXPECT_THROW(fraction.ReadInteger(), EInOutError);
 }

@@ -21,7 +21,9 @@ TEST(TransferLayerAttributes, LayersTakeTheNamesAndPLNumbersOfTheSamePlace) {
   source.BoundaryAt(2)->Selected = true;
   TDGeometry target(source);
   target.DeleteAllPLLines();
-  target.DeleteFreeCurves();
+  for (int i = target.CurveCount(); i >= 1; --i)
+    if (target.CurveIsFree(target.CurveAtIndex(i))) target.DeleteCurveAt(i);
+  target.DeleteFreePoints();
   ASSERT_NO_THROW(RegenerateGeometry(target, false));
   ASSERT_EQ(target.LayerCount(), 2);
   ASSERT_EQ(target.LayerMaterialName(1), "Onbepaald");

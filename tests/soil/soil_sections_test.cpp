@@ -316,24 +316,6 @@ TEST(SoilSectionTest, ReaderFailsCleanly) {
   EXPECT_THROW(list.ReadFromText(f, version), EError);
 }
 
-TEST(SoilSectionTest, ReadFromStringsNeedsTheCollectionKeyword) {
-  TDSoilList source;
-  source.SetDefinition(&StabilityDefinition());
-  source.AddItem(-1)->Name = "Clay";
-  std::vector<std::string> lines = source.WriteToStrings(1008);
-
-  TDSoilList list;
-  list.SetDefinition(&StabilityDefinition());
-  int version = 1008;
-  std::vector<std::string> other{"[GEOMETRY]", "x"};
-  list.ReadFromStrings(other, version);
-  EXPECT_TRUE(other.empty());
-  EXPECT_EQ(list.Count(), 0);
-  list.ReadFromStrings(lines, version);
-  ASSERT_EQ(list.Count(), 1);
-  EXPECT_EQ(list.Soils(0)->Name, "Clay");
-}
-
 TEST(SoilListFileTest, LoadFromFileKeepsTheFirstSoilOfAName) {
   TTempFolder folder;
   std::string fileName = folder.File("model.sti");

@@ -156,25 +156,6 @@ TEST(SoilTest, AssignCopiesEverythingButTheID) {
   EXPECT_THROW(copy.Assign(TNotASoil()), EAssertionFailed);
 }
 
-TEST(SoilTest, GroupedParametersByIndex) {
-  TDSoil soil;
-  soil.SetSoilLam(3, 1.5);
-  soil.SetSoilKb(0, 2.5);
-  soil.SetSoilKo(4, 3.5);
-  soil.SetSoilCurKb(1, 4.5);
-  soil.SetSoilCurKo(3, 5.5);
-  soil.SetSoilLam(0, 9);  // outside: nothing
-  soil.SetSoilKb(5, 9);
-  EXPECT_DOUBLE_EQ(soil.SoilLam3, 1.5);
-  EXPECT_DOUBLE_EQ(soil.GetSoilKb(0), 2.5);
-  EXPECT_DOUBLE_EQ(soil.GetSoilKo(4), 3.5);
-  EXPECT_DOUBLE_EQ(soil.GetSoilCurKb(1), 4.5);
-  EXPECT_DOUBLE_EQ(soil.SoilCurKo3, 5.5);
-  EXPECT_DOUBLE_EQ(soil.GetSoilLam(0), 0.0);
-  EXPECT_DOUBLE_EQ(soil.GetSoilCurKo(4), 0.0);
-  EXPECT_DOUBLE_EQ(soil.SoilLam1, 0.0);
-}
-
 TEST(SoilDefinitionTest, HoldsNamesOnceIgnoringCase) {
   TDSoilDefinition definition;
   definition.AddName("SoilGamDry");
@@ -210,7 +191,7 @@ TEST(SoilListTest, AddItemGivesColourAndDefinition) {
   EXPECT_THROW(list.AddItem(17), EAssertionFailed);
 }
 
-TEST(SoilListTest, LookupInsertAndDefinition) {
+TEST(SoilListTest, LookupCopyAndDefinition) {
   TDSoilList list;
   list.Definition = &StabilityDefinition();
   list.AddItem(-1)->Name = "Sand";
@@ -221,20 +202,20 @@ TEST(SoilListTest, LookupInsertAndDefinition) {
   EXPECT_EQ(list.SoilByName("SAND"), list.Soils(0));
   EXPECT_EQ(list.SoilByName("Peat"), nullptr);
 
-  list.InsertCopy(1);
+  list.AddItem(1);
   ASSERT_EQ(list.Count(), 3);
-  EXPECT_EQ(list.Soils(1)->Name, "Clay");
-  EXPECT_EQ(list.Soils(1)->SoilColor, DefaultSoilColor(3));
-  EXPECT_EQ(list.Soils(2)->SoilColor, DefaultSoilColor(2));
+  EXPECT_EQ(list.Soils(2)->Name, "Clay");
+  EXPECT_EQ(list.Soils(2)->SoilColor, DefaultSoilColor(3));
 
   TDSoilDefinition other;
   list.SetDefinition(&other);
   for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Soils(i)->Definition, &other);
 
-  auto copy = TDSoilList::CreateCopy(&list);
-  ASSERT_EQ(copy->Count(), 3);
-  EXPECT_EQ(copy->Definition, &other);
-  EXPECT_NE(copy->Soils(0), list.Soils(0));
-  EXPECT_EQ(copy->Soils(2)->Name, "Clay");
-  EXPECT_EQ(copy->Soils(2)->SoilColor, DefaultSoilColor(2));
+  TDSoilList copy;
+  copy.AssignList(&list);
+  ASSERT_EQ(copy.Count(), 3);
+  EXPECT_EQ(copy.Definition, &other);
+  EXPECT_NE(copy.Soils(0), list.Soils(0));
+  EXPECT_EQ(copy.Soils(2)->Name, "Clay");
+  EXPECT_EQ(copy.Soils(2)->SoilColor, DefaultSoilColor(3));
 }

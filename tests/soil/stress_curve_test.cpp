@@ -180,9 +180,8 @@ TEST(StressCurveTest, AssignCopiesPointsAndNames) {
   source.SetPointCount(5);
   source.SetPoint(4, {1, 2, 3, 4});
   source.Reserved = true;
-  std::unique_ptr<TDStressCurve> copy = TDStressCurve::CreateCopy(&source);
-  TDStressCurve& curve = *copy;
-  EXPECT_EQ(typeid(curve), typeid(TDStressCurve));
+  TDStressCurve curve;
+  curve.Assign(source);
   EXPECT_EQ(curve.Name, "Nail soil");
   EXPECT_EQ(curve.ID, -1);
   ASSERT_EQ(curve.PointCount(), 5);
@@ -216,7 +215,7 @@ TEST(StressCurveListTest, ItemClassesAndCopies) {
   TDStressCurve* first = curves.AddItem(-1);
   first->Name = "Clay";
   curves.AddItem(0)->Name = "Peat";
-  curves.InsertCopy(1);
+  curves.AddItem(1);
   ASSERT_EQ(curves.Count(), 3);
   EXPECT_EQ(curves.Curves(1)->Name, "Peat");
   EXPECT_NE(curves.Curves(1), curves.Curves(2));
