@@ -1,6 +1,8 @@
 #include "platform/access_database.h"
 
 #include <mdbtools.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +76,27 @@ const TJetLayout& CheckHeader(const std::string& fileName, std::string_view head
   return layout;
 }
 
+// Has the kernel map the pages of a buffer for `size` bytes in one call before
+// it is filled: page by page, a fault each, this costs more than the read of a
+// database of a few megabytes on some virtual machines. Only a hint: when the
+// kernel does not know it, the pages are mapped as they are filled.
+void MapPagesAhead(std::string& bytes, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  bytes.reserve(size);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pageSize <= 0) return;
+  const auto page = static_cast<std::uintptr_t>(pageSize);
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t begin = (start + page - 1) / page * page;
+  const std::uintptr_t end = (start + size) / page * page;
+  if (end > begin)
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)bytes;
+  (void)size;
+#endif
+}
+
 }  // namespace
 
 bool ReadExactly(std::istream& in, std::size_t size, std::string& bytes) {
@@ -97,6 +120,7 @@ TAccessFileImage ReadAccessFile(const std::string& fileName) {
   auto bytes = std::make_shared<std::string>();
   try {
     in.seekg(0);
+    MapPagesAhead(*bytes, static_cast<std::size_t>(size));
     if (!ReadExactly(in, static_cast<std::size_t>(size), *bytes))
       FailFile(fileName, "cannot be read");
   } catch (const std::bad_alloc&) {
