@@ -1,6 +1,8 @@
 #include "platform/access_database.h"
 
 #include <mdbtools.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +76,27 @@ const TJetLayout& CheckHeader(const std::string& fileName, std::string_view head
   return layout;
 }
 
+// Has the kernel map the pages of a buffer for `size` bytes in one call before
+// it is filled: page by page, a fault each, this costs more than the read of a
+// database of a few megabytes on some virtual machines. Only a hint: when the
+// kernel does not know it, the pages are mapped as they are filled.
+void MapPagesAhead(std::string& bytes, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  bytes.reserve(size);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pageSize <= 0) return;
+  const auto page = static_cast<std::uintptr_t>(pageSize);
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t begin = (start + page - 1) / page * page;
+  const std::uintptr_t end = (start + size) / page * page;
+  if (end > begin)
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)bytes;
+  (void)size;
+#endif
+}
+
 }  // namespace
 
 bool ReadExactly(std::istream& in, std::size_t size, std::string& bytes) {
@@ -97,6 +120,7 @@ TAccessFileImage ReadAccessFile(const std::string& fileName) {
   auto bytes = std::make_shared<std::string>();
   try {
     in.seekg(0);
+    MapPagesAhead(*bytes, static_cast<std::size_t>(size));
     if (!ReadExactly(in, static_cast<std::size_t>(size), *bytes))
       FailFile(fileName, "cannot be read");
   } catch (const std::bad_alloc&) {
@@ -174,13 +198,17 @@ class TAccessDatabase::TImpl {
     return *entry;
   }
 
+  // The value of a column of the row libmdb read last.
   TAccessValue Value(const MdbColumn& column, const std::string& what) const {
+    return Decode(column.col_type, column.cur_value_start, column.cur_value_len, what);
+  }
+
+  // A value of the given type at [start, start + length) of the current page.
+  TAccessValue Decode(int type, int start, int length, const std::string& what) const {
     TAccessValue value;
-    int start = column.cur_value_start;
-    int length = column.cur_value_len;
-    if (column.col_type == MDB_BOOL) return Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
-    if (column.col_type == MDB_OLE || column.col_type == MDB_MEMO || column.col_type == MDB_REPID ||
-        column.col_type == MDB_NUMERIC || column.col_type == MDB_BINARY) {
+    if (type == MDB_BOOL) return Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
+    if (type == MDB_OLE || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
+        type == MDB_BINARY) {
       value.Kind = length == 0 ? TAccessValue::TKind::Null : TAccessValue::TKind::Other;
       return value;
     }
@@ -192,7 +220,7 @@ class TAccessDatabase::TImpl {
     auto needSize = [&](int size) {
       if (length != size) Fail("has a damaged value in " + what);
     };
-    switch (column.col_type) {
+    switch (type) {
       case MDB_BYTE:
         needSize(1);
         return Whole(p[0]);
@@ -235,6 +263,63 @@ class TAccessDatabase::TImpl {
       default:
         value.Kind = TAccessValue::TKind::Other;
         return value;
+    }
+  }
+
+  // A key column of a filtered scan. A fixed-size number is read straight from
+  // the row (Direct); any other key through libmdb.
+  struct TKeyColumn {
+    const MdbColumn* Column;
+    unsigned FixedRank;  // the fixed columns in front of it, in column order
+    bool Direct;
+  };
+
+  std::vector<TKeyColumn> KeyColumns(const TTable& table,
+                                     const std::vector<MdbColumn*>& keys) const {
+    std::vector<TKeyColumn> result;
+    for (const MdbColumn* key : keys) {
+      unsigned rank = 0;
+      for (unsigned i = 0; i < table.ColumnCount() && table.Column(i) != key; ++i)
+        if (table.Column(i)->is_fixed) ++rank;
+      const int type = key->col_type;
+      const bool number = type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT ||
+                          type == MDB_MONEY || type == MDB_FLOAT || type == MDB_DOUBLE ||
+                          type == MDB_DATETIME;
+      result.push_back({key, rank, key->is_fixed != 0 && number && key->col_size > 0});
+    }
+    return result;
+  }
+
+  // Visits the rows whose keys `wanted` accepts, in the order mdb_fetch_row
+  // gives them. libmdb cracks a row (finds every column of it) only when its
+  // keys are wanted, or when they cannot be read directly.
+  void ScanWanted(const TTable& table, const std::vector<MdbColumn*>& columns,
+                  const std::vector<MdbColumn*>& keyColumns,
+                  const std::function<bool(const std::vector<TAccessValue>&)>& wanted,
+                  const TRowVisitor& visit, const std::string& what) const {
+    MdbTableDef* def = table.Def();
+    mdb_rewind_table(def);
+    if (def->num_rows == 0) return;
+    const std::vector<TKeyColumn> keys = KeyColumns(table, keyColumns);
+    const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
+    std::vector<TAccessValue> keyValues(keys.size());
+    std::vector<TAccessValue> values(columns.size());
+    while (mdb_read_next_dpg(def)) {
+      const unsigned rows = Get16(handle_->pg_buf + layout_->RowCountOffset);
+      for (unsigned row = 0; row < rows; ++row) {
+        const TRowKeys found =
+            direct ? ReadKeys(table, keys, row, keyValues, what) : TRowKeys::ThroughLibmdb;
+        if (found == TRowKeys::Deleted) continue;
+        const bool cracked = found == TRowKeys::ThroughLibmdb;
+        if (cracked) {
+          if (!mdb_read_row(def, row)) continue;
+          for (std::size_t i = 0; i < keys.size(); ++i)
+            keyValues[i] = Value(*keys[i].Column, what);
+        }
+        if (!wanted(keyValues) || (!cracked && !mdb_read_row(def, row))) continue;
+        for (std::size_t i = 0; i < columns.size(); ++i) values[i] = Value(*columns[i], what);
+        visit(values);
+      }
     }
   }
 
@@ -462,6 +547,51 @@ class TAccessDatabase::TImpl {
     }
   }
 
+  enum class TRowKeys { Read, Deleted, ThroughLibmdb };
+
+  // The keys of a row of the current page, read where mdb_crack_row finds
+  // them: a fixed column lies at its offset after the column count when the
+  // row holds that many fixed columns, and is NULL when its bit in the null
+  // mask at the row's end is clear. A row whose layout does not hold its keys
+  // inside it is left to libmdb, which reads or passes over it as before.
+  TRowKeys ReadKeys(const TTable& table, const std::vector<TKeyColumn>& keys, unsigned row,
+                    std::vector<TAccessValue>& values, const std::string& what) const {
+    const TJetLayout& l = *layout_;
+    const unsigned char* p = handle_->pg_buf;
+    const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
+    if ((entry & DeletedRowFlag) != 0) return TRowKeys::Deleted;  // libmdb passes it over
+    const std::size_t start = entry & OffsetMask;
+    const std::size_t next =
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    if (next > l.PageSize || start >= next) return TRowKeys::ThroughLibmdb;
+    const bool jet3 = JetVersion() == 3;
+    const std::size_t countSize = jet3 ? 1 : 2;
+    const std::size_t size = next - start;
+    if (size < countSize) return TRowKeys::ThroughLibmdb;
+    const unsigned rowColumns = jet3 ? p[start] : Get16(p + start);
+    const std::size_t maskSize = (rowColumns + 7) / 8;
+    const std::size_t varCountSize = table.Def()->num_var_cols > 0 ? countSize : 0;
+    if (countSize + varCountSize + maskSize > size) return TRowKeys::ThroughLibmdb;
+    const std::size_t mask = next - maskSize;
+    const unsigned rowVarColumns =
+        varCountSize == 0 ? 0 : jet3 ? p[mask - 1] : Get16(p + mask - 2);
+    if (rowVarColumns > rowColumns) return TRowKeys::ThroughLibmdb;
+    const unsigned rowFixedColumns = rowColumns - rowVarColumns;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const MdbColumn& column = *keys[i].Column;
+      values[i] = TAccessValue{};
+      if (keys[i].FixedRank >= rowFixedColumns) continue;  // not in this row: NULL
+      const std::size_t byte = static_cast<std::size_t>(column.col_num) / 8;
+      if (byte >= maskSize) return TRowKeys::ThroughLibmdb;
+      if ((p[mask + byte] & (1u << (column.col_num % 8))) == 0) continue;  // NULL
+      const std::size_t valueStart = start + countSize + column.fixed_offset;
+      const auto length = static_cast<std::size_t>(column.col_size);
+      if (valueStart + length > mask) return TRowKeys::ThroughLibmdb;
+      values[i] = Decode(column.col_type, static_cast<int>(valueStart), column.col_size, what);
+    }
+    return TRowKeys::Read;
+  }
+
   static const std::string& NoBytes() {
     static const std::string none;
     return none;
@@ -521,20 +651,32 @@ std::vector<TAccessColumn> TAccessDatabase::Columns(const std::string& table) co
 
 void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
                                 const TRowVisitor& visit) const {
+  ScanTable(table, columns, TKeyFilter{}, visit);
+}
+
+void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
+                                const TKeyFilter& filter, const TRowVisitor& visit) const {
   TImpl::TTable t(*impl_, table);
-  std::vector<MdbColumn*> wanted;
-  if (columns.empty()) {
+  auto find = [&](const std::vector<std::string>& names) {
+    std::vector<MdbColumn*> found;
+    for (const auto& name : names) {
+      MdbColumn* column = t.FindColumn(name);
+      if (column == nullptr)
+        throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + table +
+                                   "\" of Access database \"" + fileName_ + "\"");
+      found.push_back(column);
+    }
+    return found;
+  };
+  std::vector<MdbColumn*> wanted = find(columns);
+  if (columns.empty())
     for (unsigned i = 0; i < t.ColumnCount(); ++i) wanted.push_back(t.Column(i));
-  }
-  for (const auto& name : columns) {
-    MdbColumn* found = t.FindColumn(name);
-    if (found == nullptr)
-      throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + table +
-                                 "\" of Access database \"" + fileName_ + "\"");
-    wanted.push_back(found);
+  const std::string what = "table \"" + table + "\"";
+  if (!filter.Columns.empty()) {
+    impl_->ScanWanted(t, wanted, find(filter.Columns), filter.Wanted, visit, what);
+    return;
   }
   std::vector<TAccessValue> values(wanted.size());
-  const std::string what = "table \"" + table + "\"";
   mdb_rewind_table(t.Def());
   while (mdb_fetch_row(t.Def())) {
     for (std::size_t i = 0; i < wanted.size(); ++i) values[i] = impl_->Value(*wanted[i], what);

@@ -75,6 +75,18 @@ class TAccessDatabase {
   using TRowVisitor = std::function<void(const std::vector<TAccessValue>&)>;
   void ScanTable(const std::string& table, const std::vector<std::string>& columns,
                  const TRowVisitor& visit) const;
+  // Rows whose key is asked for: Wanted gets the values of the key columns (in
+  // the order of Columns) and says whether the row is visited.
+  struct TKeyFilter {
+    std::vector<std::string> Columns;
+    std::function<bool(const std::vector<TAccessValue>&)> Wanted;
+  };
+  // As above, for the rows the filter wants only. The key columns of a row are
+  // decoded first, the rest only for a wanted row; so a damaged value of
+  // another column in a row nobody asked for goes unnoticed, while the pages
+  // and row tables are checked as for every read.
+  void ScanTable(const std::string& table, const std::vector<std::string>& columns,
+                 const TKeyFilter& filter, const TRowVisitor& visit) const;
   std::vector<std::vector<TAccessValue>> ReadTable(const std::string& table,
                                                    const std::vector<std::string>& columns) const;
 

@@ -176,12 +176,19 @@ void TDQuery::Open() {
       if (NumberOf(row[0], key)) joinKeys.insert(key);
     });
 
-  db.ScanTable(Read.Table, columns, [&](const std::vector<TAccessValue>& row) {
-    double key = 0;
-    if (filtered && !(NumberOf(row[filter], key) && IsWanted(key, wanted))) return;
-    if (joined && !(NumberOf(row[join], key) && joinKeys.count(key) != 0)) return;
-    rows_.push_back(row);
-  });
+  // The reader decodes the key columns of a row first and the rest only for
+  // the rows kept here; a column that both filters and joins is decoded once.
+  TAccessDatabase::TKeyFilter keys;
+  if (filtered) keys.Columns.push_back(columns[filter]);
+  if (joined && !(filtered && join == filter)) keys.Columns.push_back(columns[join]);
+  keys.Wanted = [&](const std::vector<TAccessValue>& key) {
+    double number = 0;
+    if (filtered && !(NumberOf(key.front(), number) && IsWanted(number, wanted))) return false;
+    if (joined && !(NumberOf(key.back(), number) && joinKeys.count(number) != 0)) return false;
+    return true;
+  };
+  db.ScanTable(Read.Table, columns, keys,
+               [&](const std::vector<TAccessValue>& row) { rows_.push_back(row); });
   if (ordered)
     std::stable_sort(rows_.begin(), rows_.end(),
                      [&](const auto& a, const auto& b) { return Before(a[order], b[order]); });

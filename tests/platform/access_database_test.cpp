@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -167,6 +169,97 @@ TEST(AccessDatabaseTest, ReadsFilesMadeByAccess) {
     EXPECT_EQ(small[1].Text, "b");
     EXPECT_EQ(small[2].Integer, 0);
     EXPECT_EQ(small[3].Real, 0.0);
+  }
+}
+
+namespace {
+
+// The rows a key filter on `key` gives must be the rows of a full scan whose
+// key it wants, in the same order and with the same values.
+void ExpectFilterLikeFullScan(const TAccessDatabase& db, const std::string& table,
+                              const std::string& key,
+                              const std::function<bool(const TAccessValue&)>& wanted) {
+  SCOPED_TRACE(db.FileName() + " " + table + "." + key);
+  std::vector<std::string> columns;
+  for (const auto& c : db.Columns(table)) columns.push_back(c.Name);
+  const auto keyAt = static_cast<std::size_t>(
+      std::find(columns.begin(), columns.end(), key) - columns.begin());
+  std::vector<std::vector<TAccessValue>> expected;
+  for (const auto& row : db.ReadTable(table, {}))
+    if (wanted(row[keyAt])) expected.push_back(row);
+  std::vector<std::vector<TAccessValue>> found;
+  db.ScanTable(table, {}, {{key}, [&](const auto& keys) { return wanted(keys[0]); }},
+               [&](const auto& row) { found.push_back(row); });
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t r = 0; r < found.size(); ++r)
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      EXPECT_EQ(found[r][c].Kind, expected[r][c].Kind) << r << " " << columns[c];
+      EXPECT_EQ(found[r][c].Integer, expected[r][c].Integer) << r << " " << columns[c];
+      EXPECT_EQ(found[r][c].Text, expected[r][c].Text) << r << " " << columns[c];
+      if (!std::isnan(expected[r][c].Real)) {
+        EXPECT_EQ(found[r][c].Real, expected[r][c].Real) << r << " " << columns[c];
+      }
+    }
+}
+
+// Every third row, and NULL keys.
+bool SomeKeys(const TAccessValue& key) {
+  switch (key.Kind) {
+    case TKind::Null:
+      return true;
+    case TKind::Integer:
+      return key.Integer % 3 == 0;
+    case TKind::Real:
+      return static_cast<std::int64_t>(key.Real * 4) % 3 == 0;
+    case TKind::Text:
+      return key.Text.size() % 3 == 0;
+    case TKind::Other:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A key filter reads a fixed number key straight from the row and any other
+// key through libmdb; either way it keeps exactly the rows a full scan would.
+TEST(AccessDatabaseTest, KeyFilterKeepsTheRowsAFullScanWould) {
+  TTempFolder folder;
+  TJetTable sparse{"Sparse",
+                   {{"A", T::Integer}, {"T", T::Text, 20}, {"K", T::LongInteger}, {"D", T::Double}},
+                   {}};
+  for (int i = 0; i < 600; ++i)
+    sparse.Rows.push_back({i % 5 == 0 ? TJetValue{} : TJetValue{std::int64_t{i}},
+                           std::string(static_cast<std::size_t>(i % 7), 'x'),
+                           i % 4 == 0 ? TJetValue{} : TJetValue{std::int64_t{i * 7}},
+                           i % 6 == 0 ? TJetValue{} : TJetValue{i / 4.0}});
+  const std::string path = folder.File("filter.mdb");
+  WriteJet4Database(path, {SampleTable(1000), sparse});
+  TAccessDatabase db(path);
+  for (const char* key : {"NR", "VALUE", "SMALL", "NAME"})
+    ExpectFilterLikeFullScan(db, "Samples", key, SomeKeys);
+  for (const char* key : {"A", "T", "K", "D"}) ExpectFilterLikeFullScan(db, "Sparse", key, SomeKeys);
+  ExpectFilterLikeFullScan(db, "Samples", "NR", [](const auto&) { return false; });
+
+  // Two keys: both are handed over, in the filter's order.
+  std::vector<std::int64_t> numbers;
+  db.ScanTable("Samples", {"NR"},
+               {{"SMALL", "NR"},
+                [](const auto& keys) { return keys[0].Integer == -keys[1].Integer &&
+                                              keys[1].Integer % 250 == 0; }},
+               [&](const auto& row) { numbers.push_back(row[0].Integer); });
+  EXPECT_EQ(numbers, (std::vector<std::int64_t>{250, 500, 750, 1000}));
+  EXPECT_THROW(db.ScanTable("Samples", {"NR"}, {{"MA_NR"}, [](const auto&) { return true; }},
+                            [](const auto&) {}),
+               EAccessDatabaseError);
+
+  for (const char* name : {"testV2000.mdb", "testV1997.mdb"}) {
+    const std::string sample = SharedDir() + "/access-samples/" + name;
+    if (!fs::exists(sample)) continue;
+    TAccessDatabase made(sample);
+    for (const auto& table : {"Table1", "Table2"})
+      for (const auto& column : made.Columns(table))
+        ExpectFilterLikeFullScan(made, table, column.Name, SomeKeys);
   }
 }
 
