@@ -9,6 +9,9 @@ char UpperChar(char c);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+// Orders as UpperCase(a) < UpperCase(b) does (bytes unsigned), without making
+// the upper-case copies.
+bool LessText(std::string_view a, std::string_view b);
 bool StartsText(std::string_view prefix, std::string_view text);
 // Position of needle in text ignoring case, or npos.
 std::size_t FindText(std::string_view text, std::string_view needle);

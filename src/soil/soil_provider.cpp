@@ -77,9 +77,7 @@ void TDSoilProviderDBDelayed::Open() {
     MaterialNames = DataModule->ReadMaterials();
   }
   std::stable_sort(MaterialNames.begin(), MaterialNames.end(),
-                   [](const TNameNumber& a, const TNameNumber& b) {
-                     return UpperCase(a.Name) < UpperCase(b.Name);
-                   });
+                   [](const TNameNumber& a, const TNameNumber& b) { return LessText(a.Name, b.Name); });
   DataModule->ReadParameterProperties();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -25,4 +27,15 @@ TEST(ClockTest, SourceDateEpochFixesDateAndTime) {
   EXPECT_EQ(t.Time, "22:13:20");
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(CurrentTimestamp().Date.size(), 10u);
+}
+
+// The material list is sorted by LessText; it must order exactly as comparing
+// upper-case copies did, bytes above 127 included.
+TEST(TextTest, LessTextOrdersAsUpperCaseCopies) {
+  const std::vector<std::string> names = {"", "a", "A", "b", "B", "ab", "Ab", "aB", "abc", "_",
+                                          "[", "z", "{", "\xC3\xA9", "\xC3\x89", "\x7F", "\xFF",
+                                          "a\xFF", "a ", "Clay", "clay 2", "CLAY"};
+  for (const std::string& a : names)
+    for (const std::string& b : names)
+      EXPECT_EQ(LessText(a, b), UpperCase(a) < UpperCase(b)) << '"' << a << "\" \"" << b << '"';
 }
