@@ -30,8 +30,9 @@ enum class TSoilFileRelease { None, Postponed, Repeated };
 // One soil parameter: its registry row (name, format, bounds, default,
 // captions), the soil field that holds it, and its place in a soil block.
 struct TSoilParameter {
+  // Implicit, so that a row no soil field holds stands in the table as it is.
   TSoilParameter(parameter_rows::TRow row)
-      : Row(std::move(row)) {}  // NOLINT: a row no soil field holds
+      : Row(std::move(row)) {}  // NOLINT(google-explicit-constructor)
 
   parameter_rows::TRow Row;
   // Whether a soil field holds the parameter, and which.
@@ -45,7 +46,7 @@ struct TSoilParameter {
 // registry, the soil fields, their defaults and the soil block's order derive.
 const std::vector<TSoilParameter>& SoilParameterTable();
 
-// Adds the 310 soil definitions in their fixed order.
+// Adds the 310 soil definitions of the table in their fixed order.
 void FillSoilParameters(TDSoilParameters& parameters);
 
 // The names of the stability program's soil parameters: the first 87 rows of
