@@ -17,16 +17,6 @@ constexpr std::array<std::int32_t, 16> SoilColors{
 // The colour of a negative index, which no list produces.
 constexpr std::int32_t FallbackSoilColor = 536870911;
 
-// Parameters with a field that are not taken from a value read by name: the
-// table names are texts, the table numbers come from the database tables and
-// the linear compression indices follow from the others.
-bool IsSetByName(std::string_view name) {
-  return name != "SoilStressTableName" && name != "SoilBondStressTableName" &&
-         name != "SoilStressTableNr" && name != "SoilBondStressTableNr" &&
-         name != "SoilLinearPriCompIndex" && name != "SoilLinearSecCompIndex" &&
-         name != "SoilLinearSecCompRate";
-}
-
 bool IsDistribution(std::string_view name) {
   return name.starts_with("SoilDist");
 }
@@ -119,7 +109,7 @@ void TDSoil::SetValueByName(std::string_view parameterName, int fileVersion, dou
   std::string_view name =
       parameterName == "SoilHorizontalBehaviour" ? "SoilHorizontalBehaviourType" : parameterName;
   const TSoilField* field = FindField(name);
-  if (field == nullptr || !IsSetByName(name)) return;
+  if (field == nullptr || !field->InFile) return;  // a value the soil works out itself
   if (name == "SoilMaxConeResistType") value = std::clamp(value, 0.0, 1.0);
   switch (field->Type) {
     case TSoilFieldType::Real:

@@ -330,6 +330,9 @@ struct TSoilField {
   bool TDSoilValues::*Boolean = nullptr;
   std::int32_t TDSoilValues::*Integer = nullptr;
   std::string TDSoilValues::*Text = nullptr;
+  // False for a value the soil works out itself (from other values or the
+  // database's tables): it is neither read by name nor written.
+  bool InFile = true;
 };
 
 // A soil (material): its name and one value for every soil parameter.
@@ -364,7 +367,8 @@ class TDSoil : public TDObject, public TDSoilValues {
   void ReadFromText(TTextFile& f, int& fileVersion) override;
   void WriteToText(TTextFile& f, int fileVersion) const override;
 
-  // Every parameter field, in the order of the soil registry.
+  // Every parameter field, in the order of the soil registry (all three from
+  // the soil parameter table).
   static const std::vector<TSoilField>& Fields();
   // The field of a parameter name (exact case), or none.
   static const TSoilField* FindField(std::string_view parameterName);
