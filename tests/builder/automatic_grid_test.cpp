@@ -13,12 +13,7 @@ TEST(AutomaticGridTest, BishopGridFitsTheSlopeOneInThree) {
     TSlipPlaneFixture f(SlopeOneInThree());
     ASSERT_TRUE(f.model.CreateAutomaticGrid(true, false, 0, referenceX, 20));
     const TSTSlipCircle& c = *f.model.FSlipCircle;
-    EXPECT_DOUBLE_EQ(c.Grid().XLeft, 20);
-    EXPECT_DOUBLE_EQ(c.Grid().XRight, 35);
-    EXPECT_EQ(c.Grid().XCount, 16);
-    EXPECT_DOUBLE_EQ(c.Grid().YBottom, 5.5);
-    EXPECT_DOUBLE_EQ(c.Grid().YTop, 15.5);
-    EXPECT_EQ(c.Grid().YCount, 11);
+    EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 35, 5.5, 15.5, 16, 11}));
     EXPECT_DOUBLE_EQ(c.TangentLineBottom, -5);
     EXPECT_DOUBLE_EQ(c.TangentLineTop, 0);
     EXPECT_EQ(c.TangentLineCount(), 11);
@@ -67,17 +62,9 @@ TEST(AutomaticGridTest, UpliftVanGridsFitTheSlope) {
   ASSERT_TRUE(f.model.CreateAutomaticGrid(true, false, 1, TSTDGlobals::NoReferenceX, 20));
   EXPECT_EQ(f.model.FSlipCircle, nullptr);
   const TSTSlipLift& l = *f.model.FSlipLift;
-  EXPECT_DOUBLE_EQ(l.LeftGrid().XLeft, 20);
-  EXPECT_DOUBLE_EQ(l.LeftGrid().XRight, 40);
-  EXPECT_EQ(l.LeftGrid().XCount, 11);
-  EXPECT_DOUBLE_EQ(l.LeftGrid().YBottom, 5.5);
-  EXPECT_DOUBLE_EQ(l.LeftGrid().YTop, 17.5);
-  EXPECT_EQ(l.LeftGrid().YCount, 7);
-  EXPECT_DOUBLE_EQ(l.RightGrid().XLeft, 30);
-  EXPECT_DOUBLE_EQ(l.RightGrid().XRight, 40);
-  EXPECT_EQ(l.RightGrid().XCount, 6);
-  EXPECT_DOUBLE_EQ(l.RightGrid().YTop, 11.5);
-  EXPECT_EQ(l.RightGrid().YCount, 4);  // round(7 / 2), ties to even
+  EXPECT_PRED_FORMAT2(GridsEqual, l.LeftGrid(), (TSTGrid{20, 40, 5.5, 17.5, 11, 7}));
+  // Half as high, from half-way; its Y count round(7 / 2), ties to even.
+  EXPECT_PRED_FORMAT2(GridsEqual, l.RightGrid(), (TSTGrid{30, 40, 5.5, 11.5, 6, 4}));
   EXPECT_TRUE(l.IsAutomaticTangents);
   EXPECT_EQ(l.TangentLevels, std::vector<double>{-5.0});  // the sand layer's top
 }

@@ -30,12 +30,7 @@ TEST(BishopGridTest, AutomaticGridIsEnlargedByAQuarter) {
   UseGridSize(f, TGridSizeDetermination::Automatic);
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_DOUBLE_EQ(c.Grid().XLeft, 20);
-  EXPECT_DOUBLE_EQ(c.Grid().XRight, 38.75);
-  EXPECT_EQ(c.Grid().XCount, 20);
-  EXPECT_DOUBLE_EQ(c.Grid().YBottom, 5.5);
-  EXPECT_DOUBLE_EQ(c.Grid().YTop, 18);
-  EXPECT_EQ(c.Grid().YCount, 14);
+  EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 38.75, 5.5, 18, 20, 14}));
   EXPECT_DOUBLE_EQ(c.TangentLineBottom, -5);
   EXPECT_EQ(c.TangentLineCount(), 11);
 }
@@ -62,12 +57,7 @@ TEST(BishopGridTest, SpecifiedGridIsCountTimesDistance) {
   d.BishopGridVerticalPointDistance = 1;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_DOUBLE_EQ(c.Grid().XLeft, 20);
-  EXPECT_DOUBLE_EQ(c.Grid().XRight, 25);
-  EXPECT_EQ(c.Grid().XCount, 5);
-  EXPECT_DOUBLE_EQ(c.Grid().YBottom, 5);
-  EXPECT_DOUBLE_EQ(c.Grid().YTop, 10);
-  EXPECT_EQ(c.Grid().YCount, 5);
+  EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 25, 5, 10, 5, 5}));
   EXPECT_EQ(c.TangentLineCount(), 11);  // those of the automatic grid
 }
 
@@ -211,12 +201,8 @@ TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
   f.model.FCalculationOptions->SearchMethod = 1;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_DOUBLE_EQ(c.Grid().XLeft, 20);
-  EXPECT_DOUBLE_EQ(c.Grid().XRight, 40);
-  EXPECT_DOUBLE_EQ(c.Grid().YBottom, 0);  // one metre above the polder level
-  EXPECT_DOUBLE_EQ(c.Grid().YTop, 30);
-  EXPECT_EQ(c.Grid().XCount, 10);
-  EXPECT_EQ(c.Grid().YCount, 10);
+  // From one metre above the polder level.
+  EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 40, 0, 30, 10, 10}));
   EXPECT_DOUBLE_EQ(c.TangentLineTop, -0.1);
   EXPECT_DOUBLE_EQ(c.TangentLineBottom, -6);  // a metre below the first boundary
   EXPECT_EQ(c.TangentLineCount(), 2);
@@ -227,10 +213,7 @@ TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
   CreateSlipPlaneDefinitions(u.settings, u.model);
   const TSTSlipLift& l = *u.model.FSlipLift;
   EXPECT_DOUBLE_EQ(l.LeftGrid().XRight, 50);
-  EXPECT_DOUBLE_EQ(l.RightGrid().XLeft, l.LeftGrid().XLeft);
-  EXPECT_DOUBLE_EQ(l.RightGrid().XRight, l.LeftGrid().XRight);
-  EXPECT_DOUBLE_EQ(l.RightGrid().YBottom, l.LeftGrid().YBottom);
-  EXPECT_DOUBLE_EQ(l.RightGrid().YTop, l.LeftGrid().YTop);
+  EXPECT_EQ(l.RightGrid(), l.LeftGrid());
   EXPECT_EQ(l.RightGrid().XCount, 10);
   EXPECT_EQ(l.RightGrid().YCount, 10);
   EXPECT_DOUBLE_EQ(l.TangentLineBottom, -6);
@@ -243,12 +226,7 @@ TEST(UpliftVanGridTest, RightGridStartsFromThePolderToe) {
   f.settings.SlipCircleDefinition.UpliftVanRightGridHorizontalPointCount = 4;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;
-  EXPECT_DOUBLE_EQ(l.RightGrid().XLeft, 50);
-  EXPECT_DOUBLE_EQ(l.RightGrid().XRight, 60);
-  EXPECT_EQ(l.RightGrid().XCount, 6);
-  EXPECT_DOUBLE_EQ(l.RightGrid().YBottom, -0.8);
-  EXPECT_DOUBLE_EQ(l.RightGrid().YTop, 3.2);
-  EXPECT_EQ(l.RightGrid().YCount, 3);
+  EXPECT_PRED_FORMAT2(GridsEqual, l.RightGrid(), (TSTGrid{50, 60, -0.8, 3.2, 6, 3}));
   EXPECT_TRUE(l.IsAutomaticTangents);
   EXPECT_EQ(l.TangentLevels, std::vector<double>{-5.0});
   EXPECT_DOUBLE_EQ(l.LeftGrid().YBottom, 5.5);  // above the tangent level already
@@ -289,11 +267,7 @@ TEST(UpliftVanGridTest, SpecifiedLeftGridIsCountMinusOneTimesDistance) {
   d.UpliftVanRightGridHorizontalPointDistance = 1;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;
-  EXPECT_DOUBLE_EQ(l.LeftGrid().XLeft, 20);
-  EXPECT_DOUBLE_EQ(l.LeftGrid().XRight, 28);
-  EXPECT_EQ(l.LeftGrid().XCount, 5);
-  EXPECT_DOUBLE_EQ(l.LeftGrid().YBottom, 5);
-  EXPECT_DOUBLE_EQ(l.LeftGrid().YTop, 7);
+  EXPECT_PRED_FORMAT2(GridsEqual, l.LeftGrid(), (TSTGrid{20, 28, 5, 7, 5, 3}));
   // Specified sizes keep the document's right grid: 3 m ending at the last uplift point.
   EXPECT_DOUBLE_EQ(l.RightGrid().XLeft, 57);
   EXPECT_EQ(l.RightGrid().XCount, 4);
