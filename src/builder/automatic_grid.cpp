@@ -48,14 +48,16 @@ void LimitWidth(double& from, double& to, double width, bool searchRight) {
 TSTSlipCircle CircleDefinitionFor(const TSlopePart& slope, bool searchRight, bool isTangentLines,
                                   bool isFixedPoint, double maximumWidth) {
   const TSlopeLevels z = LevelsOf(slope);
+  TSTGrid grid;
+  grid.XLeft = std::max(slope.XA, slope.Profile.front().X + kEdgeMargin);
+  grid.XRight = std::min(slope.XB, slope.Profile.back().X - kEdgeMargin);
+  LimitWidth(grid.XLeft, grid.XRight, maximumWidth, searchRight);
+  grid.XCount = RoundedCount(grid.XRight - grid.XLeft) + 1;
+  grid.YBottom = z.Crest + kGridAboveCrest;
+  grid.YTop = grid.YBottom + 2 * (z.Crest - z.Toe);
+  grid.YCount = RoundedCount(grid.YTop - grid.YBottom) + 1;
   TSTSlipCircle circle;
-  circle.GridXLeft = std::max(slope.XA, slope.Profile.front().X + kEdgeMargin);
-  circle.GridXRight = std::min(slope.XB, slope.Profile.back().X - kEdgeMargin);
-  LimitWidth(circle.GridXLeft, circle.GridXRight, maximumWidth, searchRight);
-  circle.SetGridXCount(RoundedCount(circle.GridXRight - circle.GridXLeft) + 1);
-  circle.GridYBottom = z.Crest + kGridAboveCrest;
-  circle.GridYTop = circle.GridYBottom + 2 * (z.Crest - z.Toe);
-  circle.SetGridYCount(RoundedCount(circle.GridYTop - circle.GridYBottom) + 1);
+  circle.SetGrid(grid);
   if (isTangentLines) {
     const double depth = std::max(z.Crest - z.Toe, kMinimalTangentDepth);
     circle.TangentLineTop = z.Toe;
@@ -92,42 +94,28 @@ TSTSlipLift LiftDefinitionFor(const TSlopePart& slope, bool searchRight,
   const int n = RoundedCount(h) + 1;
   const int mainXCount = RoundedCount((xb - xa) / 2) + 1;
   const int smallYCount = RoundedCount(n / 2.0);
+  const TSTGrid mainGrid{xa, xb, zt, zu, mainXCount, n};
+  TSTGrid smallGrid{0.0, 0.0, zt, zt + h, kSecondGridXCount, smallYCount};
   if (searchRight) {
-    lift.LeftGridXLeft = xa;
-    lift.LeftGridXRight = xb;
-    lift.SetLeftGridXCount(mainXCount);
-    lift.LeftGridYBottom = zt;
-    lift.LeftGridYTop = zu;
-    lift.SetLeftGridYCount(n);
-    lift.RightGridXLeft = xc;
-    lift.RightGridXRight = xc + r;
+    smallGrid.XLeft = xc;
+    smallGrid.XRight = xc + r;
     const double end = slope.Profile.back().X - kEdgeMargin;
-    if (lift.RightGridXRight > end) {
-      lift.RightGridXLeft = end - r;
-      lift.RightGridXRight = end;
+    if (smallGrid.XRight > end) {
+      smallGrid.XLeft = end - r;
+      smallGrid.XRight = end;
     }
-    lift.SetRightGridXCount(kSecondGridXCount);
-    lift.RightGridYBottom = zt;
-    lift.RightGridYTop = zt + h;
-    lift.SetRightGridYCount(smallYCount);
+    lift.SetLeftGrid(mainGrid);
+    lift.SetRightGrid(smallGrid);
   } else {
-    lift.RightGridXLeft = xa;
-    lift.RightGridXRight = xb;
-    lift.SetRightGridXCount(mainXCount);
-    lift.RightGridYBottom = zt;
-    lift.RightGridYTop = zu;
-    lift.SetRightGridYCount(n);
-    lift.LeftGridXLeft = xc - r;
-    lift.LeftGridXRight = xc;
+    smallGrid.XLeft = xc - r;
+    smallGrid.XRight = xc;
     const double start = slope.Profile.front().X + kEdgeMargin;
-    if (lift.LeftGridXLeft < start) {
-      lift.LeftGridXLeft = start;
-      lift.LeftGridXRight = start + r;
+    if (smallGrid.XLeft < start) {
+      smallGrid.XLeft = start;
+      smallGrid.XRight = start + r;
     }
-    lift.SetLeftGridXCount(kSecondGridXCount);
-    lift.LeftGridYBottom = zt;
-    lift.LeftGridYTop = zt + h;
-    lift.SetLeftGridYCount(smallYCount);
+    lift.SetLeftGrid(smallGrid);
+    lift.SetRightGrid(mainGrid);
   }
   return lift;
 }

@@ -46,17 +46,17 @@ TGeneticArea GeneticAreaOf(const TDGeometry& geometry, double width) {
   return area;
 }
 
+// The search area as a grid of kAreaCount points each way.
+TSTGrid AreaGrid(const TGeneticArea& area) {
+  return {area.XLeft, area.XRight, area.YBottom, area.YTop, kAreaCount, kAreaCount};
+}
+
 }  // namespace
 
 void CreateBishopGeneticArea(TSTDGlobals& model) {
   const TGeneticArea area = GeneticAreaOf(ModelGeometry(model), kBishopAreaWidth);
   TSTSlipCircle circle;
-  circle.GridXLeft = area.XLeft;
-  circle.GridXRight = area.XRight;
-  circle.GridYBottom = area.YBottom;
-  circle.GridYTop = area.YTop;
-  circle.SetGridXCount(kAreaCount);
-  circle.SetGridYCount(kAreaCount);
+  circle.SetGrid(AreaGrid(area));
   circle.TangentLineTop = area.TangentTop;
   circle.TangentLineBottom = area.TangentBottom;
   circle.SetTangentLineCount(kTangentLineCount);
@@ -66,14 +66,8 @@ void CreateBishopGeneticArea(TSTDGlobals& model) {
 void CreateUpliftVanGeneticArea(TSTDGlobals& model) {
   const TGeneticArea area = GeneticAreaOf(ModelGeometry(model), kUpliftVanAreaWidth);
   TSTSlipLift lift;
-  lift.LeftGridXLeft = lift.RightGridXLeft = area.XLeft;
-  lift.LeftGridXRight = lift.RightGridXRight = area.XRight;
-  lift.LeftGridYBottom = lift.RightGridYBottom = area.YBottom;
-  lift.LeftGridYTop = lift.RightGridYTop = area.YTop;
-  lift.SetLeftGridXCount(kAreaCount);
-  lift.SetLeftGridYCount(kAreaCount);
-  lift.SetRightGridXCount(kAreaCount);
-  lift.SetRightGridYCount(kAreaCount);
+  lift.SetLeftGrid(AreaGrid(area));
+  lift.SetRightGrid(AreaGrid(area));
   lift.TangentLineTop = area.TangentTop;
   lift.TangentLineBottom = area.TangentBottom;
   lift.SetTangentLineCount(kTangentLineCount);

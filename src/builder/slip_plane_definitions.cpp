@@ -33,24 +33,18 @@ TSTSlipCircle& EnsureSlipCircle(TSTDGlobals& model) {
 void SetSpecifiedBishopGrid(TSTSlipCircle& circle, const TDGeometry& geometry, double x0,
                             const TSlipCircleDefinition& definition) {
   const double z0 = SurfaceLevelAt(geometry, x0);
-  circle.GridXLeft = x0;
-  circle.GridXRight =
-      x0 + definition.BishopGridHorizontalPointCount * definition.BishopGridHorizontalPointDistance;
-  circle.SetGridXCount(definition.BishopGridHorizontalPointCount);
-  circle.GridYBottom = z0;
-  circle.GridYTop =
-      z0 + definition.BishopGridVerticalPointCount * definition.BishopGridVerticalPointDistance;
-  circle.SetGridYCount(definition.BishopGridVerticalPointCount);
+  const int xCount = definition.BishopGridHorizontalPointCount;
+  const int yCount = definition.BishopGridVerticalPointCount;
+  circle.SetGrid({x0, x0 + xCount * definition.BishopGridHorizontalPointDistance, z0,
+                  z0 + yCount * definition.BishopGridVerticalPointDistance, xCount, yCount});
 }
 
 // One centre at x0 on the level of the crest: a search area for a surface
 // that gave no automatic grid.
 TSTSlipCircle SinglePointGrid(const TDGeometry& geometry, double x0) {
+  const double z = HighestSurfacePoint(geometry).Z;
   TSTSlipCircle circle;
-  circle.SetGridXCount(1);
-  circle.SetGridYCount(1);
-  circle.GridXLeft = circle.GridXRight = x0;
-  circle.GridYBottom = circle.GridYTop = HighestSurfacePoint(geometry).Z;
+  circle.SetGrid({x0, x0, z, z, 1, 1});
   return circle;
 }
 
@@ -63,23 +57,22 @@ int EnlargedCount(double from, double oldTo, double newTo, int oldCount) {
 // A quarter more to the right and upwards, and upwards also the width of the
 // dike top.
 void EnlargeBishopGrid(TSTSlipCircle& circle, const TZoneAreas& zones) {
-  const double right = circle.GridXRight + (circle.GridXRight - circle.GridXLeft) / 4;
-  circle.SetGridXCount(
-      EnlargedCount(circle.GridXLeft, circle.GridXRight, right, circle.GridXCount()));
-  circle.GridXRight = right;
-  const double top = circle.GridYTop + (circle.GridYTop - circle.GridYBottom) / 4 +
+  TSTGrid grid = circle.Grid();
+  const double right = grid.XRight + (grid.XRight - grid.XLeft) / 4;
+  grid.XCount = EnlargedCount(grid.XLeft, grid.XRight, right, grid.XCount);
+  grid.XRight = right;
+  const double top = grid.YTop + (grid.YTop - grid.YBottom) / 4 +
                      std::fabs(zones.XCoordinateDikeTopAtPolder - zones.XCoordinateDikeTopAtRiver);
-  circle.SetGridYCount(
-      EnlargedCount(circle.GridYBottom, circle.GridYTop, top, circle.GridYCount()));
-  circle.GridYTop = top;
+  grid.YCount = EnlargedCount(grid.YBottom, grid.YTop, top, grid.YCount);
+  grid.YTop = top;
+  circle.SetGrid(grid);
 }
 
 // Moves the grid so that its crest-side edge lies on x0.
 void ShiftBishopGrid(TSTSlipCircle& circle, double x0, TGridPosition position) {
-  const double edge = position == TGridPosition::Left ? circle.GridXRight : circle.GridXLeft;
-  const double d = edge - x0;
-  circle.GridXLeft -= d;
-  circle.GridXRight -= d;
+  const TSTGrid& grid = circle.Grid();
+  const double edge = position == TGridPosition::Left ? grid.XRight : grid.XLeft;
+  circle.SetGrid(grid.ShiftedX(-(edge - x0)));
 }
 
 }  // namespace
@@ -119,8 +112,10 @@ void CreateBishopGrid(const TSlipPlaneSettings& settings, TSTDGlobals& model,
   if (definition.GridSizeDetermination == TGridSizeDetermination::Automatic)
     EnlargeBishopGrid(circle, settings.ZoneAreas);
   if (reference.IsShifted) ShiftBishopGrid(circle, x0, settings.GridPosition);
-  circle.GridXLeft = std::max(circle.GridXLeft, geometry.LeftLimit());
-  circle.GridXRight = std::min(circle.GridXRight, geometry.RightLimit());
+  TSTGrid grid = circle.Grid();
+  grid.XLeft = std::max(grid.XLeft, geometry.LeftLimit());
+  grid.XRight = std::min(grid.XRight, geometry.RightLimit());
+  circle.SetGrid(grid);
 }
 
 void CreateSlipPlaneDefinitions(const TSlipPlaneSettings& settings, TSTDGlobals& model) {

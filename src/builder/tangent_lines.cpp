@@ -48,7 +48,7 @@ void SetSpecifiedTangentLines(TSTSlipLift& lift, const TSlipPlaneSettings& setti
 
 void DeepenBishopTangentLines(TSTSlipCircle& circle, const TDGeometry& geometry,
                               double minimalCircleDepth) {
-  const double xm = (circle.GridXLeft + circle.GridXRight) / 2;
+  const double xm = circle.Grid().XMiddle();
   const double zc = SurfaceLevelAt(geometry, xm) - minimalCircleDepth;
   const int count = circle.TangentLineCount();
   const double w = count > 0 ? (circle.TangentLineTop - circle.TangentLineBottom) / count : 0.0;
@@ -77,7 +77,7 @@ void CreateUpliftVanTangentLines(const TSlipPlaneSettings& settings, TSTDGlobals
   const TDGeometry& geometry = ModelGeometry(model);
   if (model.FSlipLift == nullptr) model.SetSlipLift(TSTSlipLift());
   TSTSlipLift& lift = *model.FSlipLift;
-  const double xm = (lift.LeftGridXLeft + lift.LeftGridXRight) / 2;
+  const double xm = lift.LeftGrid().XMiddle();
   const int sandLayer = BottomSandLayer(settings, geometry);
   if (settings.SlipCircleDefinition.UpliftVanTangentLinesDefinition ==
       TTangentLinesDefinition::Specified)

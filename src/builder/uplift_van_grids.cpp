@@ -31,35 +31,32 @@ double SpanOf(int count, double distance) {
 void SetSpecifiedLeftGrid(TSTSlipLift& lift, const TDGeometry& geometry, double x0,
                           const TSlipCircleDefinition& definition) {
   const double z0 = SurfaceLevelAt(geometry, x0);
-  lift.LeftGridXLeft = x0;
-  lift.LeftGridXRight = x0 + SpanOf(definition.UpliftVanLeftGridHorizontalPointCount,
-                                    definition.UpliftVanLeftGridHorizontalPointDistance);
-  lift.SetLeftGridXCount(definition.UpliftVanLeftGridHorizontalPointCount);
-  lift.LeftGridYBottom = z0;
-  lift.LeftGridYTop = z0 + SpanOf(definition.UpliftVanLeftGridVerticalPointCount,
-                                  definition.UpliftVanLeftGridVerticalPointDistance);
-  lift.SetLeftGridYCount(definition.UpliftVanLeftGridVerticalPointCount);
+  const int xCount = definition.UpliftVanLeftGridHorizontalPointCount;
+  const int yCount = definition.UpliftVanLeftGridVerticalPointCount;
+  lift.SetLeftGrid(
+      {x0, x0 + SpanOf(xCount, definition.UpliftVanLeftGridHorizontalPointDistance), z0,
+       z0 + SpanOf(yCount, definition.UpliftVanLeftGridVerticalPointDistance), xCount, yCount});
+}
+
+TSTGrid AtLeastMinimalSize(TSTGrid grid) {
+  grid.XRight = std::max(grid.XRight, grid.XLeft + kMinimalGridSize);
+  grid.YTop = std::max(grid.YTop, grid.YBottom + kMinimalGridSize);
+  grid.XCount = std::max(grid.XCount, kMinimalGridCount);
+  grid.YCount = std::max(grid.YCount, kMinimalGridCount);
+  return grid;
 }
 
 void EnforceMinimumSizes(TSTSlipLift& lift) {
-  lift.LeftGridXRight = std::max(lift.LeftGridXRight, lift.LeftGridXLeft + kMinimalGridSize);
-  lift.LeftGridYTop = std::max(lift.LeftGridYTop, lift.LeftGridYBottom + kMinimalGridSize);
-  lift.RightGridXRight = std::max(lift.RightGridXRight, lift.RightGridXLeft + kMinimalGridSize);
-  lift.RightGridYTop = std::max(lift.RightGridYTop, lift.RightGridYBottom + kMinimalGridSize);
-  lift.SetLeftGridXCount(std::max(lift.LeftGridXCount(), kMinimalGridCount));
-  lift.SetLeftGridYCount(std::max(lift.LeftGridYCount(), kMinimalGridCount));
-  lift.SetRightGridXCount(std::max(lift.RightGridXCount(), kMinimalGridCount));
-  lift.SetRightGridYCount(std::max(lift.RightGridYCount(), kMinimalGridCount));
+  lift.SetLeftGrid(AtLeastMinimalSize(lift.LeftGrid()));
+  lift.SetRightGrid(AtLeastMinimalSize(lift.RightGrid()));
 }
 
 // Moves both grids so that the left grid's crest-side edge lies on x0.
 void ShiftGrids(TSTSlipLift& lift, double x0, TGridPosition position) {
-  const double d =
-      (position == TGridPosition::Left ? lift.LeftGridXRight : lift.LeftGridXLeft) - x0;
-  lift.LeftGridXLeft -= d;
-  lift.LeftGridXRight -= d;
-  lift.RightGridXLeft -= d;
-  lift.RightGridXRight -= d;
+  const TSTGrid& left = lift.LeftGrid();
+  const double d = (position == TGridPosition::Left ? left.XRight : left.XLeft) - x0;
+  lift.SetLeftGrid(lift.LeftGrid().ShiftedX(-d));
+  lift.SetRightGrid(lift.RightGrid().ShiftedX(-d));
 }
 
 void UseStandardRightGrid(TSlipCircleDefinition& definition) {
@@ -79,29 +76,28 @@ void SetRightGridFromPolderToe(TSTSlipLift& lift, const TSlipCircleDefinition& d
       points[static_cast<std::size_t>(TCharacteristicPointType::DikeToeAtPolder)];
   const double width = SpanOf(definition.UpliftVanRightGridHorizontalPointCount,
                               definition.UpliftVanRightGridHorizontalPointDistance);
-  lift.RightGridXLeft = std::max(toe.X, definition.XCoordinateLastUpliftPoint - width);
-  lift.RightGridXRight = std::min(lift.RightGridXLeft + width, geometry.RightLimit());
-  lift.SetRightGridXCount(definition.UpliftVanRightGridHorizontalPointCount);
-  lift.RightGridYBottom = toe.Y + kRightGridAboveToe;
-  lift.RightGridYTop =
-      lift.RightGridYBottom + SpanOf(definition.UpliftVanRightGridVerticalPointCount,
-                                     definition.UpliftVanRightGridVerticalPointDistance);
-  lift.SetRightGridYCount(definition.UpliftVanRightGridVerticalPointCount);
+  const int yCount = definition.UpliftVanRightGridVerticalPointCount;
+  const double left = std::max(toe.X, definition.XCoordinateLastUpliftPoint - width);
+  const double bottom = toe.Y + kRightGridAboveToe;
+  lift.SetRightGrid({left, std::min(left + width, geometry.RightLimit()), bottom,
+                     bottom + SpanOf(yCount, definition.UpliftVanRightGridVerticalPointDistance),
+                     definition.UpliftVanRightGridHorizontalPointCount, yCount});
 }
 
 // Circle centres must lie above every tangent line.
 void RaiseAboveTangentLevels(TSTSlipLift& lift) {
   const double highest = lift.HighestTangentLevel();
-  if (highest > lift.LeftGridYBottom) {
-    const double d = highest - lift.LeftGridYBottom;
-    lift.LeftGridYBottom += d;
-    lift.LeftGridYTop += d;
-  }
-  if (highest > lift.RightGridYBottom) {
-    const double d = highest - lift.RightGridYBottom;
-    lift.RightGridYBottom += d;
-    lift.RightGridYTop += d;
-  }
+  const auto raised = [highest](const TSTGrid& grid) {
+    return highest > grid.YBottom ? grid.ShiftedY(highest - grid.YBottom) : grid;
+  };
+  lift.SetLeftGrid(raised(lift.LeftGrid()));
+  lift.SetRightGrid(raised(lift.RightGrid()));
+}
+
+// The grid's right edge no further than limit.
+TSTGrid EndingBefore(TSTGrid grid, double limit) {
+  grid.XRight = std::min(grid.XRight, limit);
+  return grid;
 }
 
 }  // namespace
@@ -124,6 +120,6 @@ void CreateUpliftVanGrids(const TSlipPlaneSettings& settings, TSTDGlobals& model
   SetRightGridFromPolderToe(lift, definition, settings.CharacteristicPoints, geometry);
   CreateUpliftVanTangentLines(settings, model);
   RaiseAboveTangentLevels(lift);
-  lift.LeftGridXRight = std::min(lift.LeftGridXRight, geometry.RightLimit());
-  lift.RightGridXRight = std::min(lift.RightGridXRight, geometry.RightLimit());
+  lift.SetLeftGrid(EndingBefore(lift.LeftGrid(), geometry.RightLimit()));
+  lift.SetRightGrid(EndingBefore(lift.RightGrid(), geometry.RightLimit()));
 }

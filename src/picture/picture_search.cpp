@@ -121,9 +121,9 @@ std::vector<double> LiftTangentLevels(const TSTSlipLift& lift) {
 }
 
 void DrawCircles(const TPictureContext& c, const TSTSlipCircle& circle) {
-  DrawGrid(c, circle.Grid(), picture_style::Search, "grid of circle centres");
-  DrawTangentLines(c, CircleTangentLevels(circle), "tangent lines", circle.GridXLeft,
-                   circle.GridXRight);
+  const TSTGrid& grid = circle.Grid();
+  DrawGrid(c, grid, picture_style::Search, "grid of circle centres");
+  DrawTangentLines(c, CircleTangentLevels(circle), "tangent lines", grid.XLeft, grid.XRight);
   if (circle.IsFixedPointUsed) {
     const TSvgPoint p = c.Frame.At(circle.FixedPointX, circle.FixedPointY);
     c.Svg.Empty("circle", {{"cx", SvgNumber(p.X)},
@@ -137,8 +137,8 @@ void DrawCircles(const TPictureContext& c, const TSTSlipCircle& circle) {
 }
 
 void DrawUpliftVan(const TPictureContext& c, const TSTSlipLift& lift) {
-  const TSTGrid leftGrid = lift.LeftGrid();
-  const TSTGrid rightGrid = lift.RightGrid();
+  const TSTGrid& leftGrid = lift.LeftGrid();
+  const TSTGrid& rightGrid = lift.RightGrid();
   DrawGrid(c, leftGrid, picture_style::Search, "left grid");
   DrawGrid(c, rightGrid, picture_style::SecondSearch, "right grid", TGridPoints::Rings);
   const double left =

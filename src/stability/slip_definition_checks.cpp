@@ -63,19 +63,18 @@ std::string TSTSlipCircle::CheckDefinition(const TDGeometry& geometry) const {
   if (TangentLineCount() > MaxCount)
     report.Add("Number of tangent lines (" + std::to_string(TangentLineCount()) +
                ") is larger than allowed (" + std::to_string(MaxCount) + ")");
-  if (GridXRight + SlipDefinitionCheckTolerance < GridXLeft ||
-      GridYTop + SlipDefinitionCheckTolerance < GridYBottom)
-    report.Add(kGridIncorrect);
-  if (geometry.LeftLimit() - SlipDefinitionCheckTolerance > GridXLeft ||
-      geometry.RightLimit() + SlipDefinitionCheckTolerance < GridXRight)
+  const TSTGrid& grid = Grid();
+  if (grid.IsInverted(SlipDefinitionCheckTolerance)) report.Add(kGridIncorrect);
+  if (geometry.LeftLimit() - SlipDefinitionCheckTolerance > grid.XLeft ||
+      geometry.RightLimit() + SlipDefinitionCheckTolerance < grid.XRight)
     report.Add(kGridOutside);
   if ((TangentLineCount() == 1 &&
        std::abs(TangentLineBottom - TangentLineTop) > SlipDefinitionCheckTolerance) ||
       (TangentLineCount() > 1 &&
        TangentLineTop + SlipDefinitionCheckTolerance <= TangentLineBottom))
     report.AddTangentLevelsIncorrect();
-  if (TangentLineCount() > 0 && (GridYBottom + SlipDefinitionCheckTolerance <= TangentLineBottom ||
-                                 GridYBottom + SlipDefinitionCheckTolerance <= TangentLineTop))
+  if (TangentLineCount() > 0 && (grid.YBottom + SlipDefinitionCheckTolerance <= TangentLineBottom ||
+                                 grid.YBottom + SlipDefinitionCheckTolerance <= TangentLineTop))
     report.Add(kTangentsInGrid);
   if (IsFixedPointUsed && FixedPointOutside(*this, geometry))
     report.Add("The fixed point is defined outside the geometry");
@@ -87,16 +86,14 @@ std::string TSTSlipLift::CheckDefinition(const TDGeometry& geometry) {
   report.AddCountOutside("Number of left grid points", LeftGridPointCount(), 1, MaxGridPoints);
   report.AddCountOutside("Number of right grid points", RightGridPointCount(), 1, MaxGridPoints);
   report.AddCountOutside("Number of lift planes", LiftPlaneCount(), 1, MaxLiftPlanes);
-  if (LeftGridXRight + SlipDefinitionCheckTolerance < LeftGridXLeft ||
-      LeftGridYTop + SlipDefinitionCheckTolerance < LeftGridYBottom ||
-      RightGridXRight + SlipDefinitionCheckTolerance < RightGridXLeft ||
-      RightGridYTop + SlipDefinitionCheckTolerance < RightGridYBottom)
+  if (leftGrid_.IsInverted(SlipDefinitionCheckTolerance) ||
+      rightGrid_.IsInverted(SlipDefinitionCheckTolerance))
     report.Add(kGridIncorrect);
-  if (RightGridXRight + SlipDefinitionCheckTolerance < LeftGridXLeft) SwapGrids();
+  if (rightGrid_.XRight + SlipDefinitionCheckTolerance < leftGrid_.XLeft) SwapGrids();
   const double left = geometry.LeftLimit() - SlipDefinitionCheckTolerance;
   const double right = geometry.RightLimit() + SlipDefinitionCheckTolerance;
   bool outside = false;
-  for (double x : {LeftGridXLeft, LeftGridXRight, RightGridXLeft, RightGridXRight})
+  for (double x : {leftGrid_.XLeft, leftGrid_.XRight, rightGrid_.XLeft, rightGrid_.XRight})
     if (x < left || x > right) outside = true;
   if (outside) report.Add(kGridOutside);
   const int levels = static_cast<int>(TangentLevels.size());
@@ -108,8 +105,8 @@ std::string TSTSlipLift::CheckDefinition(const TDGeometry& geometry) {
     const double last = TangentLevels.back();
     if (levels > 1 && first >= last + SlipDefinitionCheckTolerance)
       report.AddTangentLevelsIncorrect();
-    if (last >= LeftGridYBottom + SlipDefinitionCheckTolerance ||
-        last >= RightGridYBottom + SlipDefinitionCheckTolerance)
+    if (last >= leftGrid_.YBottom + SlipDefinitionCheckTolerance ||
+        last >= rightGrid_.YBottom + SlipDefinitionCheckTolerance)
       report.Add(kTangentsInGrid);
   }
   return report.Result("ERRORS IN SLIP PLANE DEFINITION");
@@ -118,8 +115,9 @@ std::string TSTSlipLift::CheckDefinition(const TDGeometry& geometry) {
 void TSTSlipLift::ComputeTangentLevels(const TDGeometry& geometry) {
   TangentLevels.clear();
   if (IsAutomaticTangents) {
-    const double x = RightGridYBottom >= LeftGridYBottom ? (LeftGridXLeft + RightGridXRight) / 2
-                                                         : (RightGridXLeft + LeftGridXRight) / 2;
+    const double x = rightGrid_.YBottom >= leftGrid_.YBottom
+                         ? (leftGrid_.XLeft + rightGrid_.XRight) / 2
+                         : (rightGrid_.XLeft + leftGrid_.XRight) / 2;
     const int layers = geometry.LayerCount();
     if (layers > 0) {
       const double top = BoundaryY(geometry, layers, x);

@@ -1,3 +1,4 @@
+// Slip plane definitions: the search grids with their counts kept in range, tangent levels and counts.
 #include "stability/slip_definitions.h"
 
 #include <algorithm>
@@ -12,29 +13,21 @@ int Clamp(int value, int low, int high) {
   return std::clamp(value, low, high);
 }
 
+// The grid with its counts kept within 1..maxCount.
+TSTGrid WithCountsWithin(TSTGrid grid, int maxCount) {
+  grid.XCount = Clamp(grid.XCount, 1, maxCount);
+  grid.YCount = Clamp(grid.YCount, 1, maxCount);
+  return grid;
+}
+
 }  // namespace
 
-void TSTSlipCircle::SetGridXCount(int value) {
-  gridXCount_ = Clamp(value, 1, MaxCount);
-}
-void TSTSlipCircle::SetGridYCount(int value) {
-  gridYCount_ = Clamp(value, 1, MaxCount);
-}
 void TSTSlipCircle::SetTangentLineCount(int value) {
   tangentLineCount_ = Clamp(value, 0, MaxCount);
 }
 
-TSTGrid TSTSlipCircle::Grid() const {
-  return {GridXLeft, GridXRight, GridYBottom, GridYTop, gridXCount_, gridYCount_};
-}
-
 void TSTSlipCircle::SetGrid(const TSTGrid& grid) {
-  GridXLeft = grid.XLeft;
-  GridXRight = grid.XRight;
-  GridYBottom = grid.YBottom;
-  GridYTop = grid.YTop;
-  SetGridXCount(grid.XCount);
-  SetGridYCount(grid.YCount);
+  grid_ = WithCountsWithin(grid, MaxCount);
 }
 
 std::int64_t TSTSlipCircle::GridPointCount() const {
@@ -54,48 +47,16 @@ bool TSTSlipCircle::IsCircleCountValid() const {
   return CircleCount() >= 1 && CircleCount() <= MaxCircles;
 }
 
-void TSTSlipLift::SetLeftGridXCount(int value) {
-  leftGridXCount_ = Clamp(value, 1, MaxCount);
-}
-void TSTSlipLift::SetLeftGridYCount(int value) {
-  leftGridYCount_ = Clamp(value, 1, MaxCount);
-}
-void TSTSlipLift::SetRightGridXCount(int value) {
-  rightGridXCount_ = Clamp(value, 1, MaxCount);
-}
-void TSTSlipLift::SetRightGridYCount(int value) {
-  rightGridYCount_ = Clamp(value, 1, MaxCount);
-}
 void TSTSlipLift::SetTangentLineCount(int value) {
   tangentLineCount_ = Clamp(value, 0, MaxCount);
 }
 
-TSTGrid TSTSlipLift::LeftGrid() const {
-  return {LeftGridXLeft, LeftGridXRight,  LeftGridYBottom,
-          LeftGridYTop,  leftGridXCount_, leftGridYCount_};
-}
-
-TSTGrid TSTSlipLift::RightGrid() const {
-  return {RightGridXLeft, RightGridXRight,  RightGridYBottom,
-          RightGridYTop,  rightGridXCount_, rightGridYCount_};
-}
-
 void TSTSlipLift::SetLeftGrid(const TSTGrid& grid) {
-  LeftGridXLeft = grid.XLeft;
-  LeftGridXRight = grid.XRight;
-  LeftGridYBottom = grid.YBottom;
-  LeftGridYTop = grid.YTop;
-  SetLeftGridXCount(grid.XCount);
-  SetLeftGridYCount(grid.YCount);
+  leftGrid_ = WithCountsWithin(grid, MaxCount);
 }
 
 void TSTSlipLift::SetRightGrid(const TSTGrid& grid) {
-  RightGridXLeft = grid.XLeft;
-  RightGridXRight = grid.XRight;
-  RightGridYBottom = grid.YBottom;
-  RightGridYTop = grid.YTop;
-  SetRightGridXCount(grid.XCount);
-  SetRightGridYCount(grid.YCount);
+  rightGrid_ = WithCountsWithin(grid, MaxCount);
 }
 
 std::int64_t TSTSlipLift::LeftGridPointCount() const {
@@ -136,12 +97,7 @@ double TSTSlipLift::HighestTangentLevel() const {
 }
 
 void TSTSlipLift::SwapGrids() {
-  std::swap(leftGridXCount_, rightGridXCount_);
-  std::swap(leftGridYCount_, rightGridYCount_);
-  std::swap(LeftGridXLeft, RightGridXLeft);
-  std::swap(LeftGridXRight, RightGridXRight);
-  std::swap(LeftGridYBottom, RightGridYBottom);
-  std::swap(LeftGridYTop, RightGridYTop);
+  std::swap(leftGrid_, rightGrid_);
 }
 
 bool TSTSlipSpencer::AddPoint(const TSTCoordinates& point) {

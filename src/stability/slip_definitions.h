@@ -24,6 +24,27 @@ struct TSTGrid {
   int YCount = 1;
 
   std::int64_t PointCount() const { return std::int64_t{XCount} * YCount; }
+  double XMiddle() const { return (XLeft + XRight) / 2; }
+  // Whether either side is turned over beyond the tolerance.
+  bool IsInverted(double tolerance) const {
+    return XRight + tolerance < XLeft || YTop + tolerance < YBottom;
+  }
+  // The same grid moved by dx along X.
+  TSTGrid ShiftedX(double dx) const {
+    TSTGrid shifted = *this;
+    shifted.XLeft += dx;
+    shifted.XRight += dx;
+    return shifted;
+  }
+  // The same grid moved by dy along the level.
+  TSTGrid ShiftedY(double dy) const {
+    TSTGrid shifted = *this;
+    shifted.YBottom += dy;
+    shifted.YTop += dy;
+    return shifted;
+  }
+
+  bool operator==(const TSTGrid&) const = default;
 };
 
 // The search grid of circle centres with its tangent lines.
@@ -33,22 +54,13 @@ class TSTSlipCircle {
   static constexpr std::int64_t MaxGridPoints = 4000;
   static constexpr std::int64_t MaxCircles = 10000000;
 
-  int GridXCount() const { return gridXCount_; }
-  int GridYCount() const { return gridYCount_; }
   int TangentLineCount() const { return tangentLineCount_; }
-  // The counts are kept within 1..50 (grid) and 0..50 (tangent lines).
-  void SetGridXCount(int value);
-  void SetGridYCount(int value);
+  // Kept within 0..50.
   void SetTangentLineCount(int value);
-  // The grid of circle centres as one value; setting it keeps the counts
-  // within their limits.
-  TSTGrid Grid() const;
+  // The grid of circle centres; setting it keeps its counts within 1..50.
+  const TSTGrid& Grid() const { return grid_; }
   void SetGrid(const TSTGrid& grid);
 
-  double GridXLeft = 0.0;
-  double GridXRight = 0.0;
-  double GridYBottom = 0.0;
-  double GridYTop = 0.0;
   double TangentLineBottom = 0.0;
   double TangentLineTop = 0.0;
   double FixedPointX = 0.0;
@@ -65,8 +77,7 @@ class TSTSlipCircle {
   std::string CheckDefinition(const TDGeometry& geometry) const;
 
  private:
-  int gridXCount_ = 1;
-  int gridYCount_ = 1;
+  TSTGrid grid_;
   int tangentLineCount_ = 0;
 };
 
@@ -77,31 +88,15 @@ class TSTSlipLift {
   static constexpr std::int64_t MaxGridPoints = 4000;
   static constexpr std::int64_t MaxLiftPlanes = 10000000;
 
-  int LeftGridXCount() const { return leftGridXCount_; }
-  int LeftGridYCount() const { return leftGridYCount_; }
-  int RightGridXCount() const { return rightGridXCount_; }
-  int RightGridYCount() const { return rightGridYCount_; }
   int TangentLineCount() const { return tangentLineCount_; }
-  // Grid counts are kept within 1..50, the tangent line count within 0..50.
-  void SetLeftGridXCount(int value);
-  void SetLeftGridYCount(int value);
-  void SetRightGridXCount(int value);
-  void SetRightGridYCount(int value);
+  // Kept within 0..50.
   void SetTangentLineCount(int value);
-  // Either grid as one value; setting it keeps the counts within their limits.
-  TSTGrid LeftGrid() const;
-  TSTGrid RightGrid() const;
+  // Either grid; setting one keeps its counts within 1..50.
+  const TSTGrid& LeftGrid() const { return leftGrid_; }
+  const TSTGrid& RightGrid() const { return rightGrid_; }
   void SetLeftGrid(const TSTGrid& grid);
   void SetRightGrid(const TSTGrid& grid);
 
-  double LeftGridXLeft = 0.0;
-  double LeftGridXRight = 0.0;
-  double LeftGridYBottom = 0.0;
-  double LeftGridYTop = 0.0;
-  double RightGridXLeft = 0.0;
-  double RightGridXRight = 0.0;
-  double RightGridYBottom = 0.0;
-  double RightGridYTop = 0.0;
   // The levels written to the file.
   std::vector<double> TangentLevels{0.0};
   double TangentLineTop = 0.0;
@@ -129,10 +124,8 @@ class TSTSlipLift {
   std::string CheckDefinition(const TDGeometry& geometry);
 
  private:
-  int leftGridXCount_ = 1;
-  int leftGridYCount_ = 1;
-  int rightGridXCount_ = 1;
-  int rightGridYCount_ = 1;
+  TSTGrid leftGrid_;
+  TSTGrid rightGrid_;
   int tangentLineCount_ = 1;
 };
 

@@ -13,12 +13,7 @@ TEST(AutomaticGridTest, BishopGridFitsTheSlopeOneInThree) {
     TSlipPlaneFixture f(SlopeOneInThree());
     ASSERT_TRUE(f.model.CreateAutomaticGrid(true, false, 0, referenceX, 20));
     const TSTSlipCircle& c = *f.model.FSlipCircle;
-    EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
-    EXPECT_DOUBLE_EQ(c.GridXRight, 35);
-    EXPECT_EQ(c.GridXCount(), 16);
-    EXPECT_DOUBLE_EQ(c.GridYBottom, 5.5);
-    EXPECT_DOUBLE_EQ(c.GridYTop, 15.5);
-    EXPECT_EQ(c.GridYCount(), 11);
+    EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 35, 5.5, 15.5, 16, 11}));
     EXPECT_DOUBLE_EQ(c.TangentLineBottom, -5);
     EXPECT_DOUBLE_EQ(c.TangentLineTop, 0);
     EXPECT_EQ(c.TangentLineCount(), 11);
@@ -32,8 +27,8 @@ TEST(AutomaticGridTest, WithoutTangentLinesAndWithFixedPoint) {
   ASSERT_TRUE(f.model.CreateAutomaticGrid(false, true, 0, 27.5, 20));
   const TSTSlipCircle& c = *f.model.FSlipCircle;
   // The reference X is put into the surface: the crest of the search lies at (27.5, 2.5).
-  EXPECT_DOUBLE_EQ(c.GridXLeft, 27.5);
-  EXPECT_DOUBLE_EQ(c.GridYBottom, 3.0);
+  EXPECT_DOUBLE_EQ(c.Grid().XLeft, 27.5);
+  EXPECT_DOUBLE_EQ(c.Grid().YBottom, 3.0);
   EXPECT_EQ(c.TangentLineCount(), 0);
   EXPECT_DOUBLE_EQ(c.TangentLineBottom, -2.5);  // 2 x toe - crest
   EXPECT_DOUBLE_EQ(c.TangentLineTop, -2.5);
@@ -55,9 +50,9 @@ TEST(AutomaticGridTest, SlopeWiderThanTheMaximumIsCutFromItsCrestSide) {
     TSlipPlaneFixture f({{{0, -10}, {100, -10}}, c.surface});
     f.UseGridPosition(c.position);
     ASSERT_TRUE(f.model.CreateAutomaticGrid(true, false, 0, TSTDGlobals::NoReferenceX, 20));
-    EXPECT_DOUBLE_EQ(f.model.FSlipCircle->GridXLeft, c.left);
-    EXPECT_DOUBLE_EQ(f.model.FSlipCircle->GridXRight, c.right);
-    EXPECT_EQ(f.model.FSlipCircle->GridXCount(), 21);
+    EXPECT_DOUBLE_EQ(f.model.FSlipCircle->Grid().XLeft, c.left);
+    EXPECT_DOUBLE_EQ(f.model.FSlipCircle->Grid().XRight, c.right);
+    EXPECT_EQ(f.model.FSlipCircle->Grid().XCount, 21);
   }
 }
 
@@ -67,17 +62,9 @@ TEST(AutomaticGridTest, UpliftVanGridsFitTheSlope) {
   ASSERT_TRUE(f.model.CreateAutomaticGrid(true, false, 1, TSTDGlobals::NoReferenceX, 20));
   EXPECT_EQ(f.model.FSlipCircle, nullptr);
   const TSTSlipLift& l = *f.model.FSlipLift;
-  EXPECT_DOUBLE_EQ(l.LeftGridXLeft, 20);
-  EXPECT_DOUBLE_EQ(l.LeftGridXRight, 40);
-  EXPECT_EQ(l.LeftGridXCount(), 11);
-  EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5.5);
-  EXPECT_DOUBLE_EQ(l.LeftGridYTop, 17.5);
-  EXPECT_EQ(l.LeftGridYCount(), 7);
-  EXPECT_DOUBLE_EQ(l.RightGridXLeft, 30);
-  EXPECT_DOUBLE_EQ(l.RightGridXRight, 40);
-  EXPECT_EQ(l.RightGridXCount(), 6);
-  EXPECT_DOUBLE_EQ(l.RightGridYTop, 11.5);
-  EXPECT_EQ(l.RightGridYCount(), 4);  // round(7 / 2), ties to even
+  EXPECT_PRED_FORMAT2(GridsEqual, l.LeftGrid(), (TSTGrid{20, 40, 5.5, 17.5, 11, 7}));
+  // Half as high, from half-way; its Y count round(7 / 2), ties to even.
+  EXPECT_PRED_FORMAT2(GridsEqual, l.RightGrid(), (TSTGrid{30, 40, 5.5, 11.5, 6, 4}));
   EXPECT_TRUE(l.IsAutomaticTangents);
   EXPECT_EQ(l.TangentLevels, std::vector<double>{-5.0});  // the sand layer's top
 }
@@ -88,8 +75,8 @@ TEST(AutomaticGridTest, SecondUpliftVanGridStaysInsideTheSurface) {
   TSlipPlaneFixture f({{{0, -20}, {26, -20}}, {{0, -5}, {26, -5}}, {{0, 5}, {20, 5}, {26, -1}}});
   f.model.FModel->CalculationModel = TSTModelType::mtUpliftSpencer;
   ASSERT_TRUE(f.model.CreateAutomaticGrid(true, false, 0, TSTDGlobals::NoReferenceX, 20));
-  EXPECT_NEAR(f.model.FSlipLift->RightGridXRight, 25.99, 1e-9);
-  EXPECT_NEAR(f.model.FSlipLift->RightGridXLeft, 19.99, 1e-9);
+  EXPECT_NEAR(f.model.FSlipLift->RightGrid().XRight, 25.99, 1e-9);
+  EXPECT_NEAR(f.model.FSlipLift->RightGrid().XLeft, 19.99, 1e-9);
   EXPECT_FALSE(f.model.FSlipLift->IsMultipleTangents);  // option 0, one tangent level
 }
 

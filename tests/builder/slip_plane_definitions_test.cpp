@@ -30,12 +30,7 @@ TEST(BishopGridTest, AutomaticGridIsEnlargedByAQuarter) {
   UseGridSize(f, TGridSizeDetermination::Automatic);
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
-  EXPECT_DOUBLE_EQ(c.GridXRight, 38.75);
-  EXPECT_EQ(c.GridXCount(), 20);
-  EXPECT_DOUBLE_EQ(c.GridYBottom, 5.5);
-  EXPECT_DOUBLE_EQ(c.GridYTop, 18);
-  EXPECT_EQ(c.GridYCount(), 14);
+  EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 38.75, 5.5, 18, 20, 14}));
   EXPECT_DOUBLE_EQ(c.TangentLineBottom, -5);
   EXPECT_EQ(c.TangentLineCount(), 11);
 }
@@ -62,12 +57,7 @@ TEST(BishopGridTest, SpecifiedGridIsCountTimesDistance) {
   d.BishopGridVerticalPointDistance = 1;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
-  EXPECT_DOUBLE_EQ(c.GridXRight, 25);
-  EXPECT_EQ(c.GridXCount(), 5);
-  EXPECT_DOUBLE_EQ(c.GridYBottom, 5);
-  EXPECT_DOUBLE_EQ(c.GridYTop, 10);
-  EXPECT_EQ(c.GridYCount(), 5);
+  EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 25, 5, 10, 5, 5}));
   EXPECT_EQ(c.TangentLineCount(), 11);  // those of the automatic grid
 }
 
@@ -84,8 +74,8 @@ TEST(BishopGridTest, BothDikeTopsPutTheCrestSideEdgeOnTheirMean) {
     f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 20, 5);
     CreateSlipPlaneDefinitions(f.settings, f.model);
     const TSTSlipCircle& circle = *f.model.FSlipCircle;
-    EXPECT_DOUBLE_EQ(c.leftEdge ? circle.GridXLeft : circle.GridXRight, 17.5);
-    EXPECT_LT(circle.GridXLeft, circle.GridXRight);
+    EXPECT_DOUBLE_EQ(c.leftEdge ? circle.Grid().XLeft : circle.Grid().XRight, 17.5);
+    EXPECT_LT(circle.Grid().XLeft, circle.Grid().XRight);
   }
 }
 
@@ -104,9 +94,9 @@ TEST(BishopGridTest, GridIsClampedToTheGeometry) {
   d.BishopGridVerticalPointDistance = 1;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_DOUBLE_EQ(c.GridXRight, 50);
-  EXPECT_DOUBLE_EQ(c.GridYBottom, 0);
-  EXPECT_DOUBLE_EQ(c.GridYTop, 5);
+  EXPECT_DOUBLE_EQ(c.Grid().XRight, 50);
+  EXPECT_DOUBLE_EQ(c.Grid().YBottom, 0);
+  EXPECT_DOUBLE_EQ(c.Grid().YTop, 5);
 }
 
 TEST(BishopGridTest, SpecifiedGridAfterAFailedAutomaticGridCreatesItsDefinition) {
@@ -121,8 +111,8 @@ TEST(BishopGridTest, SpecifiedGridAfterAFailedAutomaticGridCreatesItsDefinition)
   CreateSlipPlaneDefinitions(f.settings, f.model);
   ASSERT_NE(f.model.FSlipCircle, nullptr);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_EQ(c.GridXCount(), 5);
-  EXPECT_EQ(c.GridYCount(), 4);
+  EXPECT_EQ(c.Grid().XCount, 5);
+  EXPECT_EQ(c.Grid().YCount, 4);
   EXPECT_EQ(c.TangentLineCount(), 1);
   EXPECT_DOUBLE_EQ(c.TangentLineBottom, -1.5);
   EXPECT_DOUBLE_EQ(c.TangentLineTop, -1.5);
@@ -134,10 +124,10 @@ TEST(BishopGridTest, AutomaticGridThatFailedLeavesOneCentreOnTheCrest) {
   UseGridSize(f, TGridSizeDetermination::Automatic);
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_EQ(c.GridXCount(), 1);
-  EXPECT_EQ(c.GridYCount(), 1);
-  EXPECT_DOUBLE_EQ(c.GridXLeft, 100);  // the highest point furthest right
-  EXPECT_DOUBLE_EQ(c.GridYBottom, 3);
+  EXPECT_EQ(c.Grid().XCount, 1);
+  EXPECT_EQ(c.Grid().YCount, 1);
+  EXPECT_DOUBLE_EQ(c.Grid().XLeft, 100);  // the highest point furthest right
+  EXPECT_DOUBLE_EQ(c.Grid().YBottom, 3);
 }
 
 TEST(DikeTopReferenceTest, FromDikeTopsZonesOrTheHighestPoint) {
@@ -211,12 +201,8 @@ TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
   f.model.FCalculationOptions->SearchMethod = 1;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipCircle& c = *f.model.FSlipCircle;
-  EXPECT_DOUBLE_EQ(c.GridXLeft, 20);
-  EXPECT_DOUBLE_EQ(c.GridXRight, 40);
-  EXPECT_DOUBLE_EQ(c.GridYBottom, 0);  // one metre above the polder level
-  EXPECT_DOUBLE_EQ(c.GridYTop, 30);
-  EXPECT_EQ(c.GridXCount(), 10);
-  EXPECT_EQ(c.GridYCount(), 10);
+  // From one metre above the polder level.
+  EXPECT_PRED_FORMAT2(GridsEqual, c.Grid(), (TSTGrid{20, 40, 0, 30, 10, 10}));
   EXPECT_DOUBLE_EQ(c.TangentLineTop, -0.1);
   EXPECT_DOUBLE_EQ(c.TangentLineBottom, -6);  // a metre below the first boundary
   EXPECT_EQ(c.TangentLineCount(), 2);
@@ -226,13 +212,10 @@ TEST(GeneticAreaTest, AreasInlandOfTheHighestPoint) {
   u.model.FCalculationOptions->SearchMethod = 1;
   CreateSlipPlaneDefinitions(u.settings, u.model);
   const TSTSlipLift& l = *u.model.FSlipLift;
-  EXPECT_DOUBLE_EQ(l.LeftGridXRight, 50);
-  EXPECT_DOUBLE_EQ(l.RightGridXLeft, l.LeftGridXLeft);
-  EXPECT_DOUBLE_EQ(l.RightGridXRight, l.LeftGridXRight);
-  EXPECT_DOUBLE_EQ(l.RightGridYBottom, l.LeftGridYBottom);
-  EXPECT_DOUBLE_EQ(l.RightGridYTop, l.LeftGridYTop);
-  EXPECT_EQ(l.RightGridXCount(), 10);
-  EXPECT_EQ(l.RightGridYCount(), 10);
+  EXPECT_DOUBLE_EQ(l.LeftGrid().XRight, 50);
+  EXPECT_EQ(l.RightGrid(), l.LeftGrid());
+  EXPECT_EQ(l.RightGrid().XCount, 10);
+  EXPECT_EQ(l.RightGrid().YCount, 10);
   EXPECT_DOUBLE_EQ(l.TangentLineBottom, -6);
   EXPECT_EQ(l.TangentLineCount(), 2);
 }
@@ -243,15 +226,10 @@ TEST(UpliftVanGridTest, RightGridStartsFromThePolderToe) {
   f.settings.SlipCircleDefinition.UpliftVanRightGridHorizontalPointCount = 4;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;
-  EXPECT_DOUBLE_EQ(l.RightGridXLeft, 50);
-  EXPECT_DOUBLE_EQ(l.RightGridXRight, 60);
-  EXPECT_EQ(l.RightGridXCount(), 6);
-  EXPECT_DOUBLE_EQ(l.RightGridYBottom, -0.8);
-  EXPECT_DOUBLE_EQ(l.RightGridYTop, 3.2);
-  EXPECT_EQ(l.RightGridYCount(), 3);
+  EXPECT_PRED_FORMAT2(GridsEqual, l.RightGrid(), (TSTGrid{50, 60, -0.8, 3.2, 6, 3}));
   EXPECT_TRUE(l.IsAutomaticTangents);
   EXPECT_EQ(l.TangentLevels, std::vector<double>{-5.0});
-  EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5.5);  // above the tangent level already
+  EXPECT_DOUBLE_EQ(l.LeftGrid().YBottom, 5.5);  // above the tangent level already
 }
 
 TEST(UpliftVanGridTest, SpecifiedTangentLinesRaiseTheGridsAboveThem) {
@@ -270,9 +248,9 @@ TEST(UpliftVanGridTest, SpecifiedTangentLinesRaiseTheGridsAboveThem) {
   EXPECT_DOUBLE_EQ(l.TangentLineTop, 2);
   EXPECT_EQ(l.TangentLineCount(), 9);
   EXPECT_EQ(l.TangentLevels.size(), 9u);
-  EXPECT_DOUBLE_EQ(l.RightGridYBottom, 2);
-  EXPECT_DOUBLE_EQ(l.RightGridYTop, 6);
-  EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5.5);
+  EXPECT_DOUBLE_EQ(l.RightGrid().YBottom, 2);
+  EXPECT_DOUBLE_EQ(l.RightGrid().YTop, 6);
+  EXPECT_DOUBLE_EQ(l.LeftGrid().YBottom, 5.5);
 }
 
 TEST(UpliftVanGridTest, SpecifiedLeftGridIsCountMinusOneTimesDistance) {
@@ -289,14 +267,10 @@ TEST(UpliftVanGridTest, SpecifiedLeftGridIsCountMinusOneTimesDistance) {
   d.UpliftVanRightGridHorizontalPointDistance = 1;
   CreateSlipPlaneDefinitions(f.settings, f.model);
   const TSTSlipLift& l = *f.model.FSlipLift;
-  EXPECT_DOUBLE_EQ(l.LeftGridXLeft, 20);
-  EXPECT_DOUBLE_EQ(l.LeftGridXRight, 28);
-  EXPECT_EQ(l.LeftGridXCount(), 5);
-  EXPECT_DOUBLE_EQ(l.LeftGridYBottom, 5);
-  EXPECT_DOUBLE_EQ(l.LeftGridYTop, 7);
+  EXPECT_PRED_FORMAT2(GridsEqual, l.LeftGrid(), (TSTGrid{20, 28, 5, 7, 5, 3}));
   // Specified sizes keep the document's right grid: 3 m ending at the last uplift point.
-  EXPECT_DOUBLE_EQ(l.RightGridXLeft, 57);
-  EXPECT_EQ(l.RightGridXCount(), 4);
+  EXPECT_DOUBLE_EQ(l.RightGrid().XLeft, 57);
+  EXPECT_EQ(l.RightGrid().XCount, 4);
 }
 
 TEST(UpliftVanGridTest, BothDikeTopsShiftBothGrids) {
@@ -305,7 +279,7 @@ TEST(UpliftVanGridTest, BothDikeTopsShiftBothGrids) {
   f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtRiver, 14, 5);
   f.SetCharacteristicPoint(TCharacteristicPointType::DikeTopAtPolder, 20, 5);
   CreateSlipPlaneDefinitions(f.settings, f.model);
-  EXPECT_DOUBLE_EQ(f.model.FSlipLift->LeftGridXLeft, 17);
+  EXPECT_DOUBLE_EQ(f.model.FSlipLift->LeftGrid().XLeft, 17);
 }
 
 TEST(UpliftVanGridTest, BottomSandLayerTouchingTheSurfaceStopsAtLayerOne) {
@@ -341,10 +315,10 @@ TEST(UpliftVanGridTest, AutomaticGridThatFailedGetsTheMinimumSizes) {
   CreateSlipPlaneDefinitions(f.settings, f.model);
   ASSERT_NE(f.model.FSlipLift, nullptr);
   const TSTSlipLift& l = *f.model.FSlipLift;
-  EXPECT_GE(l.LeftGridXRight - l.LeftGridXLeft, 2.0);
-  EXPECT_GE(l.LeftGridYTop - l.LeftGridYBottom, 2.0);
-  EXPECT_EQ(l.LeftGridXCount(), 3);
-  EXPECT_EQ(l.LeftGridYCount(), 3);
+  EXPECT_GE(l.LeftGrid().XRight - l.LeftGrid().XLeft, 2.0);
+  EXPECT_GE(l.LeftGrid().YTop - l.LeftGrid().YBottom, 2.0);
+  EXPECT_EQ(l.LeftGrid().XCount, 3);
+  EXPECT_EQ(l.LeftGrid().YCount, 3);
 }
 
 TEST(UpliftVanGridTest, ProfileLayerOfThePL3LayerGivesTheSandLayer) {

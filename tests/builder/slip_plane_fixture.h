@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <exception>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +13,32 @@
 #include "geometry/geometry.h"
 #include "geometry/geometry_1d.h"
 #include "geometry/geometry_fixtures.h"
+#include "stability/slip_definitions.h"
 
 using TLinePoints = std::vector<std::pair<double, double>>;
+
+inline std::string GridText(const TSTGrid& grid) {
+  std::ostringstream text;
+  text.precision(17);
+  text << "X " << grid.XLeft << " .. " << grid.XRight << " (" << grid.XCount << "), Y "
+       << grid.YBottom << " .. " << grid.YTop << " (" << grid.YCount << ")";
+  return text.str();
+}
+
+// For EXPECT_PRED_FORMAT2: the grids' edges agree but for rounding in the
+// last digits, their counts exactly.
+inline testing::AssertionResult GridsEqual(const char* actualText, const char* expectedText,
+                                           const TSTGrid& actual, const TSTGrid& expected) {
+  const auto near = [](double a, double e) {
+    return std::fabs(a - e) <= 1e-12 * std::fmax(1.0, std::fabs(e));
+  };
+  if (near(actual.XLeft, expected.XLeft) && near(actual.XRight, expected.XRight) &&
+      near(actual.YBottom, expected.YBottom) && near(actual.YTop, expected.YTop) &&
+      actual.XCount == expected.XCount && actual.YCount == expected.YCount)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << actualText << " is " << GridText(actual) << ", "
+                                     << expectedText << " is " << GridText(expected);
+}
 
 // The slip plane settings and a model over a hand-built geometry, as
 // CreateProject hands them to the slip plane, zone and load steps.

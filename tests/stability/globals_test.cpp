@@ -55,15 +55,15 @@ TEST(GlobalsTest, AddersAndSettersKeepCopies) {
 
   {
     auto a = std::make_unique<TSTSlipLift>();
-    a->LeftGridXLeft = 1;
+    a->SetLeftGrid({1, 2, 0, 1, 1, 1});
     auto b = std::make_unique<TSTSlipLift>();
-    b->LeftGridXLeft = 2;
+    b->SetLeftGrid({2, 3, 0, 1, 1, 1});
     b->TangentLevels = {-3, -4};
     model.SetSlipLift(*a);
     model.SetSlipLift(*b);
   }
   ASSERT_NE(model.FSlipLift, nullptr);
-  EXPECT_EQ(model.FSlipLift->LeftGridXLeft, 2);
+  EXPECT_EQ(model.FSlipLift->LeftGrid().XLeft, 2);
   EXPECT_EQ(model.FSlipLift->TangentLevels, (std::vector<double>{-3, -4}));
 
   TSTZoneAreas zones;
@@ -216,12 +216,7 @@ TEST(GlobalsSectionsTest, ExternalWaterLevelsFollowTheGeometry) {
 TEST(GlobalsSectionsTest, SlipPlaneSections) {
   TSTGlobals model;
   TSTSlipCircle circle;
-  circle.GridXLeft = 10;
-  circle.GridXRight = 20.5;
-  circle.SetGridXCount(11);
-  circle.SetGridYCount(3);
-  circle.GridYBottom = 2;
-  circle.GridYTop = 5;
+  circle.SetGrid({10, 20.5, 2, 5, 11, 3});
   circle.TangentLineTop = 1;
   circle.TangentLineBottom = -4;
   circle.SetTangentLineCount(6);

@@ -45,12 +45,7 @@ std::unique_ptr<TSTGlobals> RichModel() {
   model->FIsCapillaryTemporaryLoads = true;
 
   TSTSlipCircle circle;
-  circle.GridXLeft = 10;
-  circle.GridXRight = 20;
-  circle.SetGridXCount(5);
-  circle.GridYBottom = 2;
-  circle.GridYTop = 8;
-  circle.SetGridYCount(4);
+  circle.SetGrid({10, 20, 2, 8, 5, 4});
   circle.TangentLineTop = -1;
   circle.TangentLineBottom = -9;
   circle.SetTangentLineCount(7);
@@ -129,12 +124,8 @@ std::unique_ptr<TSTGlobals> RichModel() {
   model->FReferenceLevel->AddPoint({0, -3});
   model->FReferenceLevel->AddPoint({100, -3.5});
   TSTSlipLift lift;
-  lift.LeftGridXLeft = 5;
-  lift.LeftGridXRight = 15;
-  lift.SetLeftGridXCount(3);
-  lift.RightGridXLeft = 40;
-  lift.RightGridXRight = 50;
-  lift.SetRightGridYCount(6);
+  lift.SetLeftGrid({5, 15, 0, 0, 3, 1});
+  lift.SetRightGrid({40, 50, 0, 0, 1, 6});
   lift.TangentLineBottom = -10;
   lift.TangentLineTop = -4;
   lift.SetTangentLineCount(3);

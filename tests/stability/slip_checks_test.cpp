@@ -10,12 +10,7 @@ namespace {
 // A circle definition that fits a geometry from x 0 to 100 with its surface at -12.
 TSTSlipCircle ValidCircle() {
   TSTSlipCircle circle;
-  circle.GridXLeft = 10;
-  circle.GridXRight = 20;
-  circle.GridYBottom = 0;
-  circle.GridYTop = 5;
-  circle.SetGridXCount(5);
-  circle.SetGridYCount(5);
+  circle.SetGrid({10, 20, 0, 5, 5, 5});
   circle.SetTangentLineCount(3);
   circle.TangentLineTop = -13;
   circle.TangentLineBottom = -19;
@@ -24,14 +19,8 @@ TSTSlipCircle ValidCircle() {
 
 TSTSlipLift ValidLift() {
   TSTSlipLift lift;
-  lift.LeftGridXLeft = 10;
-  lift.LeftGridXRight = 20;
-  lift.LeftGridYBottom = 0;
-  lift.LeftGridYTop = 5;
-  lift.RightGridXLeft = 40;
-  lift.RightGridXRight = 50;
-  lift.RightGridYBottom = 0;
-  lift.RightGridYTop = 5;
+  lift.SetLeftGrid({10, 20, 0, 5, 1, 1});
+  lift.SetRightGrid({40, 50, 0, 5, 1, 1});
   lift.TangentLevels = {-19, -15};
   return lift;
 }
@@ -61,8 +50,8 @@ TEST(SlipCircleCheckTest, EveryFaultIsReportedInOrder) {
   auto geometry = LayeredGeometry(4);
   TSTSlipCircle circle = ValidCircle();
   circle.SetTangentLineCount(0);  // no circles without a fixed point
-  circle.GridXLeft = -5;          // left of the geometry and right of GridXRight
-  circle.GridXRight = -6;
+  // Left of the geometry, and its left edge right of its right one.
+  circle.SetGrid({-5, -6, 0, 5, 5, 5});
   EXPECT_EQ(circle.CheckDefinition(*geometry),
             "ERRORS IN SLIP CIRCLE DEFINITION\r"
             "Number of slip circles (0) is outside its limits (1 - 10000000)\r"
@@ -71,8 +60,7 @@ TEST(SlipCircleCheckTest, EveryFaultIsReportedInOrder) {
             "limits\r");
 
   circle = ValidCircle();
-  circle.GridYBottom = -14;  // the top tangent line lies within the grid
-  circle.GridYTop = -10;
+  circle.SetGrid({10, 20, -14, -10, 5, 5});  // the top tangent line lies within the grid
   circle.IsFixedPointUsed = true;
   circle.FixedPointX = 50;
   circle.FixedPointY = -11.9;  // above the surface
@@ -90,17 +78,15 @@ TEST(SlipLiftCheckTest, ValidAndFaultyDefinitions) {
   EXPECT_EQ(lift.CheckDefinition(*geometry), "");
 
   lift.TangentLevels = {-15, -19, 1};
-  lift.RightGridXRight = 101;
+  lift.SetRightGrid({40, 101, 0, 5, 1, 1});
   EXPECT_EQ(lift.CheckDefinition(*geometry),
             "ERRORS IN SLIP PLANE DEFINITION\r"
             "(At least one of) the X co-ordinates of the grid are defined outside the geometry "
             "limits\r"
             "(At least one of) the tangent lines are above or within the defined grid\r");
   lift.TangentLevels = {-11, -15};
-  lift.RightGridXRight = 50;
-  for (auto setCount : {&TSTSlipLift::SetLeftGridXCount, &TSTSlipLift::SetLeftGridYCount,
-                        &TSTSlipLift::SetRightGridXCount, &TSTSlipLift::SetRightGridYCount})
-    (lift.*setCount)(50);
+  lift.SetLeftGrid({10, 20, 0, 5, 50, 50});
+  lift.SetRightGrid({40, 50, 0, 5, 50, 50});
   EXPECT_EQ(lift.CheckDefinition(*geometry),
             "ERRORS IN SLIP PLANE DEFINITION\r"
             "Number of lift planes (12500000) is outside its limits (1 - 10000000)\r"
@@ -113,8 +99,8 @@ TEST(SlipLiftCheckTest, GridsAreSwappedBeforeTheGeometryTest) {
   TSTSlipLift lift = ValidLift();
   lift.SwapGrids();  // the right grid now lies left of the left one
   EXPECT_EQ(lift.CheckDefinition(*geometry), "");
-  EXPECT_EQ(lift.LeftGridXLeft, 10);
-  EXPECT_EQ(lift.RightGridXRight, 50);
+  EXPECT_EQ(lift.LeftGrid(), ValidLift().LeftGrid());
+  EXPECT_EQ(lift.RightGrid(), ValidLift().RightGrid());
 }
 
 TEST(SlipLiftTangentsTest, EvenlySpacedLevels) {

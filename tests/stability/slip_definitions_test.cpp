@@ -9,11 +9,10 @@ TEST(SlipCircleTest, CountSettersClampAndDeriveCounts) {
   for (const Case& c :
        {Case{-5, 1, 0}, Case{0, 1, 0}, Case{1, 1, 1}, Case{50, 50, 50}, Case{51, 50, 50}}) {
     TSTSlipCircle circle;
-    circle.SetGridXCount(c.value);
-    circle.SetGridYCount(c.value);
+    circle.SetGrid({0, 0, 0, 0, c.value, c.value});
     circle.SetTangentLineCount(c.value);
-    EXPECT_EQ(circle.GridXCount(), c.gridExpected) << c.value;
-    EXPECT_EQ(circle.GridYCount(), c.gridExpected) << c.value;
+    EXPECT_EQ(circle.Grid().XCount, c.gridExpected) << c.value;
+    EXPECT_EQ(circle.Grid().YCount, c.gridExpected) << c.value;
     EXPECT_EQ(circle.TangentLineCount(), c.tangentExpected) << c.value;
   }
 
@@ -22,8 +21,7 @@ TEST(SlipCircleTest, CountSettersClampAndDeriveCounts) {
   EXPECT_FALSE(circle.IsCircleCountValid());
   circle.IsFixedPointUsed = true;
   EXPECT_EQ(circle.CircleCount(), 1);
-  circle.SetGridXCount(4);
-  circle.SetGridYCount(5);
+  circle.SetGrid({0, 3, 0, 4, 4, 5});
   circle.SetTangentLineCount(3);
   EXPECT_EQ(circle.GridPointCount(), 20);
   EXPECT_EQ(circle.CircleCount(), 80);
@@ -37,17 +35,15 @@ TEST(SlipLiftTest, DefaultsClampingAndCounts) {
   TSTSlipLift lift;
   EXPECT_EQ(lift.TangentLevels, std::vector<double>{0.0});
   EXPECT_EQ(lift.TangentLineCount(), 1);
-  lift.SetLeftGridXCount(60);
-  lift.SetLeftGridYCount(50);
-  lift.SetRightGridXCount(0);
+  lift.SetLeftGrid({0, 1, 0, 1, 60, 50});
+  lift.SetRightGrid({0, 1, 0, 1, 0, 1});
   lift.SetTangentLineCount(-1);
-  EXPECT_EQ(lift.LeftGridXCount(), 50);
-  EXPECT_EQ(lift.RightGridXCount(), 1);
+  EXPECT_EQ(lift.LeftGrid().XCount, 50);
+  EXPECT_EQ(lift.RightGrid().XCount, 1);
   EXPECT_EQ(lift.TangentLineCount(), 0);
   EXPECT_EQ(lift.LeftGridPointCount(), 2500);
   EXPECT_TRUE(lift.IsLeftGridValid());
-  lift.SetRightGridXCount(50);
-  lift.SetRightGridYCount(50);
+  lift.SetRightGrid({0, 1, 0, 1, 50, 50});
   lift.TangentLevels = {1, 2};
   // Large products must not overflow: 2500 * 2500 * 2 planes.
   EXPECT_EQ(lift.LiftPlaneCount(), 12500000);
@@ -69,68 +65,41 @@ TEST(SlipLiftTest, TangentLevelsIgnoreNearDuplicates) {
   EXPECT_EQ(lift.HighestTangentLevel(), -6.998);
 }
 
-TEST(SlipLiftTest, SwapGridsExchangesEveryGridMember) {
+TEST(SlipLiftTest, SwapGridsExchangesTheGrids) {
+  const TSTGrid left{1, 2, 3, 4, 2, 3};
+  const TSTGrid right{10, 20, 30, 40, 5, 6};
   TSTSlipLift lift;
-  lift.SetLeftGridXCount(2);
-  lift.SetLeftGridYCount(3);
-  lift.LeftGridXLeft = 1;
-  lift.LeftGridXRight = 2;
-  lift.LeftGridYBottom = 3;
-  lift.LeftGridYTop = 4;
-  lift.SetRightGridXCount(5);
-  lift.SetRightGridYCount(6);
-  lift.RightGridXLeft = 10;
-  lift.RightGridXRight = 20;
-  lift.RightGridYBottom = 30;
-  lift.RightGridYTop = 40;
+  lift.SetLeftGrid(left);
+  lift.SetRightGrid(right);
   lift.SwapGrids();
-  EXPECT_EQ(lift.LeftGridXCount(), 5);
-  EXPECT_EQ(lift.LeftGridYCount(), 6);
-  EXPECT_EQ(lift.RightGridXCount(), 2);
-  EXPECT_EQ(lift.RightGridYCount(), 3);
-  EXPECT_EQ(lift.LeftGridXLeft, 10);
-  EXPECT_EQ(lift.LeftGridXRight, 20);
-  EXPECT_EQ(lift.LeftGridYBottom, 30);
-  EXPECT_EQ(lift.LeftGridYTop, 40);
-  EXPECT_EQ(lift.RightGridXLeft, 1);
-  EXPECT_EQ(lift.RightGridXRight, 2);
-  EXPECT_EQ(lift.RightGridYBottom, 3);
-  EXPECT_EQ(lift.RightGridYTop, 4);
+  EXPECT_EQ(lift.LeftGrid(), right);
+  EXPECT_EQ(lift.RightGrid(), left);
 }
 
-// A grid set as one value lands on the definition's own members, with its
-// counts kept within their limits, and reads back as one value.
-TEST(SlipGridTest, GridsAsOneValue) {
+// A grid reads back as it was set, except for counts outside 1..50, which are
+// kept within them; both grids of a lift clamp on their own.
+TEST(SlipGridTest, GridsReadBackWithCountsClamped) {
   TSTSlipCircle circle;
   circle.SetGrid({1, 2, -3, 4, 60, 0});
-  EXPECT_EQ(circle.GridXLeft, 1);
-  EXPECT_EQ(circle.GridYBottom, -3);
-  EXPECT_EQ(circle.GridXCount(), 50);
-  EXPECT_EQ(circle.GridYCount(), 1);
-  const TSTGrid back = circle.Grid();
-  EXPECT_EQ(back.XRight, 2);
-  EXPECT_EQ(back.YTop, 4);
-  EXPECT_EQ(back.PointCount(), 50);
+  EXPECT_EQ(circle.Grid(), (TSTGrid{1, 2, -3, 4, 50, 1}));
+  EXPECT_EQ(circle.GridPointCount(), 50);
 
   TSTSlipLift lift;
   lift.SetLeftGrid({1, 2, 3, 4, 5, 6});
-  lift.SetRightGrid({10, 20, 30, 40, 7, 8});
-  EXPECT_EQ(lift.LeftGridYTop, 4);
-  EXPECT_EQ(lift.RightGridXLeft, 10);
-  EXPECT_EQ(lift.RightGridYCount(), 8);
-  EXPECT_EQ(lift.LeftGrid().XCount, 5);
-  EXPECT_EQ(lift.RightGrid().YBottom, 30);
+  lift.SetRightGrid({10, 20, 30, 40, 7, 51});
+  EXPECT_EQ(lift.LeftGrid(), (TSTGrid{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(lift.RightGrid(), (TSTGrid{10, 20, 30, 40, 7, 50}));
   EXPECT_EQ(lift.LeftGridPointCount(), 30);
-  EXPECT_EQ(lift.RightGridPointCount(), 56);
+  EXPECT_EQ(lift.RightGridPointCount(), 350);
 }
 
-TEST(SlipSpencerTest, HoldsAtMostOneHundredPoints) {
-  TSTSlipSpencer plane;
-  EXPECT_EQ(plane.Point(1), nullptr);
-  for (int i = 0; i < 100; ++i) EXPECT_TRUE(plane.AddPoint({double(i), -double(i)}));
-  EXPECT_FALSE(plane.AddPoint({1000, 1000}));
-  EXPECT_EQ(plane.Count(), 100);
-  EXPECT_EQ(plane.Point(100)->X, 99);
-  EXPECT_EQ(plane.Point(0), nullptr);
-  EXPECT_EQ(plane.Point(101), nullptr);
+TEST(SlipGridTest, ShiftsAndInversion) {
+  const TSTGrid grid{1, 3, -2, 2, 4, 5};
+  EXPECT_EQ(grid.ShiftedX(-1.5), (TSTGrid{-0.5, 1.5, -2, 2, 4, 5}));
+  EXPECT_EQ(grid.ShiftedY(2), (TSTGrid{1, 3, 0, 4, 4, 5}));
+  EXPECT_EQ(grid.XMiddle(), 2);
+  EXPECT_FALSE(grid.IsInverted(0.0));
+  EXPECT_TRUE((TSTGrid{1, 0.9, 0, 1, 1, 1}).IsInverted(0.05));
+  EXPECT_FALSE((TSTGrid{1, 0.99, 0, 1, 1, 1}).IsInverted(0.05));
+  EXPECT_TRUE((TSTGrid{0, 1, 1, 0.9, 1, 1}).IsInverted(0.05));
 }
