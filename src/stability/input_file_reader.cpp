@@ -3,6 +3,8 @@
 #include "stability/input_file_reader.h"
 
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "core/file_version.h"
 #include "core/keywords.h"
@@ -158,9 +160,16 @@ bool TSTInputFileReader::ReadSection(const std::string& line, TSTReadReport& rep
 
 namespace {
 
-TSTReadVersions ReadFileVersions(const std::string& fileName) {
+// The first version block of the file's text, read from a copy of the text
+// so that the sections are read after it from the start again.
+TSTReadVersions ReadFileVersions(TTextFile f) {
   TDFileVersion table;
-  table.ReadFromFile(fileName);
+  while (!f.Eof()) {
+    if (Trim(f.ReadLine()) == TDFileVersion::BeginKeyword) {
+      table.ReadBlock(f);
+      break;
+    }
+  }
   TSTReadVersions versions;
   versions.Entries = table.Entries();
   versions.Model = table.GetVersion("Pendra");
@@ -195,9 +204,10 @@ void ApplyOldDilatancy(TSTGlobals& model, int version) {
 TSTReadReport ReadInputFile(TSTGlobals& model, const std::string& fileName) {
   Check(model.FGeometry != nullptr, "FGeometry has not been initialized!");
   Check(model.FSoilList != nullptr, "FSoilList has not been initialized!");
+  // The file is read once; the versions come from a copy of its text.
   TTextFile f = TTextFile::OpenRead(fileName);
   TSTReadReport report;
-  report.Versions = ReadFileVersions(fileName);
+  report.Versions = ReadFileVersions(TTextFile::FromText(f.Text()));
   const int version = report.Versions.Model;
 
   TSTInputFileReader reader(model, f, report.Versions);

@@ -43,17 +43,18 @@ bool TSTConsPerc::InRange(int i, int j) {
   return i >= 1 && i <= MaxLayers && j >= 1 && j <= MaxLayers && j >= i;
 }
 
-std::size_t TSTConsPerc::Offset(int i, int j) {
-  return static_cast<std::size_t>(i - 1) * MaxLayers + static_cast<std::size_t>(j - 1);
-}
-
 double TSTConsPerc::Value(int i, int j) const {
   if (!InRange(i, j)) return -1.0;
-  return values_.empty() ? kUnsetValue : values_[Offset(i, j)];
+  const auto row = static_cast<std::size_t>(i - 1);
+  if (row >= rows_.size() || rows_[row].empty()) return kUnsetValue;
+  return rows_[row][static_cast<std::size_t>(j - i)];
 }
 
 void TSTConsPerc::SetValue(int i, int j, double value) {
   if (!InRange(i, j)) return;
-  if (values_.empty()) values_.assign(MaxLayers * MaxLayers, kUnsetValue);
-  values_[Offset(i, j)] = std::clamp(value, 0.0, 100.0);
+  const auto row = static_cast<std::size_t>(i - 1);
+  if (row >= rows_.size()) rows_.resize(row + 1);
+  std::vector<double>& degrees = rows_[row];
+  if (degrees.empty()) degrees.assign(static_cast<std::size_t>(MaxLayers - i + 1), kUnsetValue);
+  degrees[static_cast<std::size_t>(j - i)] = std::clamp(value, 0.0, 100.0);
 }

@@ -83,9 +83,9 @@ class TSTConsPerc {
 
  private:
   static bool InRange(int i, int j);
-  static std::size_t Offset(int i, int j);
   static constexpr double kUnsetValue = 100.0;
-  // Empty until the first value is set: the full table takes 2 MB, and most
-  // conversions never set a degree, so the writer's defaults cost nothing.
-  std::vector<double> values_;
+  // Row i holds the degrees of layers i..500 and is made when its first value
+  // is set: the full triangle takes 1 MB, while a file read or a conversion
+  // sets the rows of its few layers only, and the writer's defaults cost nothing.
+  std::vector<std::vector<double>> rows_;
 };

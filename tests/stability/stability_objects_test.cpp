@@ -91,6 +91,11 @@ TEST(LoadsTest, DegreesKeepTheirRanges) {
   EXPECT_EQ(matrix.Value(2, 3), 42.5);
   EXPECT_EQ(matrix.Value(4, 4), 100.0);
   EXPECT_EQ(matrix.Value(2, 2), 100.0);
+  // Rows are made as they are first set; rows between stay at their default.
+  matrix.SetValue(500, 500, 7);
+  EXPECT_EQ(matrix.Value(500, 500), 7.0);
+  EXPECT_EQ(matrix.Value(499, 500), 100.0);
+  EXPECT_EQ(matrix.Value(2, 500), 100.0);
 }
 
 TEST(ModelTest, FreshModelWritesEightLinesAndSevenWithoutMeanOrDesign) {
