@@ -15,9 +15,7 @@ namespace {
 // Why the document could not be deserialized, on one line: what its bytes
 // are when they hold no document at all, otherwise what the reader said.
 std::string WhyUnreadable(const TDocumentText& document, const std::exception& error) {
-  std::string problem = document.Problem();
-  if (problem.empty()) problem = ReplaceText(error.what(), "\r\n", " ");
-  return problem;
+  return document.Problem().value_or(ReplaceText(error.what(), "\r\n", " "));
 }
 
 }  // namespace

@@ -93,14 +93,14 @@ void WriteModelPicture(const TPictureRequest& request) {
     throw EModelPictureError("The model's file name gives no picture name");
   if (!request.IsDrawn())
     throw EModelPictureError("Could not draw the picture \"" + request.FileName +
-                             "\": " + (request.Error.empty() ? "nothing drawn" : request.Error));
+                             "\": " + request.Error.value_or("nothing drawn"));
   if (const std::string* input = InputNamedLikePicture(request))
     throw EModelPictureError("The picture \"" + request.FileName + "\" would replace \"" + *input +
                              "\", which the run read; it is not written");
   if (!request.WrittenWithModel)
     WriteWholeFile(request.FileName, request.Svg);
-  else if (!request.WriteError.empty())
-    throw EInOutError(request.WriteError);
+  else if (request.WriteError)
+    throw *request.WriteError;
 }
 
 void RemoveStalePicture(const TPictureRequest& request) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "builder/conversion_request.h"
+#include "platform/errors.h"
 
 class TSTGlobals;
 
@@ -15,13 +17,13 @@ struct TPictureRequest {
   // The files the run read, which the picture must never replace.
   std::vector<std::string> Inputs;
   std::string Svg;
-  // Why the picture could not be drawn; "" when it was.
-  std::string Error;
+  // Why the picture could not be drawn, when it could not.
+  std::optional<std::string> Error;
   // Set once the model's file has been written with the picture beside it,
-  // with why the picture could not be written ("" when it was).
+  // with why the picture could not be written, when it could not.
   bool WrittenWithModel = false;
-  std::string WriteError;
-  bool IsDrawn() const { return Error.empty() && !Svg.empty(); }
+  std::optional<EInOutError> WriteError;
+  bool IsDrawn() const { return !Error && !Svg.empty(); }
 };
 
 // The picture file beside a model file: the same name with extension ".svg".

@@ -2,6 +2,7 @@
 #include "driver/soil_geometry_2d.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,14 @@
 
 namespace {
 
-// Why a geometry read from a file cannot serve as soil geometry; "" when it can.
-std::string UnusableBecause(const TDGeometry& geometry, bool sectionFound) {
+// Why a geometry read from a file cannot serve as soil geometry, when it cannot.
+std::optional<std::string> UnusableBecause(const TDGeometry& geometry, bool sectionFound) {
   if (!sectionFound) return "it holds no geometry";
   std::vector<std::string> report;
   if (!geometry.IsValid(&report))
     return "its geometry is not valid" + (report.empty() ? "" : ": " + report.front());
   if (geometry.BoundaryCount() < 1) return "its geometry has no boundary";
-  return "";
+  return std::nullopt;
 }
 
 // A file without a geometry section, with a geometry that fails its own
@@ -37,8 +38,8 @@ std::unique_ptr<TDGeometry> ReadGeometryInputFile(const std::string& fileName) {
   } catch (const std::exception& e) {
     throw ESTDCalculationContainerError(failure + e.what());
   }
-  const std::string unusable = UnusableBecause(*geometry, sectionFound);
-  if (!unusable.empty()) throw ESTDCalculationContainerError(failure + unusable);
+  if (const std::optional<std::string> unusable = UnusableBecause(*geometry, sectionFound))
+    throw ESTDCalculationContainerError(failure + *unusable);
   return geometry;
 }
 

@@ -112,10 +112,10 @@ TTextPlace TDocumentText::PlaceOf(std::size_t offset) const {
   return place;
 }
 
-std::string TDocumentText::Problem() const {
+std::optional<std::string> TDocumentText::Problem() const {
   if (!wideEncoding_.empty())
     return "The document is encoded in " + wideEncoding_ + "; it must be saved as UTF-8";
-  if (!Trim(text_).empty()) return "";
+  if (!Trim(text_).empty()) return std::nullopt;
   if (cutAtZero_) {
     const TTextPlace place = PlaceOf(text_.size());
     return "The document holds nothing but blanks before a zero byte at line " +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ class TDocumentText {
   // counts as the end).
   TTextPlace PlaceOf(std::size_t offset) const;
   // Why the file gives no document whatever its content: "The document is
-  // empty", "The document is encoded in UTF-16 LE, ..."; "" otherwise.
-  std::string Problem() const;
+  // empty", "The document is encoded in UTF-16 LE, ..."; nothing when it
+  // may hold one.
+  std::optional<std::string> Problem() const;
 
  private:
   TDocumentText() = default;

@@ -158,10 +158,11 @@ void WriteWholeFile(const std::string& fileName, const std::string& bytes) {
   }
 }
 
-std::string WriteWholeFileWithCompanion(const std::string& fileName, const std::string& bytes,
-                                        const std::string& companionName,
-                                        const std::string* companionBytes) {
-  std::string companionError;
+std::optional<EInOutError> WriteWholeFileWithCompanion(const std::string& fileName,
+                                                 const std::string& bytes,
+                                                 const std::string& companionName,
+                                                 const std::string* companionBytes) {
+  std::optional<EInOutError> companionError;
   try {
     TPreparedFile file(fileName, bytes);
     std::unique_ptr<TPreparedFile> companion;
@@ -169,7 +170,7 @@ std::string WriteWholeFileWithCompanion(const std::string& fileName, const std::
       if (companionBytes != nullptr)
         companion = std::make_unique<TPreparedFile>(companionName, *companionBytes);
     } catch (const std::exception& e) {
-      companionError = e.what();
+      companionError.emplace(e.what());
     }
     TFolderLock lock(OutputTarget(fileName));
     RemoveFileQuietly(companionName);
@@ -177,7 +178,7 @@ std::string WriteWholeFileWithCompanion(const std::string& fileName, const std::
     try {
       if (companion != nullptr) companion->PutInPlace();
     } catch (const std::exception& e) {
-      companionError = e.what();
+      companionError.emplace(e.what());
     }
   } catch (...) {
     RemoveFileQuietly(fileName);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/errors.h"
 
 // Output files. An output name that is a symbolic link is written through:
 // the link stays and the file it leads to gets the content. An output that
@@ -24,11 +27,12 @@ void WriteWholeFile(const std::string& fileName, const std::string& bytes);
 // the renames included), the folder holds the old pair, a file without
 // companion, or the new pair: never the file of one run beside the
 // companion of another. Without companionBytes the old companion only goes.
-// The file's failures are thrown as by WriteWholeFile; why the companion
-// could not be written is returned ("" when it was, or none was given).
-std::string WriteWholeFileWithCompanion(const std::string& fileName, const std::string& bytes,
-                                        const std::string& companionName,
-                                        const std::string* companionBytes);
+// The file's failures are thrown as by WriteWholeFile; the companion's
+// failure is returned instead (nothing when it was written or none was given),
+// since the file is in place by then.
+std::optional<EInOutError> WriteWholeFileWithCompanion(const std::string& fileName, const std::string& bytes,
+                                                 const std::string& companionName,
+                                                 const std::string* companionBytes);
 
 // Removes the regular file fileName leads to; never a link itself, a folder
 // or a device, never an error.

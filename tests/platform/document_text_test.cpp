@@ -2,6 +2,8 @@
 // column, and says why bytes that hold no document hold none.
 #include "platform/document_text.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,10 +67,10 @@ TEST(DocumentTextTest, BytesWithoutADocumentSayWhatTheyAre) {
       {"not xml", ""},           // the parser says what is wrong with it
   };
   for (const auto& [bytes, problem] : cases) {
-    const std::string said = TDocumentText::FromFileBytes(bytes).Problem();
+    const std::optional<std::string> said = TDocumentText::FromFileBytes(bytes).Problem();
     if (problem.empty())
-      EXPECT_EQ(said, "");
+      EXPECT_FALSE(said) << *said;
     else
-      EXPECT_EQ(said.rfind(problem, 0), 0u) << said;
+      EXPECT_EQ(said.value_or("").rfind(problem, 0), 0u) << said.value_or("(nothing)");
   }
 }

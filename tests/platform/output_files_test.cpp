@@ -85,8 +85,10 @@ TEST(OutputFilesTest, ADeviceIsWrittenIntoNeverReplaced) {
   for (const std::string& device : {null, full})
     EXPECT_TRUE(fs::is_character_file(fs::symlink_status(device))) << device;
   const std::string picture = "x";
-  EXPECT_EQ(WriteWholeFileWithCompanion(folder.File("model.sti"), "model", full, &picture),
-            "Cannot write file \"" + full + "\": No space left on device");
+  const std::optional<EInOutError> failure =
+      WriteWholeFileWithCompanion(folder.File("model.sti"), "model", full, &picture);
+  ASSERT_TRUE(failure);
+  EXPECT_STREQ(failure->what(), ("Cannot write file \"" + full + "\": No space left on device").c_str());
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status(full)));
   EXPECT_EQ(EntryCount(folder.Path()), 3u);  // the two devices and the model
 }
@@ -145,10 +147,10 @@ TEST(OutputFilesTest, APairReplacesTheCompanionOrRemovesIt) {
   const std::string model = folder.File("model.sti");
   const std::string picture = folder.File("model.svg");
   const std::string svg = "<svg/>";
-  EXPECT_EQ(WriteWholeFileWithCompanion(model, "one", picture, &svg), "");
+  EXPECT_FALSE(WriteWholeFileWithCompanion(model, "one", picture, &svg));
   EXPECT_EQ(Read(model), "one");
   EXPECT_EQ(Read(picture), svg);
-  EXPECT_EQ(WriteWholeFileWithCompanion(model, "two", picture, nullptr), "");
+  EXPECT_FALSE(WriteWholeFileWithCompanion(model, "two", picture, nullptr));
   EXPECT_EQ(Read(model), "two");
   EXPECT_FALSE(fs::exists(picture));
   EXPECT_EQ(EntryCount(folder.Path()), 1u);
