@@ -150,13 +150,13 @@ bool TSTDGlobals::CreateAutomaticGrid(bool isTangentLines, bool isFixedPoint,
     TSTSlipLift lift =
         LiftDefinitionFor(*slope, FIsGridPositionRight, upliftVanOption, maximumWidth);
     lift.ComputeTangentLevels(geometry);
-    if (!lift.CheckDefinition(geometry).empty()) return false;
+    if (lift.CheckDefinition(geometry)) return false;
     SetSlipLift(lift);
     return true;
   }
   const TSTSlipCircle circle =
       CircleDefinitionFor(*slope, FIsGridPositionRight, isTangentLines, isFixedPoint, maximumWidth);
-  if (!circle.CheckDefinition(geometry).empty()) return false;
+  if (circle.CheckDefinition(geometry)) return false;
   SetSlipCircle(circle);
   return true;
 }

@@ -1,5 +1,6 @@
 // The checks of the slip plane definitions against a geometry, and the
 // tangent levels taken from its layer boundaries.
+#include <optional>
 #include <string>
 
 #include "core/tolerances.h"
@@ -30,8 +31,9 @@ class TReport {
     Add("Y co-ordinates of tangent lines are incorrect (Ybottom > Ytop ");
     Add("or if only one tangent line is chosen, Ybottom must be equal to Ytop)");
   }
-  std::string Result(const std::string& title) const {
-    return text_.empty() ? std::string() : title + "\r" + text_;
+  std::optional<std::string> Result(const std::string& title) const {
+    if (text_.empty()) return std::nullopt;
+    return title + "\r" + text_;
   }
 
  private:
@@ -56,7 +58,7 @@ bool FixedPointOutside(const TSTSlipCircle& c, const TDGeometry& geometry) {
 
 }  // namespace
 
-std::string TSTSlipCircle::CheckDefinition(const TDGeometry& geometry) const {
+std::optional<std::string> TSTSlipCircle::CheckDefinition(const TDGeometry& geometry) const {
   TReport report;
   report.AddCountOutside("Number of grid points", GridPointCount(), 1, MaxGridPoints);
   report.AddCountOutside("Number of slip circles", CircleCount(), 1, MaxCircles);
@@ -81,7 +83,7 @@ std::string TSTSlipCircle::CheckDefinition(const TDGeometry& geometry) const {
   return report.Result("ERRORS IN SLIP CIRCLE DEFINITION");
 }
 
-std::string TSTSlipLift::CheckDefinition(const TDGeometry& geometry) {
+std::optional<std::string> TSTSlipLift::CheckDefinition(const TDGeometry& geometry) {
   TReport report;
   report.AddCountOutside("Number of left grid points", LeftGridPointCount(), 1, MaxGridPoints);
   report.AddCountOutside("Number of right grid points", RightGridPointCount(), 1, MaxGridPoints);

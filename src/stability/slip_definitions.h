@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,9 @@ class TSTSlipCircle {
   bool IsGridPointCountValid() const;
   bool IsCircleCountValid() const;
 
-  // Empty when the definition fits the geometry, otherwise the report of
+  // Nothing when the definition fits the geometry, otherwise the report of
   // every fault found.
-  std::string CheckDefinition(const TDGeometry& geometry) const;
+  std::optional<std::string> CheckDefinition(const TDGeometry& geometry) const;
 
  private:
   TSTGrid grid_;
@@ -119,9 +120,9 @@ class TSTSlipLift {
   // The greatest level held; -1.7e308 when there is none.
   double HighestTangentLevel() const;
   void SwapGrids();
-  // Empty when the definition fits the geometry, otherwise the report of
+  // Nothing when the definition fits the geometry, otherwise the report of
   // every fault found. Swaps the grids when the right one lies left of the left one.
-  std::string CheckDefinition(const TDGeometry& geometry);
+  std::optional<std::string> CheckDefinition(const TDGeometry& geometry);
 
  private:
   TSTGrid leftGrid_;

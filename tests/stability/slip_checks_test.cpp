@@ -2,6 +2,8 @@
 // levels taken from it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "stability/slip_definitions.h"
 #include "stability/stability_test_support.h"
 
@@ -29,7 +31,7 @@ TSTSlipLift ValidLift() {
 
 TEST(SlipCircleCheckTest, ValidDefinitionGivesNoReport) {
   auto geometry = LayeredGeometry(4);
-  EXPECT_EQ(ValidCircle().CheckDefinition(*geometry), "");
+  EXPECT_EQ(ValidCircle().CheckDefinition(*geometry), std::nullopt);
 }
 
 TEST(SlipCircleCheckTest, SingleTangentLineToleratesTinyDifferences) {
@@ -38,7 +40,7 @@ TEST(SlipCircleCheckTest, SingleTangentLineToleratesTinyDifferences) {
   circle.SetTangentLineCount(1);
   circle.TangentLineBottom = -15;
   circle.TangentLineTop = -15.00005;
-  EXPECT_EQ(circle.CheckDefinition(*geometry), "");
+  EXPECT_EQ(circle.CheckDefinition(*geometry), std::nullopt);
   circle.TangentLineTop = -15.0002;
   EXPECT_EQ(circle.CheckDefinition(*geometry),
             "ERRORS IN SLIP CIRCLE DEFINITION\r"
@@ -69,13 +71,13 @@ TEST(SlipCircleCheckTest, EveryFaultIsReportedInOrder) {
             "(At least one of) the tangent lines are above or within the defined grid\r"
             "The fixed point is defined outside the geometry\r");
   circle.FixedPointY = -12;
-  EXPECT_EQ(circle.CheckDefinition(*geometry).find("fixed point"), std::string::npos);
+  EXPECT_EQ(circle.CheckDefinition(*geometry).value_or("").find("fixed point"), std::string::npos);
 }
 
 TEST(SlipLiftCheckTest, ValidAndFaultyDefinitions) {
   auto geometry = LayeredGeometry(4);
   TSTSlipLift lift = ValidLift();
-  EXPECT_EQ(lift.CheckDefinition(*geometry), "");
+  EXPECT_EQ(lift.CheckDefinition(*geometry), std::nullopt);
 
   lift.TangentLevels = {-15, -19, 1};
   lift.SetRightGrid({40, 101, 0, 5, 1, 1});
@@ -98,7 +100,7 @@ TEST(SlipLiftCheckTest, GridsAreSwappedBeforeTheGeometryTest) {
   auto geometry = LayeredGeometry(4);
   TSTSlipLift lift = ValidLift();
   lift.SwapGrids();  // the right grid now lies left of the left one
-  EXPECT_EQ(lift.CheckDefinition(*geometry), "");
+  EXPECT_EQ(lift.CheckDefinition(*geometry), std::nullopt);
   EXPECT_EQ(lift.LeftGrid(), ValidLift().LeftGrid());
   EXPECT_EQ(lift.RightGrid(), ValidLift().RightGrid());
 }
