@@ -9,36 +9,20 @@ using TInput = TDBrevoRolvaSerializeXML;
 constexpr TPresence kRequired = TPresence::Required;
 constexpr TPresence kOptional = TPresence::Optional;
 
-// A container element: only its name matters.
-TXMLSerializerField Element(const std::string& name) {
-  TXMLSerializerField field;
-  TDSerializerXMLBase::AddField(field, name, xftString, false, false);
-  return field;
-}
-
 // The containers of the lists and their items.
 struct TListNames {
-  TXMLSerializerField SurfaceLine = Element("SurfaceLine");
-  TXMLSerializerField SurfacePoint = Element("SurfacePoint");
-  TXMLSerializerField CharacteristicPoints = Element("CharacteristicPoints");
-  TXMLSerializerField CharacteristicPoint = Element("CharacteristicPoint");
-  TXMLSerializerField ExternalPLLines = Element("ExternalPLLines");
-  TXMLSerializerField PLLines = Element("PLLines");
-  TXMLSerializerField PLPoint = Element("PLPoint");
+  TXMLSerializerField SurfaceLine = ContainerField("SurfaceLine");
+  TXMLSerializerField SurfacePoint = ContainerField("SurfacePoint");
+  TXMLSerializerField CharacteristicPoints = ContainerField("CharacteristicPoints");
+  TXMLSerializerField CharacteristicPoint = ContainerField("CharacteristicPoint");
+  TXMLSerializerField ExternalPLLines = ContainerField("ExternalPLLines");
+  TXMLSerializerField PLLines = ContainerField("PLLines");
+  TXMLSerializerField PLPoint = ContainerField("PLPoint");
 };
 
 const TListNames& ListNames() {
   static const TListNames names;
   return names;
-}
-
-// A point of the surface line or of a PL line.
-const TRecordFields<TSurfacePoint>& PointFields() {
-  static const TRecordFields<TSurfacePoint> fields{
-      FloatField("XCoord", &TSurfacePoint::X, kRequired),
-      FloatField("YCoord", &TSurfacePoint::Y, kRequired),
-  };
-  return fields;
 }
 
 const TRecordFields<TCharacteristicPoint>& CharacteristicPointFields() {
@@ -198,7 +182,7 @@ struct TInputSection {
 // The records in the order they are read and written.
 const std::vector<TInputSection>& InputSections() {
   static const std::vector<TInputSection> sections{
-      {Element("Model"),
+      {ContainerField("Model"),
        {
            EnumField("CalculationModel", &TInput::CalculationModel, kRequired,
                      TCalculationModel::None),
@@ -207,22 +191,22 @@ const std::vector<TInputSection>& InputSections() {
            EnumField("SearchMethod", &TInput::SearchMethod, kRequired, TSearchMethod::None),
            EnumField("GridPosition", &TInput::GridPosition, kOptional, TGridPosition::Right),
        }},
-      {Element("CalculationOptions"),
+      {ContainerField("CalculationOptions"),
        {
            FloatField("MinimalCircleDepth", &TInput::MinimalCircleDepth, kRequired),
            EnumField("ZonesType", &TInput::ZonesType, kRequired, TZonesType::NoZones),
        }},
-      {Element("ZoneAreas"), Within(&TInput::ZoneAreas, ZoneAreaFields())},
-      {Element("ForbiddenZone"), Within(&TInput::ForbiddenZone, ForbiddenZoneFields())},
-      {Element("TrafficLoad"), Within(&TInput::TrafficLoad, TrafficLoadFields())},
-      {Element("HorizontalBalanceArea"),
+      {ContainerField("ZoneAreas"), Within(&TInput::ZoneAreas, ZoneAreaFields())},
+      {ContainerField("ForbiddenZone"), Within(&TInput::ForbiddenZone, ForbiddenZoneFields())},
+      {ContainerField("TrafficLoad"), Within(&TInput::TrafficLoad, TrafficLoadFields())},
+      {ContainerField("HorizontalBalanceArea"),
        Within(&TInput::HorizontalBalanceArea, HorizontalBalanceAreaFields())},
-      {Element("SlipCircleDefinition"),
+      {ContainerField("SlipCircleDefinition"),
        Within(&TInput::SlipCircleDefinition, SlipCircleDefinitionFields())},
-      {Element("SheetPiling"), Within(&TInput::SheetPiling, SheetPilingFields())},
-      {Element("GeometryCreationOptions"),
+      {ContainerField("SheetPiling"), Within(&TInput::SheetPiling, SheetPilingFields())},
+      {ContainerField("GeometryCreationOptions"),
        Within(&TInput::GeometryCreationOptions, GeometryCreationOptionFields())},
-      {Element("Design"), Within(&TInput::Design, DesignFields()), true},
+      {ContainerField("Design"), Within(&TInput::Design, DesignFields()), true},
   };
   return sections;
 }

@@ -5,18 +5,11 @@
 #include "geometry/geometry_1d.h"
 #include "input/serializer_xml_base.h"
 
-// The names of the "Profile" element: the profile's attributes, the layer
-// container and the attributes of one layer.
+// The "Profile" element's name, vocabulary and the message when it is absent;
+// its XML names are tables beside the reading and writing.
 class TDGeometry1DCustomSerializerXML : public TDSerializerXMLBase {
  public:
   TDGeometry1DCustomSerializerXML();
-
- protected:
-  TXMLSerializerField FName, FXCoordinate, FYCoordinate, FPhreaticLevel, FHasPhreaticLevel,
-      FBottomLevel, FInBetweenSandLayerId, FInfiltrationLayerId, FBottomSandLayerId;
-  TXMLSerializerField FLayers, FLayer;
-  TXMLSerializerField FID, FSoilID, FTopLevel, FExcessPorePressureAtTop,
-      FExcessPorePressureAtBottom, FOCRValue, FPlAtTop, FPlAtBottom;
 };
 
 // Reads the "Profile" element into a 1D profile and writes a profile as one.
@@ -45,7 +38,6 @@ class TDGeometry1DBaseSerializeXML : public TDGeometry1DCustomSerializerXML {
  private:
   // The unprefixed layer container, else the prefixed one, else none.
   TXmlNode FindLayers(TXmlNode element) const;
-  std::int32_t SpecialLayerIndex(const std::string& id) const;
 
   TDGeometry1DBase* FProfileTarget = nullptr;
   std::unique_ptr<TDGeometry1DBase> FOwnProfile;

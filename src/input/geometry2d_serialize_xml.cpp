@@ -1,32 +1,64 @@
+// The 2D geometry elements: where a geometry file is cut, and boundaries as point lists.
 #include "input/geometry2d_serialize_xml.h"
+
+#include "input/record_fields.h"
 
 namespace {
 
-constexpr bool kAttribute = true;
-constexpr bool kElement = false;
-constexpr bool kRequired = true;
-constexpr bool kOptional = false;
+using TSection = TDGeometry2DSectionSerializeXML;
+constexpr TPresence kRequired = TPresence::Required;
+constexpr TPresence kOptional = TPresence::Optional;
+
+const TRecordFields<TSection>& SectionFields() {
+  static const TRecordFields<TSection> fields{
+      FloatField("XCoordinateSection", &TSection::XCoordinateSection, kRequired),
+      StringField("SoilGeometry2DFilename", &TSection::SoilGeometry2DFilename, kRequired),
+  };
+  return fields;
+}
+
+// The attributes of a boundary; its points are its children. The index is
+// text in the vocabulary: one that is absent or no integer reads as 0.
+const TRecordFields<TBoundary>& BoundaryFields() {
+  static const TRecordFields<TBoundary> fields{
+      StringField("Soilname", &TBoundary::SoilName, kOptional),
+      record_fields::Attribute<TBoundary>(
+          "BoundaryIndex", xftString, kOptional, {},
+          [](TBoundary& b, const TXMLValue& v) {
+            std::int32_t index = 0;
+            b.BoundaryIndex = XmlTextToInteger(XMLValueText(v), index) ? index : 0;
+          },
+          [](const TBoundary& b) { return TXMLValue(std::to_string(b.BoundaryIndex)); }),
+  };
+  return fields;
+}
+
+// The containers of a boundary and of its points.
+struct TDataNames {
+  TXMLSerializerField Boundary = ContainerField("Boundary");
+  TXMLSerializerField SurfacePoint = ContainerField("SurfacePoint");
+};
+
+const TDataNames& DataNames() {
+  static const TDataNames names;
+  return names;
+}
 
 }  // namespace
 
 TDGeometry2DSectionSerializeXML::TDGeometry2DSectionSerializeXML() {
   ElementName = "Geometry2DSectionInput";
   NamespaceURI = NamespaceURIFor("/2008/Geometry2DSectionInputDefinition");
-  AddField(FGeometry2DSectionInput, "Geometry2DSectionInput", xftString, kElement, kOptional);
-  AddField(FXCoordinateSection, "XCoordinateSection", xftFloat, kAttribute, kRequired, 0.0);
-  AddField(FSoilGeometry2DFilename, "SoilGeometry2DFilename", xftString, kAttribute, kRequired);
 }
 
 void TDGeometry2DSectionSerializeXML::ReadElement(TXmlNode node) {
   Check(node.Assigned(), "Assertion failure");
-  XCoordinateSection = ReadFloat(node, FXCoordinateSection);
-  SoilGeometry2DFilename = ReadString(node, FSoilGeometry2DFilename);
+  ReadFields(*this, node, SectionFields(), *this);
 }
 
 void TDGeometry2DSectionSerializeXML::WriteElement(TXmlNode node) {
   Check(node.Assigned(), "Assertion failure");
-  WriteFloat(node, FXCoordinateSection, XCoordinateSection);
-  WriteString(node, FSoilGeometry2DFilename, SoilGeometry2DFilename);
+  WriteFields(*this, node, SectionFields(), *this);
 }
 
 TBoundary Geometry2DDataList::GetRecord(int index) const {
@@ -38,25 +70,17 @@ TDGeometry2DDataSerializeXML::TDGeometry2DDataSerializeXML() {
   ElementName = "Geometry2DData";
   NamespaceURI = NamespaceURIFor("/2008/Geometry2DDataDefinition");
   NotFoundMessage = "No file identification found";
-  AddField(FXCoord, "XCoord", xftFloat, kAttribute, kRequired, 0.0);
-  AddField(FYCoord, "YCoord", xftFloat, kAttribute, kRequired, 0.0);
-  AddField(FSurfacePoint, "SurfacePoint", xftString, kElement, kOptional);
-  AddField(FBoundary, "Boundary", xftString, kElement, kOptional);
-  AddField(FSoilname, "Soilname", xftString, kAttribute, kOptional);
-  AddField(FBoundaryIndex, "BoundaryIndex", xftString, kAttribute, kOptional);
 }
 
 void TDGeometry2DDataSerializeXML::ReadElement(TXmlNode node) {
   Check(DataList != nullptr && node.Assigned(), "Assertion failure");
+  // Every child is a boundary and every grandchild a point, whatever their names.
   for (TXmlNode boundaryNode : node.ChildNodes()) {
     TBoundary boundary;
-    boundary.SoilName = ReadString(boundaryNode, FSoilname);
-    std::int32_t index = 0;
-    if (XmlTextToInteger(ReadString(boundaryNode, FBoundaryIndex), index))
-      boundary.BoundaryIndex = index;
+    ReadFields(*this, boundaryNode, BoundaryFields(), boundary);
     for (TXmlNode pointNode : boundaryNode.ChildNodes())
-      boundary.SurfaceLine.SurfacePoints.push_back(
-          {ReadFloat(pointNode, FXCoord), ReadFloat(pointNode, FYCoord)});
+      ReadFields(*this, pointNode, PointFields(),
+                 boundary.SurfaceLine.SurfacePoints.emplace_back());
     DataList->AddRecord(boundary);
   }
 }
@@ -65,13 +89,10 @@ void TDGeometry2DDataSerializeXML::WriteElement(TXmlNode node) {
   Check(DataList != nullptr && node.Assigned(), "Assertion failure");
   for (int i = 0; i < DataList->RecordCount(); ++i) {
     const TBoundary boundary = DataList->GetRecord(i);
-    TXmlNode boundaryNode = node.NodeNew(Qualified(FBoundary));
-    WriteString(boundaryNode, FSoilname, boundary.SoilName);
-    WriteString(boundaryNode, FBoundaryIndex, std::to_string(boundary.BoundaryIndex));
-    for (const TSurfacePoint& point : boundary.SurfaceLine.SurfacePoints) {
-      TXmlNode pointNode = boundaryNode.NodeNew(Qualified(FSurfacePoint));
-      WriteFloat(pointNode, FXCoord, point.X);
-      WriteFloat(pointNode, FYCoord, point.Y);
-    }
+    TXmlNode boundaryNode = node.NodeNew(Qualified(DataNames().Boundary));
+    WriteFields(*this, boundaryNode, BoundaryFields(), boundary);
+    for (const TSurfacePoint& point : boundary.SurfaceLine.SurfacePoints)
+      WriteFields(*this, boundaryNode.NodeNew(Qualified(DataNames().SurfacePoint)), PointFields(),
+                  point);
   }
 }

@@ -17,9 +17,6 @@ class TDGeometry2DSectionSerializeXML : public TDSerializerXMLBase {
 
   void ReadElement(TXmlNode node) override;
   void WriteElement(TXmlNode node) override;
-
- private:
-  TXMLSerializerField FGeometry2DSectionInput, FXCoordinateSection, FSoilGeometry2DFilename;
 };
 
 // One boundary of a 2D geometry given as a point list with its soil.
@@ -53,7 +50,4 @@ class TDGeometry2DDataSerializeXML : public TDSerializerXMLBase {
 
   void ReadElement(TXmlNode node) override;
   void WriteElement(TXmlNode node) override;
-
- private:
-  TXMLSerializerField FXCoord, FYCoord, FSurfacePoint, FBoundary, FSoilname, FBoundaryIndex;
 };

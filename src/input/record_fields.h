@@ -41,6 +41,13 @@ TRecordField<R> Attribute(const std::string& name, TXMLFieldType kind, TPresence
 
 }  // namespace record_fields
 
+// A container element: only its name matters.
+inline TXMLSerializerField ContainerField(const std::string& name) {
+  TXMLSerializerField field;
+  TDSerializerXMLBase::AddField(field, name, xftString, false, false);
+  return field;
+}
+
 template <class R>
 TRecordField<R> FloatField(const std::string& name, double R::*member, TPresence presence,
                            double defaultValue = 0.0) {
@@ -117,4 +124,13 @@ void WriteFields(TDSerializerXMLBase& serializer, TXmlNode node, const TRecordFi
                  const R& record) {
   for (const TRecordField<R>& field : fields)
     serializer.WriteField(node, field.Field, field.Value(record));
+}
+
+// A point of a line: the surface line, a PL line or a boundary of a 2D geometry.
+inline const TRecordFields<TSurfacePoint>& PointFields() {
+  static const TRecordFields<TSurfacePoint> fields{
+      FloatField("XCoord", &TSurfacePoint::X, TPresence::Required),
+      FloatField("YCoord", &TSurfacePoint::Y, TPresence::Required),
+  };
+  return fields;
 }

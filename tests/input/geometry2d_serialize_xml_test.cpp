@@ -4,6 +4,8 @@
 
 #include "input/brevo_rolva_doc.h"
 #include "input/input_documents.h"
+#include "support/test_paths.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -70,4 +72,25 @@ TEST(Geometry2DSerializeXMLTest, DataElementAppendsBoundariesToTheAttachedList) 
                "YCoord='2'/></b></tns:Geometry2DData>"));
   ASSERT_EQ(loose.RecordCount(), 1);
   EXPECT_EQ(loose.GetRecord(0), (TBoundary{{{{1, 2}}}, "", 0}));
+}
+
+// The profile and both 2D elements as written: every name once, in its order.
+TEST(Geometry2DSerializeXMLTest, WrittenGeometryElementsKeepTheirNamesAndOrder) {
+  TDBrevoRolvaSerializeXMLDoc doc;
+  doc.SerializerSelection = ssProfile;
+  doc.LoadFromFile(TestDataDir() + "/input_1d.xml");
+  doc.GetProfile()->SetInBetweenSandLayer(-1);
+  doc.SerializerSelection = ssProfile | ss2DSection | ss2DData;
+  doc.Geometry2DSectionSerializer().XCoordinateSection = -3.5;
+  doc.Geometry2DSectionSerializer().SoilGeometry2DFilename = "section.sti";
+  Geometry2DDataList list;
+  list.AddRecord({{{{0, -10}, {50.125, -10}}}, "", 0});
+  list.AddRecord({{{{0, 0}, {20, 1.5}}}, "Clay", 3});
+  doc.Geometry2DDataSerializer().DataList = &list;
+  const std::string text = doc.SaveToString();
+  const std::string end = "/>";
+  const std::size_t start = text.find(end, text.find("FileIdentification"));
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_EQ(text.substr(start + end.size()),
+            ReadBytes(TestDataDir() + "/input_1d_written_geometry.xml"));
 }
