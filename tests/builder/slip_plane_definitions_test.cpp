@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "builder/tangent_lines.h"
 #include "geometry/geometry_1d.h"
 #include "slip_plane_fixture.h"
@@ -116,7 +118,7 @@ TEST(BishopGridTest, SpecifiedGridAfterAFailedAutomaticGridCreatesItsDefinition)
   EXPECT_EQ(c.TangentLineCount(), 1);
   EXPECT_DOUBLE_EQ(c.TangentLineBottom, -1.5);
   EXPECT_DOUBLE_EQ(c.TangentLineTop, -1.5);
-  EXPECT_EQ(c.CheckDefinition(f.geometry), "");
+  EXPECT_EQ(c.CheckDefinition(f.geometry), std::nullopt);
 }
 
 TEST(BishopGridTest, AutomaticGridThatFailedLeavesOneCentreOnTheCrest) {
