@@ -56,7 +56,7 @@ class TTextFile {
   // Writing.
   void Write(std::string_view text);
   void WriteLn(std::string_view text = {});
-  // The text written so far (memory writers only).
+  // A memory writer's text written so far; a reader's whole input text.
   const std::string& Text() const { return buffer_; }
 
   // Flushes and closes a file writer; EInOutError when the data could not be
