@@ -33,6 +33,18 @@ writes it as a stability input file (.sti) for a slope-stability program.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A converter linked whole from static libraries needs no shared library, but
+# its C library still loads the character set converters (gconv modules) of
+# the libc6 package at run time, for the text of Jet 3 databases. Those must
+# come from the C library release it was linked with.
+if(XML2STI_STATIC_C)
+  execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE XML2STI_LIBC_VERSION
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX MATCH "([0-9]+)\\.([0-9]+)" XML2STI_LIBC_VERSION "${XML2STI_LIBC_VERSION}")
+  math(EXPR XML2STI_LIBC_NEXT "${CMAKE_MATCH_2} + 1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6 (>= ${XML2STI_LIBC_VERSION}), libc6 (<< ${CMAKE_MATCH_1}.${XML2STI_LIBC_NEXT})")
+endif()
 # Batches of documents run with GNU parallel; the converter itself never calls it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS parallel)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

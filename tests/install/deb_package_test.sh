@@ -2,7 +2,8 @@
 # Builds the Debian package with scripts/package, unpacks it into a temporary
 # root and checks that its converter converts the example as the build's
 # does, and that the package depends on the package of every library the
-# converter loads.
+# converter loads (for a converter linked whole from static libraries: on the
+# C library release it was linked with).
 # Arguments: the source folder, the package's build folder, the build's
 # converter, the example soil database writer.
 set -euo pipefail
@@ -41,7 +42,14 @@ owner() {  # the package that installed a library (merged /usr: try both spellin
       dpkg -S "$(realpath "$path")" 2>/dev/null; } | head -n 1 | cut -d: -f1
 }
 needed=$(readelf -d "$unpacked" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-[ -n "$needed" ] || fail "the converter needs no shared library?"
+if [ -z "$needed" ]; then
+  # Linked whole from static libraries: its C library still loads the
+  # character set converters of the libc6 package it was linked with.
+  readelf -l "$unpacked" | grep -q INTERP && fail "the converter needs no shared library?"
+  grep -Eq "(^|, )libc6 \(>= [0-9.]+\), libc6 \(<< [0-9.]+\)" <<<"$depends" ||
+    fail "Depends ($depends) does not pin the libc6 release a static converter was linked with"
+  echo "statically linked; $depends"
+fi
 for library in $needed; do
   # "libx.so.1 => /path/libx.so.1 (...)", or for the loader "/path/ld-linux.so.2 (...)"
   path=$(ldd "$unpacked" | awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }
