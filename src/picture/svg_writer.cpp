@@ -37,16 +37,24 @@ std::string SvgPoints(const std::vector<TSvgPoint>& points) {
   std::string text;
   for (const TSvgPoint& p : points) {
     if (!text.empty()) text += ' ';
-    text += SvgNumber(p.X) + ',' + SvgNumber(p.Y);
+    text += SvgNumber(p.X);
+    text += ',';
+    text += SvgNumber(p.Y);
   }
   return text;
 }
 
 void TSvgWriter::StartTag(std::string_view name, const TSvgAttributes& attributes) {
-  text_ += std::string(open_.size() + 1, ' ');
+  text_.append(open_.size() + 1, ' ');
   text_ += '<';
   text_ += name;
-  for (const TSvgAttribute& a : attributes) text_ += " " + a.Name + "=\"" + XmlText(a.Value) + "\"";
+  for (const TSvgAttribute& a : attributes) {
+    text_ += ' ';
+    text_ += a.Name;
+    text_ += "=\"";
+    AppendXmlText(text_, a.Value);
+    text_ += '"';
+  }
 }
 
 void TSvgWriter::Open(std::string_view name, const TSvgAttributes& attributes) {
@@ -57,9 +65,11 @@ void TSvgWriter::Open(std::string_view name, const TSvgAttributes& attributes) {
 
 void TSvgWriter::Close() {
   if (open_.empty()) return;
-  const std::string name = open_.back();
+  text_.append(open_.size(), ' ');
+  text_ += "</";
+  text_ += open_.back();
+  text_ += ">\n";
   open_.pop_back();
-  text_ += std::string(open_.size() + 1, ' ') + "</" + name + ">\n";
 }
 
 void TSvgWriter::Empty(std::string_view name, const TSvgAttributes& attributes) {
@@ -70,7 +80,11 @@ void TSvgWriter::Empty(std::string_view name, const TSvgAttributes& attributes) 
 void TSvgWriter::Text(std::string_view name, const TSvgAttributes& attributes,
                       std::string_view text) {
   StartTag(name, attributes);
-  text_ += ">" + XmlText(text) + "</" + std::string(name) + ">\n";
+  text_ += '>';
+  AppendXmlText(text_, text);
+  text_ += "</";
+  text_ += name;
+  text_ += ">\n";
 }
 
 std::string TSvgWriter::Finish(double width, double height) {

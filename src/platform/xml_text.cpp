@@ -25,6 +25,11 @@ void AppendLatin1(std::string& out, std::uint8_t byte) {
 std::string XmlText(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
+  AppendXmlText(out, bytes);
+  return out;
+}
+
+void AppendXmlText(std::string& out, std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto byte = static_cast<std::uint8_t>(bytes[i]);
@@ -62,5 +67,4 @@ std::string XmlText(std::string_view bytes) {
     }
     ++i;
   }
-  return out;
 }

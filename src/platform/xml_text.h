@@ -9,3 +9,5 @@
 // as Latin-1, and a control character that XML does not allow becomes '?'.
 // The result is always well-formed as element text and as attribute value.
 std::string XmlText(std::string_view bytes);
+// The same, appended to out.
+void AppendXmlText(std::string& out, std::string_view bytes);
