@@ -11,11 +11,11 @@ namespace fs = std::filesystem;
 
 bool NamesSameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  std::error_code existsA, existsB, equivalence, resolveA, resolveB;
-  if (fs::exists(a, existsA) && fs::exists(b, existsB)) {
-    bool same = fs::equivalent(a, b, equivalence);
-    if (!equivalence) return same;
-  }
+  // One look at each file: equivalent says false without an error when only
+  // one of them exists, and fails when neither does or one cannot be looked at.
+  std::error_code equivalence, resolveA, resolveB;
+  const bool same = fs::equivalent(a, b, equivalence);
+  if (!equivalence) return same;
   fs::path resolvedA = fs::weakly_canonical(fs::absolute(a), resolveA);
   fs::path resolvedB = fs::weakly_canonical(fs::absolute(b), resolveB);
   return !resolveA && !resolveB && resolvedA == resolvedB;
