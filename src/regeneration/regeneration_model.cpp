@@ -31,13 +31,47 @@ std::pair<long long, long long> TRegenerationModel::Cell(double x, double y) {
   return {std::llround(x / GeometryTolerance), std::llround(y / GeometryTolerance)};
 }
 
+std::size_t TRegenerationModel::SlotOf(long long cx, long long cy) const {
+  // Linear probing from a mixed hash; the table is at most half full.
+  const std::size_t mask = cells_.size() - 1;
+  std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ULL ^
+                    static_cast<std::uint64_t>(cy) * 0xC2B2AE3D27D4EB4FULL;
+  std::size_t slot = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
+  while (cells_[slot].First >= 0 && (cells_[slot].X != cx || cells_[slot].Y != cy))
+    slot = (slot + 1) & mask;
+  return slot;
+}
+
+void TRegenerationModel::ResizePlaceIndex(std::size_t points) {
+  std::size_t size = 64;
+  while (size < 2 * points) size *= 2;
+  cells_.assign(size, TCell{});
+  usedCells_ = 0;
+  nextInCell_.assign(Points.size(), -1);
+}
+
 void TRegenerationModel::IndexPoint(int point) {
+  if (nextInCell_.size() < Points.size()) nextInCell_.resize(Points.size(), -1);
+  if (2 * (usedCells_ + 1) > cells_.size()) {
+    // Grown by indexing every alive point again, the new one last.
+    ResizePlaceIndex(Points.size());
+    for (int i = 0; i < PointCount(); ++i)
+      if (Points[static_cast<std::size_t>(i)].Alive && i != point) IndexPoint(i);
+  }
   const TDGeometryPoint& p = *Points[static_cast<std::size_t>(point)].Point;
-  place_.emplace(Cell(p.X(), p.Y()), point);
+  auto [cx, cy] = Cell(p.X(), p.Y());
+  TCell& cell = cells_[SlotOf(cx, cy)];
+  if (cell.First < 0) {
+    cell.X = cx;
+    cell.Y = cy;
+    ++usedCells_;
+  }
+  nextInCell_[static_cast<std::size_t>(point)] = cell.First;
+  cell.First = point;
 }
 
 void TRegenerationModel::IndexPoints() {
-  place_.clear();
+  ResizePlaceIndex(Points.size());
   for (int i = 0; i < PointCount(); ++i)
     if (Points[static_cast<std::size_t>(i)].Alive) IndexPoint(i);
 }
@@ -45,22 +79,28 @@ void TRegenerationModel::IndexPoints() {
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
   // Points sit on the 0.001 grid, so a point at (x, y) lies in its cell or,
   // through rounding, in one next to it.
+  if (cells_.empty()) return -1;
   auto [cx, cy] = Cell(x, y);
   int best = -1;
   double bestDistance = SamePointDistance;
   for (long long dx = -1; dx <= 1; ++dx)
     for (long long dy = -1; dy <= 1; ++dy) {
-      auto range = place_.equal_range({cx + dx, cy + dy});
-      for (auto it = range.first; it != range.second; ++it) {
-        const TWorkPoint& w = Points[static_cast<std::size_t>(it->second)];
+      const TCell& cell = cells_[SlotOf(cx + dx, cy + dy)];
+      for (int i = cell.First; i >= 0; i = nextInCell_[static_cast<std::size_t>(i)]) {
+        const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
         if (!w.Alive) continue;
         if ((w.Point->LineKind == TDGeometryPoint::PLLinePoint) != plLinePoint) continue;
-        double d = std::hypot(w.Point->X() - x, w.Point->Y() - y);
+        const double ex = w.Point->X() - x;
+        const double ey = w.Point->Y() - y;
+        // The distance is at least either difference: a point further off
+        // along one axis can be neither nearer nor as near.
+        if (std::fabs(ex) > bestDistance || std::fabs(ey) > bestDistance) continue;
+        double d = std::hypot(ex, ey);
         // The nearest wins; of equally near points the earlier one.
         bool nearer = d < bestDistance;
-        bool asNearButEarlier = best >= 0 && d == bestDistance && it->second < best;
+        bool asNearButEarlier = best >= 0 && d == bestDistance && i < best;
         if (nearer || asNearButEarlier) {
-          best = it->second;
+          best = i;
           bestDistance = d;
         }
       }
