@@ -60,10 +60,12 @@ void TRegenerationModel::IndexPoint(int point) {
   }
   const TDGeometryPoint& p = *Points[static_cast<std::size_t>(point)].Point;
   auto [cx, cy] = Cell(p.X(), p.Y());
-  TCell& cell = cells_[SlotOf(cx, cy)];
+  const long long bx = cx >> BlockShift;
+  const long long by = cy >> BlockShift;
+  TCell& cell = cells_[SlotOf(bx, by)];
   if (cell.First < 0) {
-    cell.X = cx;
-    cell.Y = cy;
+    cell.X = bx;
+    cell.Y = by;
     ++usedCells_;
   }
   nextInCell_[static_cast<std::size_t>(point)] = cell.First;
@@ -78,14 +80,16 @@ void TRegenerationModel::IndexPoints() {
 
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
   // Points sit on the 0.001 grid, so a point at (x, y) lies in its cell or,
-  // through rounding, in one next to it.
+  // through rounding, in one next to it. Points further off are looked at
+  // when they share a block with those, and fail the distance test.
   if (cells_.empty()) return -1;
   auto [cx, cy] = Cell(x, y);
   int best = -1;
   double bestDistance = SamePointDistance;
-  for (long long dx = -1; dx <= 1; ++dx)
-    for (long long dy = -1; dy <= 1; ++dy) {
-      const TCell& cell = cells_[SlotOf(cx + dx, cy + dy)];
+  // The blocks holding the cells next to (x, y): mostly one, at most four.
+  for (long long bx = (cx - 1) >> BlockShift; bx <= (cx + 1) >> BlockShift; ++bx)
+    for (long long by = (cy - 1) >> BlockShift; by <= (cy + 1) >> BlockShift; ++by) {
+      const TCell& cell = cells_[SlotOf(bx, by)];
       for (int i = cell.First; i >= 0; i = nextInCell_[static_cast<std::size_t>(i)]) {
         const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
         if (!w.Alive) continue;

@@ -70,9 +70,11 @@ class TRegenerationModel {
   void IndexPoints();
 
  private:
-  // Alive points by their grid cell: an open-addressing table of cells, each
-  // heading a chain of the points in it. No allocation per point, unlike a
-  // node-based hash map.
+  // Alive points by block of 4 x 4 grid cells: an open-addressing table of
+  // blocks, each heading a chain of the points in it. No allocation per
+  // point, unlike a node-based hash map, and the cells next to a place lie
+  // in one block mostly, so that a search looks up one to four blocks.
+  static constexpr int BlockShift = 2;
   struct TCell {
     long long X = 0, Y = 0;
     int First = -1;  // the cell's first point; -1 for an empty slot
