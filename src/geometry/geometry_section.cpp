@@ -1,7 +1,9 @@
 // The geometry section of the stability input file ("[GEOMETRY DATA]") and
 // reading a geometry file.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,21 +20,32 @@ namespace {
 
 constexpr int kNumbersPerLine = 10;
 
-// Positions in lines of ten: "    " then "  " and I(4) per number. Written
-// piece by piece: a section has a line like this for every curve.
+// Appends the number right-aligned in `width` characters, like FormatInt,
+// without a string of its own.
+void AppendInt(std::string& line, int value, int width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const int length = static_cast<int>(end - digits);
+  if (length < width) line.append(static_cast<std::size_t>(width - length), ' ');
+  line.append(digits, end);
+}
+
+// Positions in lines of ten: "    " then "  " and I(4) per number. A
+// section has such lines for every curve and boundary: each is put together
+// in one reused buffer.
 template <class TNumberAt>
-void WritePositions(TTextFile& f, std::size_t count, TNumberAt numberAt) {
-  f.Write("    ");
+void WritePositions(TTextFile& f, std::string& line, std::size_t count, TNumberAt numberAt) {
+  line.assign("    ");
   for (std::size_t i = 0; i < count; ++i) {
-    f.Write("  ");
-    f.Write(FormatInt(numberAt(i), 4));
+    line += "  ";
+    AppendInt(line, numberAt(i), 4);
     bool lineFull = (i + 1) % kNumbersPerLine == 0;
     if (lineFull && i + 1 < count) {
-      f.WriteLn();
-      f.Write("    ");
+      f.WriteLn(line);
+      line.assign("    ");
     }
   }
-  f.WriteLn();
+  f.WriteLn(line);
 }
 
 // The 1-based positions of a geometry's items, looked up by address: a sorted
@@ -88,9 +101,12 @@ double ReadRealLine(TTextFile& f) {
 
 void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNumber,
                                bool isPLLine) const {
+  if (lines.empty()) return;
   TPositions<TDGeometryCurve> positions;
-  for (int i = 0; i < CurveCount(); ++i) positions.Add(curves_[static_cast<std::size_t>(i)].get(), i + 1);
+  for (int i = 0; i < CurveCount(); ++i)
+    positions.Add(curves_[static_cast<std::size_t>(i)].get(), i + 1);
   positions.Sort();
+  std::string buffer;
   int number = firstNumber;
   for (const auto& line : lines) {
     if (isPLLine) {
@@ -103,7 +119,8 @@ void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNu
                 " - number of curves on boundary, next line(s) are curvenumbers");
     }
     const auto& curves = line->Curves();
-    WritePositions(f, curves.size(), [&](std::size_t i) { return positions.Of(curves[i]); });
+    WritePositions(f, buffer, curves.size(),
+                   [&](std::size_t i) { return positions.Of(curves[i]); });
     ++number;
   }
 }
@@ -118,16 +135,15 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
   f.WriteLn(GeometrySectionKeyword(gkPoints));
   f.WriteLn("  " + FormatInt(PointCount(), 5) + "  - Number of geometry points -");
   TPositions<TDGeometryPoint> pointPositions;
+  std::string buffer;  // reused for every line of numbers
   for (int i = 1; i <= PointCount(); ++i) {
     const TDGeometryPoint* p = PointAtIndex(i);
     pointPositions.Add(p, i);
-    f.Write(FormatInt(i, 8));
-    f.Write("  ");
-    f.Write(FormatFixed(p->X(), 13, 3));
-    f.Write("  ");
-    f.Write(FormatFixed(p->Y(), 13, 3));
-    f.Write("  ");
-    f.WriteLn(FormatFixed(p->Z(), 13, 3));
+    buffer.clear();
+    AppendInt(buffer, i, 8);
+    for (double value : {p->X(), p->Y(), p->Z()})
+      buffer.append("  ").append(FormatFixed(value, 13, 3));
+    f.WriteLn(buffer);
   }
   pointPositions.Sort();
   f.WriteLn(GeometrySectionKeyword(gkEndOfPoints));
@@ -137,13 +153,13 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
   f.WriteLn(FormatInt(CurveCount(), 4) + " - Number of curves -");
   for (int c = 1; c <= CurveCount(); ++c) {
     const TDGeometryCurve* curve = CurveAtIndex(c);
-    f.Write("  ");
-    f.Write(FormatInt(c, 4));
-    f.WriteLn(" - Curve number");
-    f.Write("    ");
-    f.Write(FormatInt(curve->PointCount(), 4));
-    f.WriteLn(" - number of points on curve,  next line(s) are pointnumbers");
-    WritePositions(f, static_cast<std::size_t>(curve->PointCount()), [&](std::size_t i) {
+    buffer.assign("  ");
+    AppendInt(buffer, c, 4);
+    f.WriteLn(buffer.append(" - Curve number"));
+    buffer.assign("    ");
+    AppendInt(buffer, curve->PointCount(), 4);
+    f.WriteLn(buffer.append(" - number of points on curve,  next line(s) are pointnumbers"));
+    WritePositions(f, buffer, static_cast<std::size_t>(curve->PointCount()), [&](std::size_t i) {
       return pointPositions.Of(curve->PointAt(static_cast<int>(i) + 1));
     });
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "geometry/geometry_base.h"
 #include "regeneration/crossings.h"
@@ -192,16 +193,30 @@ void DeleteInvalidCurves(TRegenerationModel& model) {
 
 void DeleteDuplicateCurves(TRegenerationModel& model) {
   // Of two curves between the same points the earlier one stays; it lies
-  // on the surface when either does.
-  std::map<std::pair<int, int>, int> seen;
+  // on the surface when either does. Sorting by ends and then number puts
+  // each group's earliest curve first.
+  struct TEnds {
+    int Low, High, Curve;
+    bool operator<(const TEnds& o) const {
+      return Low != o.Low ? Low < o.Low : High != o.High ? High < o.High : Curve < o.Curve;
+    }
+  };
+  std::vector<TEnds> ends;
+  ends.reserve(model.Curves.size());
   for (int c = 0; c < model.CurveCount(); ++c) {
     if (!model.IsWorkCurve(c)) continue;
-    TWorkCurve& curve = model.Curve(c);
-    std::pair<int, int> ends{std::min(curve.First, curve.Last), std::max(curve.First, curve.Last)};
-    auto [kept, isNew] = seen.emplace(ends, c);
-    if (isNew) continue;
+    const TWorkCurve& curve = model.Curve(c);
+    ends.push_back({std::min(curve.First, curve.Last), std::max(curve.First, curve.Last), c});
+  }
+  std::sort(ends.begin(), ends.end());
+  for (std::size_t i = 1, kept = 0; i < ends.size(); ++i) {
+    if (ends[i].Low != ends[kept].Low || ends[i].High != ends[kept].High) {
+      kept = i;
+      continue;
+    }
+    TWorkCurve& curve = model.Curve(ends[i].Curve);
     curve.Alive = false;
-    if (curve.OnSurface) model.Curve(kept->second).OnSurface = true;
+    if (curve.OnSurface) model.Curve(ends[kept].Curve).OnSurface = true;
   }
 }
 
