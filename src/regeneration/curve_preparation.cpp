@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "geometry/geometry_base.h"
@@ -220,7 +221,11 @@ void DeleteDuplicateCurves(TRegenerationModel& model) {
   }
 }
 
-bool SplitOverlappingCurves(TRegenerationModel& model) {
+namespace {
+
+using TCurvePairs = std::vector<std::pair<int, int>>;
+
+bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby) {
   // Two collinear curves overlap when an end of one lies strictly inside the
   // other. Each is cut at the other's ends inside it, so that the common
   // stretch ends up as two equal curves (one of which then goes as a
@@ -236,7 +241,7 @@ bool SplitOverlappingCurves(TRegenerationModel& model) {
       if (!IsEnd(c, p) && position > 0 && position < 1) splitPoints[curve].push_back(p);
     }
   };
-  for (auto [a, b] : NearbyCurvePairs(model)) {
+  for (auto [a, b] : nearby) {
     if (!Collinear(SegmentOf(model, a), SegmentOf(model, b))) continue;
     cutAtEndsOf(a, b);
     cutAtEndsOf(b, a);
@@ -244,9 +249,9 @@ bool SplitOverlappingCurves(TRegenerationModel& model) {
   return SplitCurves(model, splitPoints);
 }
 
-bool SplitCrossingCurves(TRegenerationModel& model) {
+bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby) {
   TSplitPoints splitPoints;
-  for (auto [a, b] : NearbyCurvePairs(model)) {
+  for (auto [a, b] : nearby) {
     const TSegment sa = SegmentOf(model, a);
     const TSegment sb = SegmentOf(model, b);
     if (Collinear(sa, sb)) continue;
@@ -271,6 +276,16 @@ bool SplitCrossingCurves(TRegenerationModel& model) {
   return SplitCurves(model, splitPoints);
 }
 
+}  // namespace
+
+bool SplitOverlappingCurves(TRegenerationModel& model) {
+  return SplitOverlappingPairs(model, NearbyCurvePairs(model));
+}
+
+bool SplitCrossingCurves(TRegenerationModel& model) {
+  return SplitCrossingPairs(model, NearbyCurvePairs(model));
+}
+
 void PrepareCurves(TRegenerationModel& model) {
   model.Boundaries.clear();
   OrientCurvesLeftToRight(model);
@@ -278,8 +293,12 @@ void PrepareCurves(TRegenerationModel& model) {
   DeleteInvalidCurves(model);
   DeleteDuplicateCurves(model);
   for (int round = 0; round < MaxSplitRounds; ++round) {
-    bool split = SplitOverlappingCurves(model);
-    split = SplitCrossingCurves(model) || split;
+    // Splitting changes the curves; when the overlaps split none, the
+    // crossings are looked for among the same pairs.
+    TCurvePairs nearby = NearbyCurvePairs(model);
+    bool split = SplitOverlappingPairs(model, nearby);
+    if (split) nearby = NearbyCurvePairs(model);
+    split = SplitCrossingPairs(model, nearby) || split;
     CheckCapacity(model);
     if (!split) return;
     OrientCurvesLeftToRight(model);
