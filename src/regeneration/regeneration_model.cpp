@@ -1,7 +1,11 @@
 // The working copy of a geometry that regeneration edits, and writing it back.
 #include "regeneration/regeneration_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
@@ -130,10 +134,30 @@ int TRegenerationModel::AddCurve(int first, int last) {
 
 namespace {
 
-TWorkLine LoadLine(const TDGeometryBoundary& line,
-                   const std::unordered_map<const TDGeometryCurve*, int>& curveNumbers) {
+// The numbers of a geometry's points or curves by address: a sorted list,
+// which unlike a hash map allocates once for all of them.
+template <class T>
+class TNumbers {
+ public:
+  explicit TNumbers(std::size_t count) { sorted_.reserve(count); }
+  void Add(const T* item, int number) { sorted_.emplace_back(item, number); }
+  void Sort() { std::sort(sorted_.begin(), sorted_.end()); }
+  // std::out_of_range for an item not in the geometry, like the map lookup
+  // this replaces.
+  int At(const T* item) const {
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(item, 0));
+    if (it == sorted_.end() || it->first != item) throw std::out_of_range("_Map_base::at");
+    return it->second;
+  }
+
+ private:
+  std::vector<std::pair<const T*, int>> sorted_;
+};
+
+TWorkLine LoadLine(const TDGeometryBoundary& line, const TNumbers<TDGeometryCurve>& curveNumbers) {
   TWorkLine w;
-  for (const TDGeometryCurve* c : line.Curves()) w.Curves.push_back(curveNumbers.at(c));
+  w.Curves.reserve(line.Curves().size());
+  for (const TDGeometryCurve* c : line.Curves()) w.Curves.push_back(curveNumbers.At(c));
   w.Properties = std::make_unique<TDGeometryBoundary>(&line);
   w.Properties->ClearCurves();
   return w;
@@ -143,14 +167,17 @@ TWorkLine LoadLine(const TDGeometryBoundary& line,
 
 TRegenerationModel LoadModel(const TDGeometry& geometry) {
   TRegenerationModel model;
-  std::unordered_map<const TDGeometryPoint*, int> pointNumbers;
+  TNumbers<TDGeometryPoint> pointNumbers(static_cast<std::size_t>(geometry.PointCount()));
+  model.Points.reserve(static_cast<std::size_t>(geometry.PointCount()));
   for (int i = 1; i <= geometry.PointCount(); ++i) {
     TWorkPoint w;
     w.Point = std::make_unique<TDGeometryPoint>(geometry.PointAtIndex(i));
-    pointNumbers[geometry.PointAtIndex(i)] = i - 1;
+    pointNumbers.Add(geometry.PointAtIndex(i), i - 1);
     model.Points.push_back(std::move(w));
   }
-  std::unordered_map<const TDGeometryCurve*, int> curveNumbers;
+  pointNumbers.Sort();
+  TNumbers<TDGeometryCurve> curveNumbers(static_cast<std::size_t>(geometry.CurveCount()));
+  model.Curves.reserve(static_cast<std::size_t>(geometry.CurveCount()));
   for (int i = 1; i <= geometry.CurveCount(); ++i) {
     const TDGeometryCurve* curve = geometry.CurveAtIndex(i);
     TWorkCurve w;
@@ -158,14 +185,15 @@ TRegenerationModel LoadModel(const TDGeometry& geometry) {
     // A curve without two points is no segment: it is dropped like any
     // invalid curve.
     if (curve->PointCount() == 2) {
-      w.First = pointNumbers.at(curve->FirstPoint());
-      w.Last = pointNumbers.at(curve->LastPoint());
+      w.First = pointNumbers.At(curve->FirstPoint());
+      w.Last = pointNumbers.At(curve->LastPoint());
     } else {
       w.Alive = false;
     }
-    curveNumbers[curve] = i - 1;
+    curveNumbers.Add(curve, i - 1);
     model.Curves.push_back(w);
   }
+  curveNumbers.Sort();
   for (int i = 0; i < geometry.BoundaryCount(); ++i) {
     model.Boundaries.push_back(LoadLine(*geometry.BoundaryAt(i), curveNumbers));
     model.Boundaries.back().LayerName = geometry.LayerMaterialName(i);
