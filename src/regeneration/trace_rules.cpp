@@ -55,9 +55,13 @@ int EndBranching(const TCandidates& candidates, const TWorkingBoundary& boundary
   return count;
 }
 
-int StartMerging(const TCandidates& candidates, const TWorkingBoundary& boundary, int index) {
+namespace {
+
+// StartMerging, given how many ways branch at the end of the curve before.
+int MergingGiven(const TCandidates& candidates, const TWorkingBoundary& boundary, int index,
+                 int branchingBefore) {
   if (index == 0) return 0;
-  if (EndBranching(candidates, boundary, index - 1) > 1) return 1;
+  if (branchingBefore > 1) return 1;
   const TRegenerationModel& model = candidates.Model;
   const int curve = boundary.At(index);
   const int start = model.Curve(curve).First;
@@ -69,14 +73,26 @@ int StartMerging(const TCandidates& candidates, const TWorkingBoundary& boundary
   return count;
 }
 
+}  // namespace
+
+int StartMerging(const TCandidates& candidates, const TWorkingBoundary& boundary, int index) {
+  if (index == 0) return 0;
+  return MergingGiven(candidates, boundary, index, EndBranching(candidates, boundary, index - 1));
+}
+
 std::vector<int> MarkingWalk(const TCandidates& candidates, const TWorkingBoundary& boundary,
                              int from) {
   std::vector<int> marked;
+  if (from < 0) return marked;
+  // Each step needs the branching at the end of its curve and of the one
+  // before; the latter is the next step's own.
+  int branching = EndBranching(candidates, boundary, from);
   for (int k = from; k >= 0; --k) {
-    int merging = StartMerging(candidates, boundary, k);
-    int branching = EndBranching(candidates, boundary, k);
+    const int before = k > 0 ? EndBranching(candidates, boundary, k - 1) : 0;
+    int merging = MergingGiven(candidates, boundary, k, before);
     if (merging <= 1 && branching <= 1) {
       marked.push_back(k);
+      branching = before;
       continue;
     }
     // Curves after a junction that only joins other paths are still needed
