@@ -12,12 +12,14 @@ TDGeometry1DBase::TDGeometry1DBase() {
 }
 
 TLayerData& TDGeometry1DBase::Layer(int index) {
-  Check(index >= 0 && index < LayerCount(), "Layer index out of range: " + std::to_string(index));
+  if (index < 0 || index >= LayerCount())
+    throw EAssertionFailed("Layer index out of range: " + std::to_string(index));
   return Layers[static_cast<std::size_t>(index)];
 }
 
 const TLayerData& TDGeometry1DBase::Layer(int index) const {
-  Check(index >= 0 && index < LayerCount(), "Layer index out of range: " + std::to_string(index));
+  if (index < 0 || index >= LayerCount())
+    throw EAssertionFailed("Layer index out of range: " + std::to_string(index));
   return Layers[static_cast<std::size_t>(index)];
 }
 

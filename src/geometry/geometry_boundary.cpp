@@ -53,8 +53,8 @@ TDGeometryCurve* TDGeometryBoundary::CurveAt(int index) const {
 }
 
 void TDGeometryBoundary::SetCurve(int index, TDGeometryCurve* curve) {
-  ::Check(index >= 1 && index <= MaxCurves && CurveAt(index) != nullptr && curve != nullptr,
-          "Invalid Curve Index for Boundary");
+  if (index < 1 || index > MaxCurves || CurveAt(index) == nullptr || curve == nullptr)
+    throw EAssertionFailed("Invalid Curve Index for Boundary");
   curves_[static_cast<std::size_t>(index - 1)] = curve;
 }
 

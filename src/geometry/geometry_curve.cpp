@@ -20,8 +20,8 @@ TDGeometryPoint* TDGeometryCurve::PointAt(int index) const {
 }
 
 void TDGeometryCurve::SetPoint(int index, TDGeometryPoint* point) {
-  Check(index >= 1 && index <= MaxPoints && PointAt(index) != nullptr && point != nullptr,
-        "Invalid Point Index for Curve");
+  if (index < 1 || index > MaxPoints || PointAt(index) == nullptr || point == nullptr)
+    throw EAssertionFailed("Invalid Point Index for Curve");
   points_[static_cast<std::size_t>(index - 1)] = point;
 }
 

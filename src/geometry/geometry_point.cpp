@@ -1,3 +1,4 @@
+// A point of a 2D geometry: its coordinates on the grid and distances between points.
 #include "geometry/geometry_point.h"
 
 #include <cmath>
@@ -46,7 +47,8 @@ bool TDGeometryPoint::IsEqual(const TDGeometryPoint* other) const {
 }
 
 double TDGeometryPoint::Distance(const TDGeometryPoint* other) const {
-  Check(other != nullptr, "Assertion failure");
+  // Thrown directly: a message built on every call would allocate.
+  if (other == nullptr) throw EAssertionFailed("Assertion failure");
   double dx = x_ - other->x_;
   double dy = y_ - other->y_;
   double dz = z_ - other->z_;

@@ -1,8 +1,11 @@
 // The geometry section of the stability input file ("[GEOMETRY DATA]") and
 // reading a geometry file.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/keywords.h"
 #include "geometry/geometry.h"
@@ -17,19 +20,50 @@ namespace {
 
 constexpr int kNumbersPerLine = 10;
 
-// Positions in lines of ten: "    " then "  " and I(4) per number.
-void WritePositions(TTextFile& f, const std::vector<int>& positions) {
-  std::string line = "    ";
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    line += "  " + FormatInt(positions[i], 4);
+// Appends the number right-aligned in `width` characters, like FormatInt,
+// without a string of its own.
+void AppendInt(std::string& line, int value, int width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const int length = static_cast<int>(end - digits);
+  if (length < width) line.append(static_cast<std::size_t>(width - length), ' ');
+  line.append(digits, end);
+}
+
+// Positions in lines of ten: "    " then "  " and I(4) per number. A
+// section has such lines for every curve and boundary: each is put together
+// in one reused buffer.
+template <class TNumberAt>
+void WritePositions(TTextFile& f, std::string& line, std::size_t count, TNumberAt numberAt) {
+  line.assign("    ");
+  for (std::size_t i = 0; i < count; ++i) {
+    line += "  ";
+    AppendInt(line, numberAt(i), 4);
     bool lineFull = (i + 1) % kNumbersPerLine == 0;
-    if (lineFull && i + 1 < positions.size()) {
+    if (lineFull && i + 1 < count) {
       f.WriteLn(line);
-      line = "    ";
+      line.assign("    ");
     }
   }
   f.WriteLn(line);
 }
+
+// The 1-based positions of a geometry's items, looked up by address: a sorted
+// list instead of a hash map, which would allocate a node per item.
+template <class T>
+class TPositions {
+ public:
+  void Add(const T* item, int position) { sorted_.emplace_back(item, position); }
+  void Sort() { std::sort(sorted_.begin(), sorted_.end()); }
+  // 0 for an item not in the list.
+  int Of(const T* item) const {
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(item, 0));
+    return it != sorted_.end() && it->first == item ? it->second : 0;
+  }
+
+ private:
+  std::vector<std::pair<const T*, int>> sorted_;
+};
 
 void WriteCountedHeader(TTextFile& f, const std::string& begin, int count) {
   f.WriteLn(begin);
@@ -67,9 +101,12 @@ double ReadRealLine(TTextFile& f) {
 
 void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNumber,
                                bool isPLLine) const {
-  std::unordered_map<const TDGeometryCurve*, int> positions;
+  if (lines.empty()) return;
+  TPositions<TDGeometryCurve> positions;
   for (int i = 0; i < CurveCount(); ++i)
-    positions[curves_[static_cast<std::size_t>(i)].get()] = i + 1;
+    positions.Add(curves_[static_cast<std::size_t>(i)].get(), i + 1);
+  positions.Sort();
+  std::string buffer;
   int number = firstNumber;
   for (const auto& line : lines) {
     if (isPLLine) {
@@ -81,12 +118,9 @@ void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNu
       f.WriteLn("    " + FormatInt(line->CurveCount(), 4) +
                 " - number of curves on boundary, next line(s) are curvenumbers");
     }
-    std::vector<int> curveNumbers;
-    for (const TDGeometryCurve* curve : line->Curves()) {
-      auto found = positions.find(curve);
-      curveNumbers.push_back(found != positions.end() ? found->second : 0);
-    }
-    WritePositions(f, curveNumbers);
+    const auto& curves = line->Curves();
+    WritePositions(f, buffer, curves.size(),
+                   [&](std::size_t i) { return positions.Of(curves[i]); });
     ++number;
   }
 }
@@ -100,13 +134,18 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
 
   f.WriteLn(GeometrySectionKeyword(gkPoints));
   f.WriteLn("  " + FormatInt(PointCount(), 5) + "  - Number of geometry points -");
-  std::unordered_map<const TDGeometryPoint*, int> pointPositions;
+  TPositions<TDGeometryPoint> pointPositions;
+  std::string buffer;  // reused for every line of numbers
   for (int i = 1; i <= PointCount(); ++i) {
     const TDGeometryPoint* p = PointAtIndex(i);
-    pointPositions[p] = i;
-    f.WriteLn(FormatInt(i, 8) + "  " + FormatFixed(p->X(), 13, 3) + "  " +
-              FormatFixed(p->Y(), 13, 3) + "  " + FormatFixed(p->Z(), 13, 3));
+    pointPositions.Add(p, i);
+    buffer.clear();
+    AppendInt(buffer, i, 8);
+    for (double value : {p->X(), p->Y(), p->Z()})
+      buffer.append("  ").append(FormatFixed(value, 13, 3));
+    f.WriteLn(buffer);
   }
+  pointPositions.Sort();
   f.WriteLn(GeometrySectionKeyword(gkEndOfPoints));
   f.WriteLn();
 
@@ -114,15 +153,15 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
   f.WriteLn(FormatInt(CurveCount(), 4) + " - Number of curves -");
   for (int c = 1; c <= CurveCount(); ++c) {
     const TDGeometryCurve* curve = CurveAtIndex(c);
-    f.WriteLn("  " + FormatInt(c, 4) + " - Curve number");
-    f.WriteLn("    " + FormatInt(curve->PointCount(), 4) +
-              " - number of points on curve,  next line(s) are pointnumbers");
-    std::vector<int> numbers;
-    for (int i = 1; i <= curve->PointCount(); ++i) {
-      auto found = pointPositions.find(curve->PointAt(i));
-      numbers.push_back(found != pointPositions.end() ? found->second : 0);
-    }
-    WritePositions(f, numbers);
+    buffer.assign("  ");
+    AppendInt(buffer, c, 4);
+    f.WriteLn(buffer.append(" - Curve number"));
+    buffer.assign("    ");
+    AppendInt(buffer, curve->PointCount(), 4);
+    f.WriteLn(buffer.append(" - number of points on curve,  next line(s) are pointnumbers"));
+    WritePositions(f, buffer, static_cast<std::size_t>(curve->PointCount()), [&](std::size_t i) {
+      return pointPositions.Of(curve->PointAt(static_cast<int>(i) + 1));
+    });
   }
   f.WriteLn(GeometrySectionKeyword(gkEndOfCurves));
   f.WriteLn();

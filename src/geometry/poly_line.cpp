@@ -13,7 +13,8 @@ double Coordinate(const TDPolyLinePoint& p, bool onX) {
 }  // namespace
 
 TDPolyLinePoint TDPolyLine::Get(int index) const {
-  Check(index >= 0 && index < Count(), "Polyline index out of range: " + std::to_string(index));
+  if (index < 0 || index >= Count())
+    throw EAssertionFailed("Polyline index out of range: " + std::to_string(index));
   return points_[static_cast<std::size_t>(index)];
 }
 

@@ -51,15 +51,15 @@ int FindNextCurve(TCandidates& candidates, const TWorkingBoundary& boundary) {
   // Curves already in the working boundary are no way on: taking one back
   // (a vertical curve just climbed, say) would only lead the trace in a
   // circle.
-  for (int c : candidates.ContinuationsAt(end)) {
-    if (boundary.Holds(c)) continue;
+  candidates.ForEachContinuationAt(end, [&](int c) {
+    if (boundary.Holds(c)) return;
     bool reversed = model.Curve(c).First != end;
     double slope = reversed ? -model.Slope(c) : model.Slope(c);
     if (Lower(slope, c, bestSlope, best)) {
       best = c;
       bestSlope = slope;
     }
-  }
+  });
   if (best >= 0 && model.Curve(best).First != end) candidates.Reverse(best);
   return best;
 }

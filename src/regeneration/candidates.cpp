@@ -62,25 +62,18 @@ bool TCandidates::AtRight(int point) const {
   return std::fabs(Model.X(point) - XR) < SamePointDistance;
 }
 
-std::vector<int> TCandidates::StartingAt(int point) const {
-  std::vector<int> result;
+bool TCandidates::AnyContinuationAt(int point) const {
   for (int c : starting_[static_cast<std::size_t>(point)])
-    if (Contains(c)) result.push_back(c);
-  return result;
-}
-
-std::vector<int> TCandidates::EndingAt(int point) const {
-  std::vector<int> result;
+    if (Contains(c)) return true;
   for (int c : ending_[static_cast<std::size_t>(point)])
-    if (Contains(c)) result.push_back(c);
-  return result;
+    if (Contains(c) && Model.IsVertical(c)) return true;
+  return false;
 }
 
-std::vector<int> TCandidates::ContinuationsAt(int point) const {
-  std::vector<int> result = StartingAt(point);
-  for (int c : EndingAt(point))
-    if (Model.IsVertical(c)) result.push_back(c);
-  return result;
+bool TCandidates::AnyEndingAt(int point) const {
+  for (int c : ending_[static_cast<std::size_t>(point)])
+    if (Contains(c)) return true;
+  return false;
 }
 
 std::vector<int> TCandidates::StartingAtLeft() const {
@@ -116,18 +109,20 @@ bool IsDeadEnd(const TCandidates& candidates, int curve) {
   const TWorkCurve& c = model.Curve(curve);
   auto othersAt = [&](int point) {
     int n = 0;
-    for (int o : candidates.StartingAt(point)) n += o != curve ? 1 : 0;
-    for (int o : candidates.EndingAt(point)) n += o != curve ? 1 : 0;
+    auto count = [&](int o) { n += o != curve ? 1 : 0; };
+    candidates.ForEachStartingAt(point, count);
+    candidates.ForEachEndingAt(point, count);
     return n;
   };
   if (model.IsVertical(curve)) {
     if (candidates.AtLeft(c.First) || candidates.AtRight(c.First)) return true;
     return othersAt(c.First) == 0 || othersAt(c.Last) == 0;
   }
-  bool continues = !candidates.ContinuationsAt(c.Last).empty();
-  bool reached = !candidates.EndingAt(c.First).empty();
-  for (int o : candidates.StartingAt(c.First))
+  bool continues = candidates.AnyContinuationAt(c.Last);
+  bool reached = candidates.AnyEndingAt(c.First);
+  candidates.ForEachStartingAt(c.First, [&](int o) {
     if (o != curve && model.IsVertical(o)) reached = true;
+  });
   return (!continues && !candidates.AtRight(c.Last)) || (!reached && !candidates.AtLeft(c.First));
 }
 
@@ -146,9 +141,10 @@ void PruneCandidates(TCandidates& candidates) {
     if (!candidates.Contains(curve) || !IsDeadEnd(candidates, curve)) continue;
     candidates.Remove(curve);
     const TWorkCurve& c = model.Curve(curve);
+    auto enqueue = [&work](int o) { work.push_back(o); };
     for (int point : {c.First, c.Last}) {
-      for (int o : candidates.StartingAt(point)) work.push_back(o);
-      for (int o : candidates.EndingAt(point)) work.push_back(o);
+      candidates.ForEachStartingAt(point, enqueue);
+      candidates.ForEachEndingAt(point, enqueue);
     }
   }
 }

@@ -24,13 +24,30 @@ class TCandidates {
   bool AtLeft(int point) const;
   bool AtRight(int point) const;
 
-  // Candidates whose first point is the point.
-  std::vector<int> StartingAt(int point) const;
-  // Candidates whose last point is the point.
-  std::vector<int> EndingAt(int point) const;
-  // The candidates a path arriving at the point can take: those starting
-  // there, and the vertical ones ending there (taken reversed).
-  std::vector<int> ContinuationsAt(int point) const;
+  // Calls visit(curve) for each candidate whose first point is the point.
+  template <class F>
+  void ForEachStartingAt(int point, F&& visit) const {
+    for (int c : starting_[static_cast<std::size_t>(point)])
+      if (Contains(c)) visit(c);
+  }
+  // The same for each candidate whose last point is the point.
+  template <class F>
+  void ForEachEndingAt(int point, F&& visit) const {
+    for (int c : ending_[static_cast<std::size_t>(point)])
+      if (Contains(c)) visit(c);
+  }
+  // The same for each candidate a path arriving at the point can take: those
+  // starting there, then the vertical ones ending there (taken reversed).
+  template <class F>
+  void ForEachContinuationAt(int point, F&& visit) const {
+    ForEachStartingAt(point, visit);
+    for (int c : ending_[static_cast<std::size_t>(point)])
+      if (Contains(c) && Model.IsVertical(c)) visit(c);
+  }
+  // Whether any candidate continues from the point (see ForEachContinuationAt).
+  bool AnyContinuationAt(int point) const;
+  // Whether any candidate ends at the point.
+  bool AnyEndingAt(int point) const;
   // Candidates with their first point at the left limit.
   std::vector<int> StartingAtLeft() const;
   // Non-vertical candidates starting within the tolerance of x.

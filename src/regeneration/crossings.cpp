@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "core/tolerances.h"
@@ -61,6 +62,7 @@ std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& mode
     int Curve;
   };
   std::vector<TBox> boxes;
+  boxes.reserve(model.Curves.size());
   for (int c = 0; c < model.CurveCount(); ++c) {
     if (!model.IsWorkCurve(c)) continue;
     TSegment s = SegmentOf(model, c);
@@ -70,16 +72,23 @@ std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& mode
   std::sort(boxes.begin(), boxes.end(), [](const TBox& a, const TBox& b) {
     return a.Left != b.Left ? a.Left < b.Left : a.Curve < b.Curve;
   });
-  std::vector<std::pair<int, int>> pairs;
+  // Each pair as one number, smaller curve in the high half: sorting those
+  // orders the pairs as (i, j) and compares single integers.
+  std::vector<std::uint64_t> keys;
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1;
          j < boxes.size() && boxes[j].Left <= boxes[i].Right + GeometryTolerance; ++j) {
       if (boxes[j].Bottom > boxes[i].Top + GeometryTolerance ||
           boxes[i].Bottom > boxes[j].Top + GeometryTolerance)
         continue;
-      pairs.emplace_back(std::min(boxes[i].Curve, boxes[j].Curve),
-                         std::max(boxes[i].Curve, boxes[j].Curve));
+      const auto low = static_cast<std::uint32_t>(std::min(boxes[i].Curve, boxes[j].Curve));
+      const auto high = static_cast<std::uint32_t>(std::max(boxes[i].Curve, boxes[j].Curve));
+      keys.push_back(static_cast<std::uint64_t>(low) << 32 | high);
     }
-  std::sort(pairs.begin(), pairs.end());
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::pair<int, int>> pairs;
+  pairs.reserve(keys.size());
+  for (std::uint64_t key : keys)
+    pairs.emplace_back(static_cast<int>(key >> 32), static_cast<int>(key & 0xFFFFFFFFU));
   return pairs;
 }

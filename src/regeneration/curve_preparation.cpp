@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "geometry/geometry_base.h"
 #include "regeneration/crossings.h"
@@ -192,20 +194,38 @@ void DeleteInvalidCurves(TRegenerationModel& model) {
 
 void DeleteDuplicateCurves(TRegenerationModel& model) {
   // Of two curves between the same points the earlier one stays; it lies
-  // on the surface when either does.
-  std::map<std::pair<int, int>, int> seen;
+  // on the surface when either does. Sorting by ends and then number puts
+  // each group's earliest curve first.
+  struct TEnds {
+    int Low, High, Curve;
+    bool operator<(const TEnds& o) const {
+      return Low != o.Low ? Low < o.Low : High != o.High ? High < o.High : Curve < o.Curve;
+    }
+  };
+  std::vector<TEnds> ends;
+  ends.reserve(model.Curves.size());
   for (int c = 0; c < model.CurveCount(); ++c) {
     if (!model.IsWorkCurve(c)) continue;
-    TWorkCurve& curve = model.Curve(c);
-    std::pair<int, int> ends{std::min(curve.First, curve.Last), std::max(curve.First, curve.Last)};
-    auto [kept, isNew] = seen.emplace(ends, c);
-    if (isNew) continue;
+    const TWorkCurve& curve = model.Curve(c);
+    ends.push_back({std::min(curve.First, curve.Last), std::max(curve.First, curve.Last), c});
+  }
+  std::sort(ends.begin(), ends.end());
+  for (std::size_t i = 1, kept = 0; i < ends.size(); ++i) {
+    if (ends[i].Low != ends[kept].Low || ends[i].High != ends[kept].High) {
+      kept = i;
+      continue;
+    }
+    TWorkCurve& curve = model.Curve(ends[i].Curve);
     curve.Alive = false;
-    if (curve.OnSurface) model.Curve(kept->second).OnSurface = true;
+    if (curve.OnSurface) model.Curve(ends[kept].Curve).OnSurface = true;
   }
 }
 
-bool SplitOverlappingCurves(TRegenerationModel& model) {
+namespace {
+
+using TCurvePairs = std::vector<std::pair<int, int>>;
+
+bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby) {
   // Two collinear curves overlap when an end of one lies strictly inside the
   // other. Each is cut at the other's ends inside it, so that the common
   // stretch ends up as two equal curves (one of which then goes as a
@@ -221,7 +241,7 @@ bool SplitOverlappingCurves(TRegenerationModel& model) {
       if (!IsEnd(c, p) && position > 0 && position < 1) splitPoints[curve].push_back(p);
     }
   };
-  for (auto [a, b] : NearbyCurvePairs(model)) {
+  for (auto [a, b] : nearby) {
     if (!Collinear(SegmentOf(model, a), SegmentOf(model, b))) continue;
     cutAtEndsOf(a, b);
     cutAtEndsOf(b, a);
@@ -229,9 +249,9 @@ bool SplitOverlappingCurves(TRegenerationModel& model) {
   return SplitCurves(model, splitPoints);
 }
 
-bool SplitCrossingCurves(TRegenerationModel& model) {
+bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby) {
   TSplitPoints splitPoints;
-  for (auto [a, b] : NearbyCurvePairs(model)) {
+  for (auto [a, b] : nearby) {
     const TSegment sa = SegmentOf(model, a);
     const TSegment sb = SegmentOf(model, b);
     if (Collinear(sa, sb)) continue;
@@ -256,6 +276,16 @@ bool SplitCrossingCurves(TRegenerationModel& model) {
   return SplitCurves(model, splitPoints);
 }
 
+}  // namespace
+
+bool SplitOverlappingCurves(TRegenerationModel& model) {
+  return SplitOverlappingPairs(model, NearbyCurvePairs(model));
+}
+
+bool SplitCrossingCurves(TRegenerationModel& model) {
+  return SplitCrossingPairs(model, NearbyCurvePairs(model));
+}
+
 void PrepareCurves(TRegenerationModel& model) {
   model.Boundaries.clear();
   OrientCurvesLeftToRight(model);
@@ -263,8 +293,12 @@ void PrepareCurves(TRegenerationModel& model) {
   DeleteInvalidCurves(model);
   DeleteDuplicateCurves(model);
   for (int round = 0; round < MaxSplitRounds; ++round) {
-    bool split = SplitOverlappingCurves(model);
-    split = SplitCrossingCurves(model) || split;
+    // Splitting changes the curves; when the overlaps split none, the
+    // crossings are looked for among the same pairs.
+    TCurvePairs nearby = NearbyCurvePairs(model);
+    bool split = SplitOverlappingPairs(model, nearby);
+    if (split) nearby = NearbyCurvePairs(model);
+    split = SplitCrossingPairs(model, nearby) || split;
     CheckCapacity(model);
     if (!split) return;
     OrientCurvesLeftToRight(model);

@@ -1,7 +1,11 @@
 // The working copy of a geometry that regeneration edits, and writing it back.
 #include "regeneration/regeneration_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
@@ -31,36 +35,80 @@ std::pair<long long, long long> TRegenerationModel::Cell(double x, double y) {
   return {std::llround(x / GeometryTolerance), std::llround(y / GeometryTolerance)};
 }
 
+std::size_t TRegenerationModel::SlotOf(long long cx, long long cy) const {
+  // Linear probing from a mixed hash; the table is at most half full.
+  const std::size_t mask = cells_.size() - 1;
+  std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ULL ^
+                    static_cast<std::uint64_t>(cy) * 0xC2B2AE3D27D4EB4FULL;
+  std::size_t slot = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
+  while (cells_[slot].First >= 0 && (cells_[slot].X != cx || cells_[slot].Y != cy))
+    slot = (slot + 1) & mask;
+  return slot;
+}
+
+void TRegenerationModel::ResizePlaceIndex(std::size_t points) {
+  std::size_t size = 64;
+  while (size < 2 * points) size *= 2;
+  cells_.assign(size, TCell{});
+  usedCells_ = 0;
+  nextInCell_.assign(Points.size(), -1);
+}
+
 void TRegenerationModel::IndexPoint(int point) {
+  if (nextInCell_.size() < Points.size()) nextInCell_.resize(Points.size(), -1);
+  if (2 * (usedCells_ + 1) > cells_.size()) {
+    // Grown by indexing every alive point again, the new one last.
+    ResizePlaceIndex(Points.size());
+    for (int i = 0; i < PointCount(); ++i)
+      if (Points[static_cast<std::size_t>(i)].Alive && i != point) IndexPoint(i);
+  }
   const TDGeometryPoint& p = *Points[static_cast<std::size_t>(point)].Point;
-  place_.emplace(Cell(p.X(), p.Y()), point);
+  auto [cx, cy] = Cell(p.X(), p.Y());
+  const long long bx = cx >> BlockShift;
+  const long long by = cy >> BlockShift;
+  TCell& cell = cells_[SlotOf(bx, by)];
+  if (cell.First < 0) {
+    cell.X = bx;
+    cell.Y = by;
+    ++usedCells_;
+  }
+  nextInCell_[static_cast<std::size_t>(point)] = cell.First;
+  cell.First = point;
 }
 
 void TRegenerationModel::IndexPoints() {
-  place_.clear();
+  ResizePlaceIndex(Points.size());
   for (int i = 0; i < PointCount(); ++i)
     if (Points[static_cast<std::size_t>(i)].Alive) IndexPoint(i);
 }
 
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
   // Points sit on the 0.001 grid, so a point at (x, y) lies in its cell or,
-  // through rounding, in one next to it.
+  // through rounding, in one next to it. Points further off are looked at
+  // when they share a block with those, and fail the distance test.
+  if (cells_.empty()) return -1;
   auto [cx, cy] = Cell(x, y);
   int best = -1;
   double bestDistance = SamePointDistance;
-  for (long long dx = -1; dx <= 1; ++dx)
-    for (long long dy = -1; dy <= 1; ++dy) {
-      auto range = place_.equal_range({cx + dx, cy + dy});
-      for (auto it = range.first; it != range.second; ++it) {
-        const TWorkPoint& w = Points[static_cast<std::size_t>(it->second)];
+  // The blocks holding the cells next to (x, y): mostly one, at most four.
+  for (long long bx = (cx - 1) >> BlockShift; bx <= (cx + 1) >> BlockShift; ++bx)
+    for (long long by = (cy - 1) >> BlockShift; by <= (cy + 1) >> BlockShift; ++by) {
+      const TCell& cell = cells_[SlotOf(bx, by)];
+      for (int i = cell.First; i >= 0; i = nextInCell_[static_cast<std::size_t>(i)]) {
+        const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
         if (!w.Alive) continue;
         if ((w.Point->LineKind == TDGeometryPoint::PLLinePoint) != plLinePoint) continue;
-        double d = std::hypot(w.Point->X() - x, w.Point->Y() - y);
+        const double ex = w.Point->X() - x;
+        const double ey = w.Point->Y() - y;
+        // The distance is at least either difference: a point further off
+        // along one axis can be neither nearer nor as near.
+        if (std::fabs(ex) > bestDistance || std::fabs(ey) > bestDistance) continue;
+        double d = std::hypot(ex, ey);
         // The nearest wins; of equally near points the earlier one.
         bool nearer = d < bestDistance;
-        bool asNearButEarlier = best >= 0 && d == bestDistance && it->second < best;
+        bool asNearButEarlier = best >= 0 && d == bestDistance && i < best;
         if (nearer || asNearButEarlier) {
-          best = it->second;
+          best = i;
           bestDistance = d;
         }
       }
@@ -86,10 +134,30 @@ int TRegenerationModel::AddCurve(int first, int last) {
 
 namespace {
 
-TWorkLine LoadLine(const TDGeometryBoundary& line,
-                   const std::unordered_map<const TDGeometryCurve*, int>& curveNumbers) {
+// The numbers of a geometry's points or curves by address: a sorted list,
+// which unlike a hash map allocates once for all of them.
+template <class T>
+class TNumbers {
+ public:
+  explicit TNumbers(std::size_t count) { sorted_.reserve(count); }
+  void Add(const T* item, int number) { sorted_.emplace_back(item, number); }
+  void Sort() { std::sort(sorted_.begin(), sorted_.end()); }
+  // std::out_of_range for an item not in the geometry, like the map lookup
+  // this replaces.
+  int At(const T* item) const {
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(item, 0));
+    if (it == sorted_.end() || it->first != item) throw std::out_of_range("_Map_base::at");
+    return it->second;
+  }
+
+ private:
+  std::vector<std::pair<const T*, int>> sorted_;
+};
+
+TWorkLine LoadLine(const TDGeometryBoundary& line, const TNumbers<TDGeometryCurve>& curveNumbers) {
   TWorkLine w;
-  for (const TDGeometryCurve* c : line.Curves()) w.Curves.push_back(curveNumbers.at(c));
+  w.Curves.reserve(line.Curves().size());
+  for (const TDGeometryCurve* c : line.Curves()) w.Curves.push_back(curveNumbers.At(c));
   w.Properties = std::make_unique<TDGeometryBoundary>(&line);
   w.Properties->ClearCurves();
   return w;
@@ -99,14 +167,17 @@ TWorkLine LoadLine(const TDGeometryBoundary& line,
 
 TRegenerationModel LoadModel(const TDGeometry& geometry) {
   TRegenerationModel model;
-  std::unordered_map<const TDGeometryPoint*, int> pointNumbers;
+  TNumbers<TDGeometryPoint> pointNumbers(static_cast<std::size_t>(geometry.PointCount()));
+  model.Points.reserve(static_cast<std::size_t>(geometry.PointCount()));
   for (int i = 1; i <= geometry.PointCount(); ++i) {
     TWorkPoint w;
     w.Point = std::make_unique<TDGeometryPoint>(geometry.PointAtIndex(i));
-    pointNumbers[geometry.PointAtIndex(i)] = i - 1;
+    pointNumbers.Add(geometry.PointAtIndex(i), i - 1);
     model.Points.push_back(std::move(w));
   }
-  std::unordered_map<const TDGeometryCurve*, int> curveNumbers;
+  pointNumbers.Sort();
+  TNumbers<TDGeometryCurve> curveNumbers(static_cast<std::size_t>(geometry.CurveCount()));
+  model.Curves.reserve(static_cast<std::size_t>(geometry.CurveCount()));
   for (int i = 1; i <= geometry.CurveCount(); ++i) {
     const TDGeometryCurve* curve = geometry.CurveAtIndex(i);
     TWorkCurve w;
@@ -114,14 +185,15 @@ TRegenerationModel LoadModel(const TDGeometry& geometry) {
     // A curve without two points is no segment: it is dropped like any
     // invalid curve.
     if (curve->PointCount() == 2) {
-      w.First = pointNumbers.at(curve->FirstPoint());
-      w.Last = pointNumbers.at(curve->LastPoint());
+      w.First = pointNumbers.At(curve->FirstPoint());
+      w.Last = pointNumbers.At(curve->LastPoint());
     } else {
       w.Alive = false;
     }
-    curveNumbers[curve] = i - 1;
+    curveNumbers.Add(curve, i - 1);
     model.Curves.push_back(w);
   }
+  curveNumbers.Sort();
   for (int i = 0; i < geometry.BoundaryCount(); ++i) {
     model.Boundaries.push_back(LoadLine(*geometry.BoundaryAt(i), curveNumbers));
     model.Boundaries.back().LayerName = geometry.LayerMaterialName(i);

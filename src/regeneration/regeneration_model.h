@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/geometry.h"
@@ -69,16 +70,23 @@ class TRegenerationModel {
   void IndexPoints();
 
  private:
-  struct TKeyHash {
-    std::size_t operator()(const std::pair<long long, long long>& k) const {
-      return std::hash<long long>()(k.first * 1000003LL) ^ std::hash<long long>()(k.second);
-    }
+  // Alive points by block of 4 x 4 grid cells: an open-addressing table of
+  // blocks, each heading a chain of the points in it. No allocation per
+  // point, unlike a node-based hash map, and the cells next to a place lie
+  // in one block mostly, so that a search looks up one to four blocks.
+  static constexpr int BlockShift = 2;
+  struct TCell {
+    long long X = 0, Y = 0;
+    int First = -1;  // the cell's first point; -1 for an empty slot
   };
-  using TPlaceIndex = std::unordered_multimap<std::pair<long long, long long>, int, TKeyHash>;
   static std::pair<long long, long long> Cell(double x, double y);
+  std::size_t SlotOf(long long cx, long long cy) const;
   void IndexPoint(int point);
+  void ResizePlaceIndex(std::size_t points);
 
-  TPlaceIndex place_;
+  std::vector<TCell> cells_;
+  std::vector<int> nextInCell_;  // per point: the next point in its cell, -1 at the end
+  std::size_t usedCells_ = 0;
 };
 
 // A working copy of the geometry's points, curves, boundaries (with their

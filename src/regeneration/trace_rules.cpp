@@ -1,8 +1,9 @@
 // The rules that decide, after each trace, which curves stay candidates.
 #include "regeneration/trace_rules.h"
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <vector>
 
 #include "geometry/geometry_base.h"
 
@@ -12,7 +13,11 @@ namespace {
 // on to a curve running to the right.
 bool LeadsRight(const TCandidates& candidates, int vertical, int point) {
   const TRegenerationModel& model = candidates.Model;
-  std::unordered_set<int> visited{vertical};
+  // Such walks are a few curves long: a list beats a hash set.
+  std::vector<int> visited{vertical};
+  auto seen = [&visited](int curve) {
+    return std::find(visited.begin(), visited.end(), curve) != visited.end();
+  };
   int curve = vertical;
   int at = point;
   // Each vertical curve is followed once, so the walk ends.
@@ -20,13 +25,17 @@ bool LeadsRight(const TCandidates& candidates, int vertical, int point) {
     const TWorkCurve& c = model.Curve(curve);
     at = c.First == at ? c.Last : c.First;
     int nextVertical = -1;
-    for (int o : candidates.ContinuationsAt(at)) {
-      if (visited.count(o) != 0) continue;
-      if (!model.IsVertical(o)) return true;
-      if (nextVertical < 0) nextVertical = o;
-    }
+    bool right = false;
+    candidates.ForEachContinuationAt(at, [&](int o) {
+      if (right || seen(o)) return;
+      if (!model.IsVertical(o))
+        right = true;
+      else if (nextVertical < 0)
+        nextVertical = o;
+    });
+    if (right) return true;
     if (nextVertical < 0) return false;
-    visited.insert(nextVertical);
+    visited.push_back(nextVertical);
     curve = nextVertical;
   }
 }
@@ -39,34 +48,51 @@ int EndBranching(const TCandidates& candidates, const TWorkingBoundary& boundary
   const int curve = boundary.At(index);
   const int end = model.Curve(curve).Last;
   int count = 0;
-  for (int o : candidates.ContinuationsAt(end)) {
-    if (o == curve) continue;
+  candidates.ForEachContinuationAt(end, [&](int o) {
+    if (o == curve) return;
     if (!model.IsVertical(o) || LeadsRight(candidates, o, end)) ++count;
-  }
+  });
   return count;
 }
 
-int StartMerging(const TCandidates& candidates, const TWorkingBoundary& boundary, int index) {
+namespace {
+
+// StartMerging, given how many ways branch at the end of the curve before.
+int MergingGiven(const TCandidates& candidates, const TWorkingBoundary& boundary, int index,
+                 int branchingBefore) {
   if (index == 0) return 0;
-  if (EndBranching(candidates, boundary, index - 1) > 1) return 1;
+  if (branchingBefore > 1) return 1;
   const TRegenerationModel& model = candidates.Model;
   const int curve = boundary.At(index);
   const int start = model.Curve(curve).First;
   int count = 0;
-  for (int o : candidates.EndingAt(start)) count += o != curve ? 1 : 0;
-  for (int o : candidates.StartingAt(start))
+  candidates.ForEachEndingAt(start, [&](int o) { count += o != curve ? 1 : 0; });
+  candidates.ForEachStartingAt(start, [&](int o) {
     if (o != curve && model.IsVertical(o)) ++count;
+  });
   return count;
+}
+
+}  // namespace
+
+int StartMerging(const TCandidates& candidates, const TWorkingBoundary& boundary, int index) {
+  if (index == 0) return 0;
+  return MergingGiven(candidates, boundary, index, EndBranching(candidates, boundary, index - 1));
 }
 
 std::vector<int> MarkingWalk(const TCandidates& candidates, const TWorkingBoundary& boundary,
                              int from) {
   std::vector<int> marked;
+  if (from < 0) return marked;
+  // Each step needs the branching at the end of its curve and of the one
+  // before; the latter is the next step's own.
+  int branching = EndBranching(candidates, boundary, from);
   for (int k = from; k >= 0; --k) {
-    int merging = StartMerging(candidates, boundary, k);
-    int branching = EndBranching(candidates, boundary, k);
+    const int before = k > 0 ? EndBranching(candidates, boundary, k - 1) : 0;
+    int merging = MergingGiven(candidates, boundary, k, before);
     if (merging <= 1 && branching <= 1) {
       marked.push_back(k);
+      branching = before;
       continue;
     }
     // Curves after a junction that only joins other paths are still needed

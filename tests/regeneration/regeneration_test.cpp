@@ -11,6 +11,7 @@
 #include "regeneration/crossings.h"
 #include "regeneration/regeneration_fixtures.h"
 #include "regeneration/regeneration_messages.h"
+#include "regeneration/regeneration_model.h"
 
 namespace {
 
@@ -229,6 +230,33 @@ TEST(Crossings, CollinearityIsTestedBothWays) {
   EXPECT_EQ(Collinear(longLine, nearlyAlong), Collinear(nearlyAlong, longLine));
   EXPECT_FALSE(Collinear(longLine, nearlyAlong));
   EXPECT_TRUE(Collinear(longLine, {40, 0, 60, 0}));
+}
+
+// Points on every grid cell of a patch around the origin, so that the cells
+// next to each one lie in other blocks of the place index, on both sides of
+// zero, and the index grows several times while they are added.
+TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
+  TRegenerationModel model;
+  std::vector<std::pair<double, double>> places;
+  for (int i = -12; i <= 12; ++i)
+    for (int j = -12; j <= 12; ++j)
+      places.emplace_back(i * GeometryTolerance, j * GeometryTolerance);
+  for (const auto& [x, y] : places) model.AddPoint(x, y);
+  for (int p = 0; p < static_cast<int>(places.size()); ++p) {
+    const auto [x, y] = places[static_cast<std::size_t>(p)];
+    EXPECT_EQ(model.FindNearPoint(x, y), p);
+    // Less than half a step off still finds it; no point lies halfway.
+    EXPECT_EQ(model.FindNearPoint(x + 0.3 * GeometryTolerance, y - 0.3 * GeometryTolerance), p);
+    EXPECT_EQ(model.FindNearPoint(x + 0.5 * GeometryTolerance, y + 0.5 * GeometryTolerance), -1);
+  }
+  EXPECT_EQ(model.FindNearPoint(0.013, 0), -1);
+  // A PL-line point only answers a search for one; a dead point none.
+  model.Points[0].Point->LineKind = TDGeometryPoint::PLLinePoint;
+  model.Points[1].Alive = false;
+  model.IndexPoints();
+  EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second), -1);
+  EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second, true), 0);
+  EXPECT_EQ(model.FindNearPoint(places[1].first, places[1].second), -1);
 }
 
 }  // namespace
