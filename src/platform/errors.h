@@ -33,3 +33,7 @@ XML2STI_DECLARE_ERROR(EConvertError, EError);
 inline void Check(bool condition, const std::string& message) {
   if (!condition) throw EAssertionFailed(message);
 }
+// The same for a fixed text, which becomes a string only when the check fails.
+inline void Check(bool condition, const char* message) {
+  if (!condition) throw EAssertionFailed(message);
+}
