@@ -64,14 +64,22 @@ void TDConnection::SetKind(TDatabaseKind kind) {
 
 void TDConnection::SetDatabase(const std::string& database) {
   Check(!Connected(), "The database cannot change while connected");
-  if (database != database_) image_.reset();
+  if (database != database_) {
+    file_.reset();
+    image_.reset();
+  }
   database_ = database;
 }
 
 void TDConnection::Open() {
   if (Connected()) return;
   if (kind_ != TDatabaseKind::Access) throw EError("InterBase databases are not supported");
-  file_ = std::make_unique<TAccessDatabase>(database_, Image());
+  TAccessFileImage image = Image();
+  if (file_ == nullptr) {
+    file_ = std::make_unique<TAccessDatabase>(database_, std::move(image));
+    ++fileOpens_;
+  }
+  connected_ = true;
 }
 
 TAccessFileImage TDConnection::Image() {
@@ -81,7 +89,8 @@ TAccessFileImage TDConnection::Image() {
   const fs::file_time_type time = fs::last_write_time(database_, timeError);
   const bool unchanged = !sizeError && !timeError && size == imageSize_ && time == imageTime_;
   if (image_ != nullptr && unchanged) return image_;
-  image_.reset();  // the old bytes go before the new ones are read
+  file_.reset();  // the old bytes go before the new ones are read
+  image_.reset();
   image_ = ReadAccessFile(database_);
   ++fileReads_;
   imageSize_ = size;

@@ -31,30 +31,38 @@ class TDConnection {
   const std::string& Database() const { return database_; }
   void SetDatabase(const std::string& database);
 
-  bool Connected() const { return file_ != nullptr; }
+  bool Connected() const { return connected_; }
   // Opens the database; fails with EError when it cannot be read. The file is
-  // read into memory once: a later Open of the same, unchanged file (another
-  // attempt after a failure, or a reconnect) uses the bytes read before.
+  // read into memory and opened once: a later Open of the same, unchanged
+  // file (another attempt after a failure, or a reconnect) uses the bytes
+  // read before, and the database opened on them when that open succeeded.
   void Open();
-  void Close() { file_.reset(); }
+  // Ends the connection; the database opened stays for the next Open.
+  void Close() { connected_ = false; }
   // The open database (an assertion fails when closed).
   const TAccessDatabase& File() const;
   // How often the database file was read into memory whole (a file refused
   // by its header is never read whole).
   int FileReads() const { return fileReads_; }
+  // How often a database was opened on those bytes (successfully).
+  int FileOpens() const { return fileOpens_; }
 
  private:
-  // The bytes of the database file, read anew only when the file changed.
+  // The bytes of the database file, read anew only when the file changed
+  // (the database opened on the old bytes goes with them).
   TAccessFileImage Image();
 
   TDatabaseKind kind_;
   std::string database_;
+  bool connected_ = false;
+  // The database opened on image_, kept while it is unchanged.
   std::unique_ptr<TAccessDatabase> file_;
   // The last image read, with the file's size and time when it was read.
   TAccessFileImage image_;
   std::uintmax_t imageSize_ = 0;
   std::filesystem::file_time_type imageTime_{};
   int fileReads_ = 0;
+  int fileOpens_ = 0;
 };
 
 // What a query's SQL text asks of the tables, in a form run here: libmdb's own

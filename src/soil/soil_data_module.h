@@ -77,6 +77,8 @@ class TDSoilDataModule {
   // How often the database file was read into memory (once per conversion
   // unless it changes in between).
   int FileReads() const { return connection_.FileReads(); }
+  // How often it was opened as a database (as often, on the same terms).
+  int FileOpens() const { return connection_.FileOpens(); }
   // Closes the open queries and the connection, sets kind and database, and
   // reopens both when the connection was open. InterBase is refused.
   void Switch(TDatabaseKind kind, const std::string& database);

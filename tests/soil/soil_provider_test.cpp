@@ -448,6 +448,7 @@ TEST_F(SoilProviderTest, AnnouncedSoilsAndTheirStressTablesAreReadInOnePass) {
   // What was not announced is still read when asked for: here it cannot be.
   EXPECT_THROW(p.GetStressCurve("A table name longer than 25 characters"), EDataModuleError);
   EXPECT_EQ(p.DataModule->FileReads(), 1);
+  EXPECT_EQ(p.DataModule->FileOpens(), 1);
 }
 
 // Keys that a damaged or hostile file repeats resolve the same way every
