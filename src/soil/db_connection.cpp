@@ -37,11 +37,18 @@ bool Before(const TAccessValue& a, const TAccessValue& b) {
   return false;
 }
 
-// A key equals a parameter value only when it is that whole number.
-bool IsWanted(double key, const std::set<std::int64_t>& wanted) {
-  if (!(std::fabs(key) < 9.0e18)) return false;
-  const auto whole = static_cast<std::int64_t>(key);
-  return static_cast<double>(whole) == key && wanted.count(whole) != 0;
+// The keys equal to a parameter's values: a key equals a value only when it
+// is that whole number, so a value no double holds exactly matches no key.
+// With `only`, just the values among those.
+std::vector<double> WantedKeys(const std::set<std::int64_t>& values, const std::set<double>* only) {
+  std::vector<double> keys;
+  for (std::int64_t value : values) {
+    const auto key = static_cast<double>(value);
+    if (std::fabs(key) < 9.0e18 && static_cast<std::int64_t>(key) == value &&
+        (only == nullptr || only->count(key) != 0))
+      keys.push_back(key);
+  }
+  return keys;
 }
 
 std::size_t IndexOfName(std::vector<std::string>& names, const std::string& name) {
@@ -177,25 +184,21 @@ void TDQuery::Open() {
   const std::set<std::int64_t> noValues;
   const std::set<std::int64_t>& wanted = filtered ? Parameter(Read.FilterParameter) : noValues;
 
-  // The keys JoinTable holds, each once.
+  // The keys JoinTable holds, each once (NaN equals no key).
   std::set<double> joinKeys;
   if (joined)
     db.ScanTable(Read.JoinTable, {Read.JoinField}, [&](const std::vector<TAccessValue>& row) {
       double key = 0;
-      if (NumberOf(row[0], key)) joinKeys.insert(key);
+      if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
     });
 
-  // The reader decodes the key columns of a row first and the rest only for
-  // the rows kept here; a column that both filters and joins is decoded once.
+  // The reader reads the key columns of a row first and the rest only for
+  // the rows asked for here; a column that both filters and joins is asked
+  // for the keys that pass both.
+  const bool oneKey = filtered && joined && join == filter;
   TAccessDatabase::TKeyFilter keys;
-  if (filtered) keys.Columns.push_back(columns[filter]);
-  if (joined && !(filtered && join == filter)) keys.Columns.push_back(columns[join]);
-  keys.Wanted = [&](const std::vector<TAccessValue>& key) {
-    double number = 0;
-    if (filtered && !(NumberOf(key.front(), number) && IsWanted(number, wanted))) return false;
-    if (joined && !(NumberOf(key.back(), number) && joinKeys.count(number) != 0)) return false;
-    return true;
-  };
+  if (filtered) keys.push_back({columns[filter], WantedKeys(wanted, oneKey ? &joinKeys : nullptr)});
+  if (joined && !oneKey) keys.push_back({columns[join], {joinKeys.begin(), joinKeys.end()}});
   db.ScanTable(Read.Table, columns, keys,
                [&](const std::vector<TAccessValue>& row) { rows_.push_back(row); });
   if (ordered)
