@@ -212,46 +212,79 @@ class TAccessDatabase::TImpl {
 
   // The value of a column of the row libmdb read last.
   TAccessValue Value(const MdbColumn& column, const std::string& what) const {
-    return Decode(column.col_type, column.cur_value_start, column.cur_value_len, what);
+    TAccessValue value;
+    ReadValue(value, column, what);
+    return value;
+  }
+  // The same into `value`, whose text keeps its room for the next value.
+  void ReadValue(TAccessValue& value, const MdbColumn& column, const std::string& what) const {
+    Decode(value, column.col_type, column.cur_value_start, column.cur_value_len, what);
   }
 
   // A value of the given type at [start, start + length) of the current page.
-  TAccessValue Decode(int type, int start, int length, const std::string& what) const {
-    TAccessValue value;
-    if (type == MDB_BOOL) return Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
+  void Decode(TAccessValue& value, int type, int start, int length,
+              const std::string& what) const {
+    value.Kind = TAccessValue::TKind::Null;
+    value.Integer = 0;
+    value.Real = 0.0;
+    value.Text.clear();
+    if (type == MDB_BOOL) return SetWhole(value, length == 0 ? 1 : 0);  // libmdb: the null flag
     if (type == MDB_OLE || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
         type == MDB_BINARY) {
-      value.Kind = length == 0 ? TAccessValue::TKind::Null : TAccessValue::TKind::Other;
-      return value;
+      if (length != 0) value.Kind = TAccessValue::TKind::Other;
+      return;
     }
-    if (length == 0) return value;
+    if (length == 0) return;
     if (start < 0 || length < 0 ||
         static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
       Fail("has a damaged row in " + what);
     const unsigned char* p = handle_->pg_buf + start;
-    auto needSize = [&](int size) {
-      if (length != size) Fail("has a damaged value in " + what);
-    };
     if (const int size = NumberSize(type); size > 0) {
-      needSize(size);
+      if (length != size) Fail("has a damaged value in " + what);
       const double number = StoredNumber(type, p);
-      const bool whole = type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT;
-      return whole ? Whole(static_cast<std::int64_t>(number)) : Real(number);
+      if (type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT)
+        return SetWhole(value, static_cast<std::int64_t>(number));
+      value.Kind = TAccessValue::TKind::Real;
+      value.Real = number;
+      return;
     }
-    switch (type) {
-      case MDB_TEXT: {
-        std::vector<char> text(static_cast<std::size_t>(length) * 3 + 8, '\0');
-        int n = mdb_unicode2ascii(handle_.get(), reinterpret_cast<const char*>(p),
-                                  static_cast<std::size_t>(length), text.data(), text.size());
-        value.Kind = TAccessValue::TKind::Text;
-        value.Text.assign(text.data(), static_cast<std::size_t>(std::max(0, n)));
-        value.Text = value.Text.c_str();  // stop at an embedded NUL
-        return value;
-      }
-      default:
-        value.Kind = TAccessValue::TKind::Other;
-        return value;
+    if (type != MDB_TEXT) {
+      value.Kind = TAccessValue::TKind::Other;
+      return;
     }
+    value.Kind = TAccessValue::TKind::Text;
+    if (!PlainJet4Text(p, static_cast<std::size_t>(length), value.Text))
+      ConvertedText(p, static_cast<std::size_t>(length), value.Text);
+  }
+
+  // A Jet 4 text of ASCII characters only (1 to 127, so no embedded NUL),
+  // stored compressed (a marker, then a byte each) or as UTF-16: its
+  // characters, which libmdb's conversion to UTF-8 (or any charset built on
+  // ASCII) gives unchanged. False, with `text` unspecified, for any other.
+  bool PlainJet4Text(const unsigned char* p, std::size_t length, std::string& text) const {
+    if (JetVersion() != 4) return false;
+    auto plain = [](unsigned char c) { return c >= 1 && c <= 0x7F; };
+    if (length >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+      if (!std::all_of(p + 2, p + length, plain)) return false;
+      text.assign(reinterpret_cast<const char*>(p) + 2, length - 2);
+      return true;
+    }
+    if (length % 2 != 0) return false;
+    text.resize(length / 2);
+    for (std::size_t i = 0; i < length / 2; ++i) {
+      if (!plain(p[2 * i]) || p[2 * i + 1] != 0) return false;
+      text[i] = static_cast<char>(p[2 * i]);
+    }
+    return true;
+  }
+
+  // A text as libmdb converts it, up to an embedded NUL.
+  void ConvertedText(const unsigned char* p, std::size_t length, std::string& text) const {
+    textBuffer_.assign(length * 3 + 8, '\0');
+    const int n = mdb_unicode2ascii(handle_.get(), reinterpret_cast<const char*>(p), length,
+                                    textBuffer_.data(), textBuffer_.size());
+    const std::size_t size = static_cast<std::size_t>(std::max(0, n));
+    text.assign(textBuffer_.data(), strnlen(textBuffer_.data(), size));
   }
 
   // A key column of a filtered scan with the numbers asked for (sorted, no
@@ -328,7 +361,7 @@ class TAccessDatabase::TImpl {
         const TRowKeys found = direct ? ReadKeys(table, keys, row) : TRowKeys::ThroughLibmdb;
         if (found == TRowKeys::NotWanted || !ReadRow(table, row, what)) continue;
         if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
-        for (std::size_t i = 0; i < columns.size(); ++i) values[i] = Value(*columns[i], what);
+        for (std::size_t i = 0; i < columns.size(); ++i) ReadValue(values[i], *columns[i], what);
         visit(values);
       }
     }
@@ -651,17 +684,9 @@ class TAccessDatabase::TImpl {
     static const std::string none;
     return none;
   }
-  static TAccessValue Whole(std::int64_t v) {
-    TAccessValue value;
+  static void SetWhole(TAccessValue& value, std::int64_t v) {
     value.Kind = TAccessValue::TKind::Integer;
     value.Integer = v;
-    return value;
-  }
-  static TAccessValue Real(double v) {
-    TAccessValue value;
-    value.Kind = TAccessValue::TKind::Real;
-    value.Real = v;
-    return value;
   }
 
   std::string fileName_;
@@ -674,6 +699,8 @@ class TAccessDatabase::TImpl {
   // Declared after image_, which libmdb reads from, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
+  // Room for libmdb's text conversion, kept from one text to the next.
+  mutable std::vector<char> textBuffer_;
 };
 
 TAccessDatabase::TAccessDatabase(const std::string& fileName)
@@ -734,7 +761,7 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
   std::vector<TAccessValue> values(wanted.size());
   mdb_rewind_table(t.Def());
   while (mdb_fetch_row(t.Def())) {
-    for (std::size_t i = 0; i < wanted.size(); ++i) values[i] = impl_->Value(*wanted[i], what);
+    for (std::size_t i = 0; i < wanted.size(); ++i) impl_->ReadValue(values[i], *wanted[i], what);
     visit(values);
   }
 }

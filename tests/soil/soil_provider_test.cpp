@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/temp_folder.h"
+#include "platform/text.h"
 #include "platform/text_file.h"
 #include "soil/soil.h"
 #include "soil/soil_definition.h"
@@ -83,10 +84,10 @@ TEST_F(SoilProviderTest, OpenReadsOnlyTheNames) {
   auto& p = Open();
   EXPECT_EQ(p.SoilCount(), 2);
   EXPECT_EQ(p.StressCurveCount(), 3);
-  ASSERT_EQ(p.MaterialNames.size(), 2u);  // sorted by name ignoring case
-  EXPECT_EQ(p.MaterialNames[0].Name, "Clay");
-  EXPECT_EQ(p.MaterialNames[1].Name, "sand");
-  EXPECT_EQ(p.MaterialNames[1].Number, sand_);
+  ASSERT_EQ(p.MaterialNames().size(), 2u);  // sorted by name ignoring case
+  EXPECT_EQ(p.MaterialNames()[0].Name, "Clay");
+  EXPECT_EQ(p.MaterialNames()[1].Name, "sand");
+  EXPECT_EQ(p.MaterialNames()[1].Number, sand_);
   EXPECT_EQ(p.StressTableNames[2].Name, "A table name longer than 25 characters");
   EXPECT_EQ(p.Soils->Count(), 0);
   EXPECT_FALSE(p.DataModule->Connected());
@@ -487,6 +488,31 @@ TEST_F(SoilProviderTest, DuplicateKeysResolveTheSameWayEveryTime) {
   TDSoilDataModule module;
   module.SetDatabaseName(path_);
   EXPECT_EQ(module.ReadParameterValuesByMaterialKeys({shared}).size(), 200u);
+}
+
+// A name finds the material the list sorted by name gives first for it: of
+// names equal ignoring case, the first in material order (MA_INDEX, then
+// stored order), whatever order the rows are stored in.
+TEST_F(SoilProviderTest, NameFindsTheFirstOfEqualNamesInMaterialOrder) {
+  const struct {
+    const char* name;
+    int index;
+    double gamDry;
+  } materials[] = {{"Peat", 9, 1}, {"PEAT", 3, 2}, {"peat", 3, 3}, {"Peat ", 3, 4}, {"Pea", 0, 5}};
+  for (const auto& m : materials) db_.SetValue(db_.AddMaterial(m.name, "", m.index), "SoilGamDry", m.gamDry);
+  auto& p = Open();
+  for (const char* name : {"peat", "Peat", "pea", "clay"}) {
+    const TDSoil* soil = p.GetSoil(name);
+    ASSERT_NE(soil, nullptr) << name;
+    const auto& sorted = p.MaterialNames();
+    const auto first = std::find_if(sorted.begin(), sorted.end(),
+                                    [&](const TNameNumber& m) { return SameText(m.Name, name); });
+    ASSERT_NE(first, sorted.end()) << name;
+    EXPECT_EQ(soil->ID, first->Number) << name;
+  }
+  // Index 3 comes first; of its three, the first stored ("Peat " is trimmed).
+  EXPECT_DOUBLE_EQ(p.GetSoil("peat")->SoilGamDry, 2);
+  EXPECT_DOUBLE_EQ(p.GetSoil("Pea")->SoilGamDry, 5);
 }
 
 TEST(SoilProviderBaseTest, HasNothing) {
