@@ -295,10 +295,17 @@ class TAccessDatabase::TImpl {
     unsigned FixedRank;  // the fixed columns in front of it, in column order
     bool Direct;
     std::vector<double> Numbers;
+    // What a direct read takes from the column, copied out of it once.
+    int Type;
+    std::size_t Offset;  // after the row's column count
+    std::size_t Size;
+    std::size_t MaskByte;
+    unsigned MaskBit;
 
     bool Wanted(double key) const {
+      if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
       const auto found = std::lower_bound(Numbers.begin(), Numbers.end(), key);
-      return found != Numbers.end() && *found == key;
+      return *found == key;
     }
   };
 
@@ -331,7 +338,16 @@ class TAccessDatabase::TImpl {
     std::erase_if(numbers, [](double n) { return std::isnan(n); });
     std::sort(numbers.begin(), numbers.end());
     const int size = NumberSize(key.col_type);
-    return {&key, rank, key.is_fixed != 0 && size > 0 && key.col_size == size, std::move(numbers)};
+    const bool direct = key.is_fixed != 0 && size > 0 && key.col_size == size;
+    return {&key,
+            rank,
+            direct,
+            std::move(numbers),
+            key.col_type,
+            static_cast<std::size_t>(key.fixed_offset),
+            static_cast<std::size_t>(size),
+            static_cast<std::size_t>(key.col_num) / 8,
+            1u << (key.col_num % 8)};
   }
 
   // The number a value is, when it is one.
@@ -354,11 +370,12 @@ class TAccessDatabase::TImpl {
     if (std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); }))
       return;  // no row is asked for
     const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
+    const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
     std::vector<TAccessValue> values(columns.size());
     while (mdb_read_next_dpg(def)) {
       const unsigned rows = Get16(handle_->pg_buf + layout_->RowCountOffset);
       for (unsigned row = 0; row < rows; ++row) {
-        const TRowKeys found = direct ? ReadKeys(table, keys, row) : TRowKeys::ThroughLibmdb;
+        const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
         if (found == TRowKeys::NotWanted || !ReadRow(table, row, what)) continue;
         if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
         for (std::size_t i = 0; i < columns.size(); ++i) ReadValue(values[i], *columns[i], what);
@@ -626,7 +643,15 @@ class TAccessDatabase::TImpl {
   // its bit in the null mask at the row's end is clear. A deleted row libmdb
   // passes over is not wanted. A row whose layout does not hold its keys
   // inside it is left to libmdb, which reads or passes over it as before.
-  TRowKeys ReadKeys(const TTable& table, const std::vector<TKeyColumn>& keys, unsigned row) const {
+  // What the rows of a table share: the format's size of the column counts,
+  // and whether the rows hold a count of variable columns.
+  struct TRowShape {
+    bool Jet3;
+    bool VarColumns;
+  };
+
+  TRowKeys ReadKeys(const TRowShape& shape, const std::vector<TKeyColumn>& keys,
+                    unsigned row) const {
     const TJetLayout& l = *layout_;
     const unsigned char* p = handle_->pg_buf;
     const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
@@ -635,29 +660,25 @@ class TAccessDatabase::TImpl {
     const std::size_t next =
         row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
     if (next > l.PageSize || start >= next) return TRowKeys::ThroughLibmdb;
-    const bool jet3 = JetVersion() == 3;
-    const std::size_t countSize = jet3 ? 1 : 2;
+    const std::size_t countSize = shape.Jet3 ? 1 : 2;
     const std::size_t size = next - start;
     if (size < countSize) return TRowKeys::ThroughLibmdb;
-    const unsigned rowColumns = jet3 ? p[start] : Get16(p + start);
+    const unsigned rowColumns = shape.Jet3 ? p[start] : Get16(p + start);
     const std::size_t maskSize = (rowColumns + 7) / 8;
-    const std::size_t varCountSize = table.Def()->num_var_cols > 0 ? countSize : 0;
+    const std::size_t varCountSize = shape.VarColumns ? countSize : 0;
     if (countSize + varCountSize + maskSize > size) return TRowKeys::ThroughLibmdb;
     const std::size_t mask = next - maskSize;
     const unsigned rowVarColumns =
-        varCountSize == 0 ? 0 : jet3 ? p[mask - 1] : Get16(p + mask - 2);
+        varCountSize == 0 ? 0 : shape.Jet3 ? p[mask - 1] : Get16(p + mask - 2);
     if (rowVarColumns > rowColumns) return TRowKeys::ThroughLibmdb;
     const unsigned rowFixedColumns = rowColumns - rowVarColumns;
     for (const TKeyColumn& key : keys) {
-      const MdbColumn& column = *key.Column;
       if (key.FixedRank >= rowFixedColumns) return TRowKeys::NotWanted;  // not in this row: NULL
-      const std::size_t byte = static_cast<std::size_t>(column.col_num) / 8;
-      if (byte >= maskSize) return TRowKeys::ThroughLibmdb;
-      if ((p[mask + byte] & (1u << (column.col_num % 8))) == 0) return TRowKeys::NotWanted;
-      const std::size_t valueStart = start + countSize + column.fixed_offset;
-      if (valueStart + static_cast<std::size_t>(column.col_size) > mask)
-        return TRowKeys::ThroughLibmdb;
-      if (!key.Wanted(StoredNumber(column.col_type, p + valueStart))) return TRowKeys::NotWanted;
+      if (key.MaskByte >= maskSize) return TRowKeys::ThroughLibmdb;
+      if ((p[mask + key.MaskByte] & key.MaskBit) == 0) return TRowKeys::NotWanted;  // NULL
+      const std::size_t valueStart = start + countSize + key.Offset;
+      if (valueStart + key.Size > mask) return TRowKeys::ThroughLibmdb;
+      if (!key.Wanted(StoredNumber(key.Type, p + valueStart))) return TRowKeys::NotWanted;
     }
     return TRowKeys::Wanted;
   }

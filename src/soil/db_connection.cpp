@@ -184,26 +184,35 @@ void TDQuery::Open() {
   const std::set<std::int64_t> noValues;
   const std::set<std::int64_t>& wanted = filtered ? Parameter(Read.FilterParameter) : noValues;
 
-  // The keys JoinTable holds, each once (NaN equals no key).
+  // The keys JoinTable holds, each once (NaN equals no key); when one column
+  // both filters and joins, only those of the keys asked for.
+  const bool oneKey = filtered && joined && join == filter;
   std::set<double> joinKeys;
-  if (joined)
-    db.ScanTable(Read.JoinTable, {Read.JoinField}, [&](const std::vector<TAccessValue>& row) {
+  if (joined) {
+    TAccessDatabase::TKeyFilter asked;
+    if (oneKey) asked.push_back({Read.JoinField, WantedKeys(wanted, nullptr)});
+    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked, [&](const std::vector<TAccessValue>& row) {
       double key = 0;
       if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
     });
+  }
 
   // The reader reads the key columns of a row first and the rest only for
   // the rows asked for here; a column that both filters and joins is asked
   // for the keys that pass both.
-  const bool oneKey = filtered && joined && join == filter;
   TAccessDatabase::TKeyFilter keys;
   if (filtered) keys.push_back({columns[filter], WantedKeys(wanted, oneKey ? &joinKeys : nullptr)});
   if (joined && !oneKey) keys.push_back({columns[join], {joinKeys.begin(), joinKeys.end()}});
+  width_ = columns.size();
   db.ScanTable(Read.Table, columns, keys,
-               [&](const std::vector<TAccessValue>& row) { rows_.push_back(row); });
+               [&](const std::vector<TAccessValue>& row) {
+                 order_.push_back(order_.size());
+                 values_.insert(values_.end(), row.begin(), row.end());
+               });
   if (ordered)
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [&](const auto& a, const auto& b) { return Before(a[order], b[order]); });
+    std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+      return Before(values_[a * width_ + order], values_[b * width_ + order]);
+    });
   active_ = true;
   current_ = 0;
 }
@@ -214,7 +223,8 @@ void TDQuery::Close() {
 }
 
 void TDQuery::Reset() {
-  rows_.clear();
+  values_.clear();
+  order_.clear();
   fieldNames_.clear();
   current_ = 0;
   active_ = false;
@@ -223,7 +233,8 @@ void TDQuery::Reset() {
 TDField TDQuery::FieldByName(const std::string& name) const {
   Check(!Eof(), "No current record");
   for (std::size_t i = 0; i < fieldNames_.size(); ++i)
-    if (SameText(fieldNames_[i], name)) return TDField(fieldNames_[i], rows_[current_][i]);
+    if (SameText(fieldNames_[i], name))
+      return TDField(fieldNames_[i], values_[order_[current_] * width_ + i]);
   throw EError("Field '" + name + "' not found");
 }
 

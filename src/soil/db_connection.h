@@ -127,8 +127,8 @@ class TDQuery {
 
   void First() { current_ = 0; }
   void Next() { ++current_; }
-  bool Eof() const { return current_ >= rows_.size(); }
-  std::size_t RecordCount() const { return rows_.size(); }
+  bool Eof() const { return current_ >= order_.size(); }
+  std::size_t RecordCount() const { return order_.size(); }
   // A field of the current row; an unknown field fails with EError.
   TDField FieldByName(const std::string& name) const;
 
@@ -139,7 +139,11 @@ class TDQuery {
   TDConnection* connection_;  // not owned
   std::map<std::string, std::set<std::int64_t>> params_;
   std::vector<std::string> fieldNames_;
-  std::vector<std::vector<TAccessValue>> rows_;
+  // The values of the result rows one after another, as read, and the rows'
+  // numbers in result order: one block of values for all rows.
+  std::vector<TAccessValue> values_;
+  std::vector<std::size_t> order_;
+  std::size_t width_ = 0;  // values per row
   std::size_t current_ = 0;
   bool active_ = false;
 };
