@@ -231,7 +231,7 @@ void TDQuery::Reset() {
 }
 
 TDField TDQuery::FieldByName(const std::string& name) const {
-  Check(!Eof(), "No current record");
+  if (Eof()) Check(false, "No current record");  // the message is made only when it fails
   for (std::size_t i = 0; i < fieldNames_.size(); ++i)
     if (SameText(fieldNames_[i], name))
       return TDField(fieldNames_[i], values_[order_[current_] * width_ + i]);
