@@ -105,6 +105,12 @@ TAccessFileImage TDConnection::Image() {
   return image_;
 }
 
+void TDConnection::Release() {
+  Close();
+  file_.reset();
+  image_.reset();
+}
+
 const TAccessDatabase& TDConnection::File() const {
   Check(Connected(), "The connection is not open");
   return *file_;

@@ -39,6 +39,9 @@ class TDConnection {
   void Open();
   // Ends the connection; the database opened stays for the next Open.
   void Close() { connected_ = false; }
+  // Ends the connection and lets the file's bytes go: the next Open reads
+  // the file again.
+  void Release();
   // The open database (an assertion fails when closed).
   const TAccessDatabase& File() const;
   // How often the database file was read into memory whole (a file refused

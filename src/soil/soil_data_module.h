@@ -73,6 +73,9 @@ class TDSoilDataModule {
   // Opens the connection when it is closed: up to three attempts.
   void Connect();
   void Disconnect();
+  // Disconnects and lets the database file's bytes go (read again when next
+  // connected).
+  void ReleaseFile() { connection_.Release(); }
   bool Connected() const { return connection_.Connected(); }
   // How often the database file was read into memory (once per conversion
   // unless it changes in between).

@@ -55,7 +55,7 @@ TDSoilProviderDB::~TDSoilProviderDB() {
 }
 
 void TDSoilProviderDB::Close() {
-  DataModule->Disconnect();
+  DataModule->ReleaseFile();
 }
 
 void TDSoilProviderDBDelayed::Open() {

@@ -53,7 +53,8 @@ class TDSoilProviderDB : public TDSoilProviderBase {
   std::unique_ptr<TDStressCurveList> StressCurves;
   std::unique_ptr<TDSoilDataModule> DataModule;
 
-  // Ends the data layer's connection.
+  // Ends the data layer's connection and lets the database file's bytes go:
+  // the soils and curves loaded stay, a later read reads the file again.
   void Close();
 };
 

@@ -139,12 +139,18 @@ TEST_F(SoilProviderTest, LoadsASoilOnceAndKeepsIt) {
   EXPECT_DOUBLE_EQ(clay->SoilPhi, 0.0);    // Sand's value stays with Sand
   EXPECT_TRUE(p.DataModule->Connected());  // left open for the next load
 
+  // Closing lets the file's bytes go: a soil not loaded yet reads it again.
+  p.Close();
+  EXPECT_EQ(p.DataModule->FileReads(), 1);
+  ASSERT_NE(p.GetSoil("sand"), nullptr);
+  EXPECT_EQ(p.DataModule->FileReads(), 2);
+
   // The second request reads nothing: it works with the database gone.
   p.Close();
   fs::remove(path_);
   EXPECT_EQ(p.GetSoil("Clay"), clay);
   EXPECT_EQ(p.GetSoil("CLAY"), clay);
-  EXPECT_EQ(p.Soils->Count(), 1);
+  EXPECT_EQ(p.Soils->Count(), 2);
 }
 
 // A material whose name is blank is a name like any other: loaded once, kept.
