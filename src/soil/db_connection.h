@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -143,8 +144,9 @@ class TDQuery {
   std::map<std::string, std::set<std::int64_t>> params_;
   std::vector<std::string> fieldNames_;
   // The values of the result rows one after another, as read, and the rows'
-  // numbers in result order: one block of values for all rows.
-  std::vector<TAccessValue> values_;
+  // numbers in result order. In blocks that never move: a large table's
+  // values are not copied while they grow, nor held twice.
+  std::deque<TAccessValue> values_;
   std::vector<std::size_t> order_;
   std::size_t width_ = 0;  // values per row
   std::size_t current_ = 0;
