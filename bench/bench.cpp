@@ -99,7 +99,7 @@ void LoadSoils(const std::string& path, int count) {
   provider.DatabaseName = path;
   provider.Open();
   std::vector<std::string> made;
-  for (const auto& material : provider.MaterialNames)
+  for (const auto& material : provider.MaterialNames())
     if (material.Name.starts_with("Material ")) made.push_back(material.Name);
   std::vector<std::string> names;
   for (std::size_t i = 0; i < made.size(); i += std::max<std::size_t>(1, made.size() / count))

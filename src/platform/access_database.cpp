@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,6 +49,9 @@ unsigned Get16(const unsigned char* p) {
 std::uint32_t Get32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint64_t Get64(const unsigned char* p) {
+  return Get32(p) | (static_cast<std::uint64_t>(Get32(p + 4)) << 32);
 }
 
 // Enough of the file to tell an Access database by: signature and version.
@@ -153,20 +158,27 @@ class TAccessDatabase::TImpl {
     return nullptr;
   }
 
+  // How much of a table's rows is checked when it is opened: every value of
+  // every row, or the row tables only, when each row is checked as it is read
+  // (CheckRow) and the rows not read are never cracked.
+  enum class TRowChecks { Values, RowTables };
+
   // A table definition read by libmdb, freed with this object. Its pages are
   // checked before libmdb reads rows from them.
   class TTable {
    public:
-    TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what) {
+    TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what,
+           TRowChecks checks = TRowChecks::Values) {
       db.CheckTableDefinition(entry.table_pg, what);
       def_.reset(mdb_read_table(&entry));
       if (def_ == nullptr) db.Fail("has an unreadable definition of " + what);
       if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_.get());
       if (def_->columns == nullptr || def_->columns->len != def_->num_cols)
         db.Fail("has unreadable columns in " + what);
-      db.CheckDataPages(*this, entry.table_pg, what);
+      db.CheckDataPages(*this, entry.table_pg, what, checks);
     }
-    TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
+    TTable(const TImpl& db, const std::string& name, TRowChecks checks = TRowChecks::Values)
+        : TTable(db, db.Entry(name), Quoted(name), checks) {}
     TTable(const TTable&) = delete;
     TTable& operator=(const TTable&) = delete;
 
@@ -200,127 +212,195 @@ class TAccessDatabase::TImpl {
 
   // The value of a column of the row libmdb read last.
   TAccessValue Value(const MdbColumn& column, const std::string& what) const {
-    return Decode(column.col_type, column.cur_value_start, column.cur_value_len, what);
+    TAccessValue value;
+    ReadValue(value, column, what);
+    return value;
+  }
+  // The same into `value`, whose text keeps its room for the next value.
+  void ReadValue(TAccessValue& value, const MdbColumn& column, const std::string& what) const {
+    Decode(value, column.col_type, column.cur_value_start, column.cur_value_len, what);
   }
 
   // A value of the given type at [start, start + length) of the current page.
-  TAccessValue Decode(int type, int start, int length, const std::string& what) const {
-    TAccessValue value;
-    if (type == MDB_BOOL) return Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
+  void Decode(TAccessValue& value, int type, int start, int length,
+              const std::string& what) const {
+    value.Kind = TAccessValue::TKind::Null;
+    value.Integer = 0;
+    value.Real = 0.0;
+    value.Text.clear();
+    if (type == MDB_BOOL) return SetWhole(value, length == 0 ? 1 : 0);  // libmdb: the null flag
     if (type == MDB_OLE || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
         type == MDB_BINARY) {
-      value.Kind = length == 0 ? TAccessValue::TKind::Null : TAccessValue::TKind::Other;
-      return value;
+      if (length != 0) value.Kind = TAccessValue::TKind::Other;
+      return;
     }
-    if (length == 0) return value;
+    if (length == 0) return;
     if (start < 0 || length < 0 ||
         static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
       Fail("has a damaged row in " + what);
     const unsigned char* p = handle_->pg_buf + start;
-    auto needSize = [&](int size) {
+    if (const int size = NumberSize(type); size > 0) {
       if (length != size) Fail("has a damaged value in " + what);
-    };
-    switch (type) {
-      case MDB_BYTE:
-        needSize(1);
-        return Whole(p[0]);
-      case MDB_INT:
-        needSize(2);
-        return Whole(static_cast<std::int16_t>(Get16(p)));
-      case MDB_LONGINT:
-        needSize(4);
-        return Whole(static_cast<std::int32_t>(Get32(p)));
-      case MDB_MONEY: {
-        needSize(8);
-        auto cents =
-            static_cast<std::int64_t>(Get32(p) | (static_cast<std::uint64_t>(Get32(p + 4)) << 32));
-        return Real(static_cast<double>(cents) / 10000.0);
-      }
-      case MDB_FLOAT: {
-        needSize(4);
-        float f;
-        std::uint32_t bits = Get32(p);
-        std::memcpy(&f, &bits, sizeof f);
-        return Real(f);
-      }
-      case MDB_DOUBLE:
-      case MDB_DATETIME: {
-        needSize(8);
-        double d;
-        std::uint64_t bits = Get32(p) | (static_cast<std::uint64_t>(Get32(p + 4)) << 32);
-        std::memcpy(&d, &bits, sizeof d);
-        return Real(d);
-      }
-      case MDB_TEXT: {
-        std::vector<char> text(static_cast<std::size_t>(length) * 3 + 8, '\0');
-        int n = mdb_unicode2ascii(handle_.get(), reinterpret_cast<const char*>(p),
-                                  static_cast<std::size_t>(length), text.data(), text.size());
-        value.Kind = TAccessValue::TKind::Text;
-        value.Text.assign(text.data(), static_cast<std::size_t>(std::max(0, n)));
-        value.Text = value.Text.c_str();  // stop at an embedded NUL
-        return value;
-      }
-      default:
-        value.Kind = TAccessValue::TKind::Other;
-        return value;
+      const double number = StoredNumber(type, p);
+      if (type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT)
+        return SetWhole(value, static_cast<std::int64_t>(number));
+      value.Kind = TAccessValue::TKind::Real;
+      value.Real = number;
+      return;
     }
+    if (type != MDB_TEXT) {
+      value.Kind = TAccessValue::TKind::Other;
+      return;
+    }
+    value.Kind = TAccessValue::TKind::Text;
+    if (!PlainJet4Text(p, static_cast<std::size_t>(length), value.Text))
+      ConvertedText(p, static_cast<std::size_t>(length), value.Text);
   }
 
-  // A key column of a filtered scan. A fixed-size number is read straight from
-  // the row (Direct); any other key through libmdb.
+  // A Jet 4 text of ASCII characters only (1 to 127, so no embedded NUL),
+  // stored compressed (a marker, then a byte each) or as UTF-16: its
+  // characters, which libmdb's conversion to UTF-8 (or any charset built on
+  // ASCII) gives unchanged. False, with `text` unspecified, for any other.
+  bool PlainJet4Text(const unsigned char* p, std::size_t length, std::string& text) const {
+    if (JetVersion() != 4) return false;
+    auto plain = [](unsigned char c) { return c >= 1 && c <= 0x7F; };
+    if (length >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+      if (!std::all_of(p + 2, p + length, plain)) return false;
+      text.assign(reinterpret_cast<const char*>(p) + 2, length - 2);
+      return true;
+    }
+    if (length % 2 != 0) return false;
+    text.resize(length / 2);
+    for (std::size_t i = 0; i < length / 2; ++i) {
+      if (!plain(p[2 * i]) || p[2 * i + 1] != 0) return false;
+      text[i] = static_cast<char>(p[2 * i]);
+    }
+    return true;
+  }
+
+  // A text as libmdb converts it, up to an embedded NUL.
+  void ConvertedText(const unsigned char* p, std::size_t length, std::string& text) const {
+    textBuffer_.assign(length * 3 + 8, '\0');
+    const int n = mdb_unicode2ascii(handle_.get(), reinterpret_cast<const char*>(p), length,
+                                    textBuffer_.data(), textBuffer_.size());
+    const std::size_t size = static_cast<std::size_t>(std::max(0, n));
+    text.assign(textBuffer_.data(), strnlen(textBuffer_.data(), size));
+  }
+
+  // A key column of a filtered scan with the numbers asked for (sorted, no
+  // NaN). A fixed-size number is read straight from the row (Direct), any
+  // other key through libmdb.
   struct TKeyColumn {
     const MdbColumn* Column;
     unsigned FixedRank;  // the fixed columns in front of it, in column order
     bool Direct;
+    std::vector<double> Numbers;
+    // What a direct read takes from the column, copied out of it once.
+    int Type;
+    std::size_t Offset;  // after the row's column count
+    std::size_t Size;
+    std::size_t MaskByte;
+    unsigned MaskBit;
+
+    bool Wanted(double key) const {
+      if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
+      const auto found = std::lower_bound(Numbers.begin(), Numbers.end(), key);
+      return *found == key;
+    }
   };
 
-  std::vector<TKeyColumn> KeyColumns(const TTable& table,
-                                     const std::vector<MdbColumn*>& keys) const {
-    std::vector<TKeyColumn> result;
-    for (const MdbColumn* key : keys) {
-      unsigned rank = 0;
-      for (unsigned i = 0; i < table.ColumnCount() && table.Column(i) != key; ++i)
-        if (table.Column(i)->is_fixed) ++rank;
-      const int type = key->col_type;
-      const bool number = type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT ||
-                          type == MDB_MONEY || type == MDB_FLOAT || type == MDB_DOUBLE ||
-                          type == MDB_DATETIME;
-      result.push_back({key, rank, key->is_fixed != 0 && number && key->col_size > 0});
+  // The stored size of a fixed-size number type; 0 for any other type.
+  static int NumberSize(int type) {
+    switch (type) {
+      case MDB_BYTE:
+        return 1;
+      case MDB_INT:
+        return 2;
+      case MDB_LONGINT:
+      case MDB_FLOAT:
+        return 4;
+      case MDB_MONEY:
+      case MDB_DOUBLE:
+      case MDB_DATETIME:
+        return 8;
+      default:
+        return 0;
     }
-    return result;
   }
 
-  // Visits the rows whose keys `wanted` accepts, in the order mdb_fetch_row
-  // gives them. libmdb cracks a row (finds every column of it) only when its
-  // keys are wanted, or when they cannot be read directly.
+  // A key column is read directly only when its stored size is its type's:
+  // any other size is a damaged value, which Decode reports as libmdb reads it.
+  TKeyColumn KeyColumn(const TTable& table, const MdbColumn& key,
+                       std::vector<double> numbers) const {
+    unsigned rank = 0;
+    for (unsigned i = 0; i < table.ColumnCount() && table.Column(i) != &key; ++i)
+      if (table.Column(i)->is_fixed) ++rank;
+    std::erase_if(numbers, [](double n) { return std::isnan(n); });
+    std::sort(numbers.begin(), numbers.end());
+    const int size = NumberSize(key.col_type);
+    const bool direct = key.is_fixed != 0 && size > 0 && key.col_size == size;
+    return {&key,
+            rank,
+            direct,
+            std::move(numbers),
+            key.col_type,
+            static_cast<std::size_t>(key.fixed_offset),
+            static_cast<std::size_t>(size),
+            static_cast<std::size_t>(key.col_num) / 8,
+            1u << (key.col_num % 8)};
+  }
+
+  // The number a value is, when it is one.
+  static bool NumberOf(const TAccessValue& value, double& number) {
+    if (value.Kind == TAccessValue::TKind::Integer) number = static_cast<double>(value.Integer);
+    if (value.Kind == TAccessValue::TKind::Real) number = value.Real;
+    return value.Kind == TAccessValue::TKind::Integer || value.Kind == TAccessValue::TKind::Real;
+  }
+
+  // Visits the rows whose keys are asked for, in the order mdb_fetch_row
+  // gives them. libmdb cracks a row (finds every column of it) only when it
+  // is asked for, or when its keys cannot be read directly; every row it
+  // cracks is checked first.
   void ScanWanted(const TTable& table, const std::vector<MdbColumn*>& columns,
-                  const std::vector<MdbColumn*>& keyColumns,
-                  const std::function<bool(const std::vector<TAccessValue>&)>& wanted,
-                  const TRowVisitor& visit, const std::string& what) const {
+                  const std::vector<TKeyColumn>& keys, const TRowVisitor& visit,
+                  const std::string& what) const {
     MdbTableDef* def = table.Def();
     mdb_rewind_table(def);
     if (def->num_rows == 0) return;
-    const std::vector<TKeyColumn> keys = KeyColumns(table, keyColumns);
+    if (std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); }))
+      return;  // no row is asked for
     const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
-    std::vector<TAccessValue> keyValues(keys.size());
+    const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
     std::vector<TAccessValue> values(columns.size());
     while (mdb_read_next_dpg(def)) {
       const unsigned rows = Get16(handle_->pg_buf + layout_->RowCountOffset);
       for (unsigned row = 0; row < rows; ++row) {
-        const TRowKeys found =
-            direct ? ReadKeys(table, keys, row, keyValues, what) : TRowKeys::ThroughLibmdb;
-        if (found == TRowKeys::Deleted) continue;
-        const bool cracked = found == TRowKeys::ThroughLibmdb;
-        if (cracked) {
-          if (!mdb_read_row(def, row)) continue;
-          for (std::size_t i = 0; i < keys.size(); ++i)
-            keyValues[i] = Value(*keys[i].Column, what);
-        }
-        if (!wanted(keyValues) || (!cracked && !mdb_read_row(def, row))) continue;
-        for (std::size_t i = 0; i < columns.size(); ++i) values[i] = Value(*columns[i], what);
+        const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
+        if (found == TRowKeys::NotWanted || !ReadRow(table, row, what)) continue;
+        if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
+        for (std::size_t i = 0; i < columns.size(); ++i) ReadValue(values[i], *columns[i], what);
         visit(values);
       }
     }
+  }
+
+  // Whether the keys of the row libmdb cracked last are asked for.
+  bool CrackedKeysWanted(const std::vector<TKeyColumn>& keys, const std::string& what) const {
+    for (const TKeyColumn& key : keys) {
+      double number = 0;
+      if (!NumberOf(Value(*key.Column, what), number) || !key.Wanted(number)) return false;
+    }
+    return true;
+  }
+
+  // Has libmdb crack a row of the current page, after checking that its
+  // values lie inside it; false for a row libmdb passes over (deleted).
+  bool ReadRow(const TTable& table, unsigned row, const std::string& what) const {
+    const MdbTableDef& def = *table.Def();
+    if (!RowFits(table, handle_->pg_buf, row, true))
+      Fail("is damaged: page " + std::to_string(def.cur_phys_pg) + " of " + what +
+           " has damaged rows");
+    return mdb_read_row(table.Def(), row) != 0;
   }
 
   // Refuses the file with a message naming it.
@@ -350,14 +430,15 @@ class TAccessDatabase::TImpl {
   // whose rows lie where libmdb will look for them. libmdb passes over any
   // other page, and any row it cannot place, with no more than a warning on
   // stderr, and those rows would be lost without a word.
-  void CheckDataPages(const TTable& table, std::size_t tablePage, const std::string& what) const {
+  void CheckDataPages(const TTable& table, std::size_t tablePage, const std::string& what,
+                      TRowChecks checks) const {
     const std::vector<unsigned char> def = DefinitionBytes(tablePage, what);
     for (std::size_t page : MappedPages(Get32(def.data() + layout_->UsageMapOffset), what)) {
       const unsigned char* p = Page(page);
       if (p[0] != DataPageType || Get32(p + 4) != tablePage)
         Fail("is damaged: page " + std::to_string(page) + " of " + what +
              " is not one of its data pages");
-      if (!RowsFit(table, p))
+      if (!RowsFit(table, p, checks == TRowChecks::Values))
         Fail("is damaged: page " + std::to_string(page) + " of " + what + " has damaged rows");
     }
   }
@@ -457,26 +538,34 @@ class TAccessDatabase::TImpl {
 
   // The row table of a data page: it fits the page, and each row that is not
   // deleted lies after it and before the row stored in front of it, holding
-  // at least its column count and one byte of its null mask. libmdb reads no
-  // more than 1000 rows of a page; deleted rows it passes over unread. The
-  // values of a Jet 3 row are placed through jump tables and are checked as
-  // they are read (Value).
-  bool RowsFit(const TTable& table, const unsigned char* p) const {
+  // at least its column count and one byte of its null mask (RowFits). libmdb
+  // reads no more than 1000 rows of a page; deleted rows it passes over
+  // unread.
+  bool RowsFit(const TTable& table, const unsigned char* p, bool checkValues) const {
     const TJetLayout& l = *layout_;
     const unsigned rows = Get16(p + l.RowCountOffset);
     const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
     if (rows > MaxRowsOnPage || tableEnd > l.PageSize) return false;
-    const std::size_t countSize = JetVersion() == 3 ? 1 : 2;
-    for (unsigned row = 0; row < rows; ++row) {
-      const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
-      if ((entry & DeletedRowFlag) != 0) continue;
-      const std::size_t start = entry & OffsetMask;
-      const std::size_t next =
-          row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
-      if (start < tableEnd || next > l.PageSize || start + countSize + 1 > next) return false;
-      if (JetVersion() == 4 && !Jet4ValuesFit(table, p, start, next - start)) return false;
-    }
+    for (unsigned row = 0; row < rows; ++row)
+      if (!RowFits(table, p, row, checkValues)) return false;
     return true;
+  }
+
+  // A row of a page whose row table fits it (see RowsFit), and, when asked,
+  // the place of each of its values. The values of a Jet 3 row are placed
+  // through jump tables and are checked as they are read (Value).
+  bool RowFits(const TTable& table, const unsigned char* p, unsigned row, bool checkValues) const {
+    const TJetLayout& l = *layout_;
+    const unsigned rows = Get16(p + l.RowCountOffset);
+    const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
+    const std::size_t countSize = JetVersion() == 3 ? 1 : 2;
+    const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
+    if ((entry & DeletedRowFlag) != 0) return true;
+    const std::size_t start = entry & OffsetMask;
+    const std::size_t next =
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    if (start < tableEnd || next > l.PageSize || start + countSize + 1 > next) return false;
+    return !checkValues || JetVersion() == 3 || Jet4ValuesFit(table, p, start, next - start);
   }
 
   // Where libmdb places the values of a Jet 4 row, each must lie inside the
@@ -490,15 +579,14 @@ class TAccessDatabase::TImpl {
     const std::size_t maskSize = (rowColumns + 7) / 8;
     if (2 + maskSize > size) return false;
     unsigned rowVarColumns = 0;
-    std::vector<std::size_t> offsets;
     if (table.Def()->num_var_cols > 0) {
       if (2 + maskSize + 2 > size) return false;
       rowVarColumns = Get16(p + end - maskSize - 2);
       if (rowVarColumns > rowColumns || 2 + maskSize + 2 + 2 * (rowVarColumns + 1) > size)
         return false;
-      for (unsigned i = 0; i <= rowVarColumns; ++i)
-        offsets.push_back(Get16(p + end - maskSize - 4 - 2 * i));
     }
+    // The offset of variable column i (i == rowVarColumns: the end of the last).
+    auto offset = [&](unsigned i) -> long long { return Get16(p + end - maskSize - 4 - 2 * i); };
     const unsigned rowFixedColumns = rowColumns - rowVarColumns;
     unsigned fixedFound = 0;
     for (unsigned i = 0; i < table.ColumnCount(); ++i) {
@@ -510,8 +598,8 @@ class TAccessDatabase::TImpl {
         valueSize = column.col_size;
         ++fixedFound;
       } else if (!column.is_fixed && column.var_col_num < rowVarColumns) {
-        valueStart = static_cast<long long>(offsets[column.var_col_num]);
-        valueSize = static_cast<long long>(offsets[column.var_col_num + 1]) - valueStart;
+        valueStart = offset(column.var_col_num);
+        valueSize = offset(column.var_col_num + 1) - valueStart;
       } else {
         continue;
       }
@@ -547,66 +635,79 @@ class TAccessDatabase::TImpl {
     }
   }
 
-  enum class TRowKeys { Read, Deleted, ThroughLibmdb };
+  enum class TRowKeys { Wanted, NotWanted, ThroughLibmdb };
 
-  // The keys of a row of the current page, read where mdb_crack_row finds
-  // them: a fixed column lies at its offset after the column count when the
-  // row holds that many fixed columns, and is NULL when its bit in the null
-  // mask at the row's end is clear. A row whose layout does not hold its keys
+  // Whether the keys of a row of the current page are asked for, read where
+  // mdb_crack_row finds them: a fixed column lies at its offset after the
+  // column count when the row holds that many fixed columns, and is NULL when
+  // its bit in the null mask at the row's end is clear. A deleted row libmdb
+  // passes over is not wanted. A row whose layout does not hold its keys
   // inside it is left to libmdb, which reads or passes over it as before.
-  TRowKeys ReadKeys(const TTable& table, const std::vector<TKeyColumn>& keys, unsigned row,
-                    std::vector<TAccessValue>& values, const std::string& what) const {
+  // What the rows of a table share: the format's size of the column counts,
+  // and whether the rows hold a count of variable columns.
+  struct TRowShape {
+    bool Jet3;
+    bool VarColumns;
+  };
+
+  TRowKeys ReadKeys(const TRowShape& shape, const std::vector<TKeyColumn>& keys,
+                    unsigned row) const {
     const TJetLayout& l = *layout_;
     const unsigned char* p = handle_->pg_buf;
     const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
-    if ((entry & DeletedRowFlag) != 0) return TRowKeys::Deleted;  // libmdb passes it over
+    if ((entry & DeletedRowFlag) != 0) return TRowKeys::NotWanted;
     const std::size_t start = entry & OffsetMask;
     const std::size_t next =
         row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
     if (next > l.PageSize || start >= next) return TRowKeys::ThroughLibmdb;
-    const bool jet3 = JetVersion() == 3;
-    const std::size_t countSize = jet3 ? 1 : 2;
+    const std::size_t countSize = shape.Jet3 ? 1 : 2;
     const std::size_t size = next - start;
     if (size < countSize) return TRowKeys::ThroughLibmdb;
-    const unsigned rowColumns = jet3 ? p[start] : Get16(p + start);
+    const unsigned rowColumns = shape.Jet3 ? p[start] : Get16(p + start);
     const std::size_t maskSize = (rowColumns + 7) / 8;
-    const std::size_t varCountSize = table.Def()->num_var_cols > 0 ? countSize : 0;
+    const std::size_t varCountSize = shape.VarColumns ? countSize : 0;
     if (countSize + varCountSize + maskSize > size) return TRowKeys::ThroughLibmdb;
     const std::size_t mask = next - maskSize;
     const unsigned rowVarColumns =
-        varCountSize == 0 ? 0 : jet3 ? p[mask - 1] : Get16(p + mask - 2);
+        varCountSize == 0 ? 0 : shape.Jet3 ? p[mask - 1] : Get16(p + mask - 2);
     if (rowVarColumns > rowColumns) return TRowKeys::ThroughLibmdb;
     const unsigned rowFixedColumns = rowColumns - rowVarColumns;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      const MdbColumn& column = *keys[i].Column;
-      values[i] = TAccessValue{};
-      if (keys[i].FixedRank >= rowFixedColumns) continue;  // not in this row: NULL
-      const std::size_t byte = static_cast<std::size_t>(column.col_num) / 8;
-      if (byte >= maskSize) return TRowKeys::ThroughLibmdb;
-      if ((p[mask + byte] & (1u << (column.col_num % 8))) == 0) continue;  // NULL
-      const std::size_t valueStart = start + countSize + column.fixed_offset;
-      const auto length = static_cast<std::size_t>(column.col_size);
-      if (valueStart + length > mask) return TRowKeys::ThroughLibmdb;
-      values[i] = Decode(column.col_type, static_cast<int>(valueStart), column.col_size, what);
+    for (const TKeyColumn& key : keys) {
+      if (key.FixedRank >= rowFixedColumns) return TRowKeys::NotWanted;  // not in this row: NULL
+      if (key.MaskByte >= maskSize) return TRowKeys::ThroughLibmdb;
+      if ((p[mask + key.MaskByte] & key.MaskBit) == 0) return TRowKeys::NotWanted;  // NULL
+      const std::size_t valueStart = start + countSize + key.Offset;
+      if (valueStart + key.Size > mask) return TRowKeys::ThroughLibmdb;
+      if (!key.Wanted(StoredNumber(key.Type, p + valueStart))) return TRowKeys::NotWanted;
     }
-    return TRowKeys::Read;
+    return TRowKeys::Wanted;
+  }
+
+  // A fixed-size number as Decode reads it (see NumberSize).
+  static double StoredNumber(int type, const unsigned char* p) {
+    switch (type) {
+      case MDB_BYTE:
+        return p[0];
+      case MDB_INT:
+        return static_cast<std::int16_t>(Get16(p));
+      case MDB_LONGINT:
+        return static_cast<std::int32_t>(Get32(p));
+      case MDB_MONEY:
+        return static_cast<double>(static_cast<std::int64_t>(Get64(p))) / 10000.0;
+      case MDB_FLOAT:
+        return std::bit_cast<float>(Get32(p));
+      default:  // MDB_DOUBLE, MDB_DATETIME
+        return std::bit_cast<double>(Get64(p));
+    }
   }
 
   static const std::string& NoBytes() {
     static const std::string none;
     return none;
   }
-  static TAccessValue Whole(std::int64_t v) {
-    TAccessValue value;
+  static void SetWhole(TAccessValue& value, std::int64_t v) {
     value.Kind = TAccessValue::TKind::Integer;
     value.Integer = v;
-    return value;
-  }
-  static TAccessValue Real(double v) {
-    TAccessValue value;
-    value.Kind = TAccessValue::TKind::Real;
-    value.Real = v;
-    return value;
   }
 
   std::string fileName_;
@@ -619,6 +720,8 @@ class TAccessDatabase::TImpl {
   // Declared after image_, which libmdb reads from, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
+  // Room for libmdb's text conversion, kept from one text to the next.
+  mutable std::vector<char> textBuffer_;
 };
 
 TAccessDatabase::TAccessDatabase(const std::string& fileName)
@@ -656,30 +759,30 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 
 void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
                                 const TKeyFilter& filter, const TRowVisitor& visit) const {
-  TImpl::TTable t(*impl_, table);
-  auto find = [&](const std::vector<std::string>& names) {
-    std::vector<MdbColumn*> found;
-    for (const auto& name : names) {
-      MdbColumn* column = t.FindColumn(name);
-      if (column == nullptr)
-        throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + table +
-                                   "\" of Access database \"" + fileName_ + "\"");
-      found.push_back(column);
-    }
-    return found;
+  using TChecks = TImpl::TRowChecks;
+  TImpl::TTable t(*impl_, table, filter.empty() ? TChecks::Values : TChecks::RowTables);
+  auto find = [&](const std::string& name) {
+    MdbColumn* column = t.FindColumn(name);
+    if (column == nullptr)
+      throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + table +
+                                 "\" of Access database \"" + fileName_ + "\"");
+    return column;
   };
-  std::vector<MdbColumn*> wanted = find(columns);
+  std::vector<MdbColumn*> wanted;
+  for (const auto& name : columns) wanted.push_back(find(name));
   if (columns.empty())
     for (unsigned i = 0; i < t.ColumnCount(); ++i) wanted.push_back(t.Column(i));
   const std::string what = "table \"" + table + "\"";
-  if (!filter.Columns.empty()) {
-    impl_->ScanWanted(t, wanted, find(filter.Columns), filter.Wanted, visit, what);
+  if (!filter.empty()) {
+    std::vector<TImpl::TKeyColumn> keys;
+    for (const auto& key : filter) keys.push_back(impl_->KeyColumn(t, *find(key.Column), key.Numbers));
+    impl_->ScanWanted(t, wanted, keys, visit, what);
     return;
   }
   std::vector<TAccessValue> values(wanted.size());
   mdb_rewind_table(t.Def());
   while (mdb_fetch_row(t.Def())) {
-    for (std::size_t i = 0; i < wanted.size(); ++i) values[i] = impl_->Value(*wanted[i], what);
+    for (std::size_t i = 0; i < wanted.size(); ++i) impl_->ReadValue(values[i], *wanted[i], what);
     visit(values);
   }
 }

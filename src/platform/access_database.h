@@ -75,16 +75,20 @@ class TAccessDatabase {
   using TRowVisitor = std::function<void(const std::vector<TAccessValue>&)>;
   void ScanTable(const std::string& table, const std::vector<std::string>& columns,
                  const TRowVisitor& visit) const;
-  // Rows whose key is asked for: Wanted gets the values of the key columns (in
-  // the order of Columns) and says whether the row is visited.
-  struct TKeyFilter {
-    std::vector<std::string> Columns;
-    std::function<bool(const std::vector<TAccessValue>&)> Wanted;
+  // The numbers a key column of the rows asked for holds: a row is asked
+  // for when each key column holds a number (of any numeric type) equal to
+  // one of its Numbers. A NULL or a text is no number, nor is NaN.
+  struct TKeyNumbers {
+    std::string Column;
+    std::vector<double> Numbers;
   };
-  // As above, for the rows the filter wants only. The key columns of a row are
-  // decoded first, the rest only for a wanted row; so a damaged value of
-  // another column in a row nobody asked for goes unnoticed, while the pages
-  // and row tables are checked as for every read.
+  using TKeyFilter = std::vector<TKeyNumbers>;
+  // As above, for the rows the filter asks for only (an empty filter asks for
+  // every row). The keys of a row are read first, the rest only for a row
+  // asked for; a row not asked for costs little more than reading its keys.
+  // The pages and their row tables are checked as for every read, the place
+  // of each value in a row only for the rows read, so a damaged value in a
+  // row nobody asked for goes unnoticed.
   void ScanTable(const std::string& table, const std::vector<std::string>& columns,
                  const TKeyFilter& filter, const TRowVisitor& visit) const;
   std::vector<std::vector<TAccessValue>> ReadTable(const std::string& table,

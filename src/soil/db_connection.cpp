@@ -37,11 +37,18 @@ bool Before(const TAccessValue& a, const TAccessValue& b) {
   return false;
 }
 
-// A key equals a parameter value only when it is that whole number.
-bool IsWanted(double key, const std::set<std::int64_t>& wanted) {
-  if (!(std::fabs(key) < 9.0e18)) return false;
-  const auto whole = static_cast<std::int64_t>(key);
-  return static_cast<double>(whole) == key && wanted.count(whole) != 0;
+// The keys equal to a parameter's values: a key equals a value only when it
+// is that whole number, so a value no double holds exactly matches no key.
+// With `only`, just the values among those.
+std::vector<double> WantedKeys(const std::set<std::int64_t>& values, const std::set<double>* only) {
+  std::vector<double> keys;
+  for (std::int64_t value : values) {
+    const auto key = static_cast<double>(value);
+    if (std::fabs(key) < 9.0e18 && static_cast<std::int64_t>(key) == value &&
+        (only == nullptr || only->count(key) != 0))
+      keys.push_back(key);
+  }
+  return keys;
 }
 
 std::size_t IndexOfName(std::vector<std::string>& names, const std::string& name) {
@@ -64,14 +71,22 @@ void TDConnection::SetKind(TDatabaseKind kind) {
 
 void TDConnection::SetDatabase(const std::string& database) {
   Check(!Connected(), "The database cannot change while connected");
-  if (database != database_) image_.reset();
+  if (database != database_) {
+    file_.reset();
+    image_.reset();
+  }
   database_ = database;
 }
 
 void TDConnection::Open() {
   if (Connected()) return;
   if (kind_ != TDatabaseKind::Access) throw EError("InterBase databases are not supported");
-  file_ = std::make_unique<TAccessDatabase>(database_, Image());
+  TAccessFileImage image = Image();
+  if (file_ == nullptr) {
+    file_ = std::make_unique<TAccessDatabase>(database_, std::move(image));
+    ++fileOpens_;
+  }
+  connected_ = true;
 }
 
 TAccessFileImage TDConnection::Image() {
@@ -81,12 +96,19 @@ TAccessFileImage TDConnection::Image() {
   const fs::file_time_type time = fs::last_write_time(database_, timeError);
   const bool unchanged = !sizeError && !timeError && size == imageSize_ && time == imageTime_;
   if (image_ != nullptr && unchanged) return image_;
-  image_.reset();  // the old bytes go before the new ones are read
+  file_.reset();  // the old bytes go before the new ones are read
+  image_.reset();
   image_ = ReadAccessFile(database_);
   ++fileReads_;
   imageSize_ = size;
   imageTime_ = time;
   return image_;
+}
+
+void TDConnection::Release() {
+  Close();
+  file_.reset();
+  image_.reset();
 }
 
 const TAccessDatabase& TDConnection::File() const {
@@ -168,30 +190,35 @@ void TDQuery::Open() {
   const std::set<std::int64_t> noValues;
   const std::set<std::int64_t>& wanted = filtered ? Parameter(Read.FilterParameter) : noValues;
 
-  // The keys JoinTable holds, each once.
+  // The keys JoinTable holds, each once (NaN equals no key); when one column
+  // both filters and joins, only those of the keys asked for.
+  const bool oneKey = filtered && joined && join == filter;
   std::set<double> joinKeys;
-  if (joined)
-    db.ScanTable(Read.JoinTable, {Read.JoinField}, [&](const std::vector<TAccessValue>& row) {
+  if (joined) {
+    TAccessDatabase::TKeyFilter asked;
+    if (oneKey) asked.push_back({Read.JoinField, WantedKeys(wanted, nullptr)});
+    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked, [&](const std::vector<TAccessValue>& row) {
       double key = 0;
-      if (NumberOf(row[0], key)) joinKeys.insert(key);
+      if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
     });
+  }
 
-  // The reader decodes the key columns of a row first and the rest only for
-  // the rows kept here; a column that both filters and joins is decoded once.
+  // The reader reads the key columns of a row first and the rest only for
+  // the rows asked for here; a column that both filters and joins is asked
+  // for the keys that pass both.
   TAccessDatabase::TKeyFilter keys;
-  if (filtered) keys.Columns.push_back(columns[filter]);
-  if (joined && !(filtered && join == filter)) keys.Columns.push_back(columns[join]);
-  keys.Wanted = [&](const std::vector<TAccessValue>& key) {
-    double number = 0;
-    if (filtered && !(NumberOf(key.front(), number) && IsWanted(number, wanted))) return false;
-    if (joined && !(NumberOf(key.back(), number) && joinKeys.count(number) != 0)) return false;
-    return true;
-  };
+  if (filtered) keys.push_back({columns[filter], WantedKeys(wanted, oneKey ? &joinKeys : nullptr)});
+  if (joined && !oneKey) keys.push_back({columns[join], {joinKeys.begin(), joinKeys.end()}});
+  width_ = columns.size();
   db.ScanTable(Read.Table, columns, keys,
-               [&](const std::vector<TAccessValue>& row) { rows_.push_back(row); });
+               [&](const std::vector<TAccessValue>& row) {
+                 order_.push_back(order_.size());
+                 values_.insert(values_.end(), row.begin(), row.end());
+               });
   if (ordered)
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [&](const auto& a, const auto& b) { return Before(a[order], b[order]); });
+    std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+      return Before(values_[a * width_ + order], values_[b * width_ + order]);
+    });
   active_ = true;
   current_ = 0;
 }
@@ -202,16 +229,18 @@ void TDQuery::Close() {
 }
 
 void TDQuery::Reset() {
-  rows_.clear();
+  values_.clear();
+  order_.clear();
   fieldNames_.clear();
   current_ = 0;
   active_ = false;
 }
 
 TDField TDQuery::FieldByName(const std::string& name) const {
-  Check(!Eof(), "No current record");
+  if (Eof()) Check(false, "No current record");  // the message is made only when it fails
   for (std::size_t i = 0; i < fieldNames_.size(); ++i)
-    if (SameText(fieldNames_[i], name)) return TDField(fieldNames_[i], rows_[current_][i]);
+    if (SameText(fieldNames_[i], name))
+      return TDField(fieldNames_[i], values_[order_[current_] * width_ + i]);
   throw EError("Field '" + name + "' not found");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,30 +32,41 @@ class TDConnection {
   const std::string& Database() const { return database_; }
   void SetDatabase(const std::string& database);
 
-  bool Connected() const { return file_ != nullptr; }
+  bool Connected() const { return connected_; }
   // Opens the database; fails with EError when it cannot be read. The file is
-  // read into memory once: a later Open of the same, unchanged file (another
-  // attempt after a failure, or a reconnect) uses the bytes read before.
+  // read into memory and opened once: a later Open of the same, unchanged
+  // file (another attempt after a failure, or a reconnect) uses the bytes
+  // read before, and the database opened on them when that open succeeded.
   void Open();
-  void Close() { file_.reset(); }
+  // Ends the connection; the database opened stays for the next Open.
+  void Close() { connected_ = false; }
+  // Ends the connection and lets the file's bytes go: the next Open reads
+  // the file again.
+  void Release();
   // The open database (an assertion fails when closed).
   const TAccessDatabase& File() const;
   // How often the database file was read into memory whole (a file refused
   // by its header is never read whole).
   int FileReads() const { return fileReads_; }
+  // How often a database was opened on those bytes (successfully).
+  int FileOpens() const { return fileOpens_; }
 
  private:
-  // The bytes of the database file, read anew only when the file changed.
+  // The bytes of the database file, read anew only when the file changed
+  // (the database opened on the old bytes goes with them).
   TAccessFileImage Image();
 
   TDatabaseKind kind_;
   std::string database_;
+  bool connected_ = false;
+  // The database opened on image_, kept while it is unchanged.
   std::unique_ptr<TAccessDatabase> file_;
   // The last image read, with the file's size and time when it was read.
   TAccessFileImage image_;
   std::uintmax_t imageSize_ = 0;
   std::filesystem::file_time_type imageTime_{};
   int fileReads_ = 0;
+  int fileOpens_ = 0;
 };
 
 // What a query's SQL text asks of the tables, in a form run here: libmdb's own
@@ -119,8 +131,8 @@ class TDQuery {
 
   void First() { current_ = 0; }
   void Next() { ++current_; }
-  bool Eof() const { return current_ >= rows_.size(); }
-  std::size_t RecordCount() const { return rows_.size(); }
+  bool Eof() const { return current_ >= order_.size(); }
+  std::size_t RecordCount() const { return order_.size(); }
   // A field of the current row; an unknown field fails with EError.
   TDField FieldByName(const std::string& name) const;
 
@@ -131,7 +143,12 @@ class TDQuery {
   TDConnection* connection_;  // not owned
   std::map<std::string, std::set<std::int64_t>> params_;
   std::vector<std::string> fieldNames_;
-  std::vector<std::vector<TAccessValue>> rows_;
+  // The values of the result rows one after another, as read, and the rows'
+  // numbers in result order. In blocks that never move: a large table's
+  // values are not copied while they grow, nor held twice.
+  std::deque<TAccessValue> values_;
+  std::vector<std::size_t> order_;
+  std::size_t width_ = 0;  // values per row
   std::size_t current_ = 0;
   bool active_ = false;
 };

@@ -73,10 +73,15 @@ class TDSoilDataModule {
   // Opens the connection when it is closed: up to three attempts.
   void Connect();
   void Disconnect();
+  // Disconnects and lets the database file's bytes go (read again when next
+  // connected).
+  void ReleaseFile() { connection_.Release(); }
   bool Connected() const { return connection_.Connected(); }
   // How often the database file was read into memory (once per conversion
   // unless it changes in between).
   int FileReads() const { return connection_.FileReads(); }
+  // How often it was opened as a database (as often, on the same terms).
+  int FileOpens() const { return connection_.FileOpens(); }
   // Closes the open queries and the connection, sets kind and database, and
   // reopens both when the connection was open. InterBase is refused.
   void Switch(TDatabaseKind kind, const std::string& database);

@@ -55,7 +55,7 @@ TDSoilProviderDB::~TDSoilProviderDB() {
 }
 
 void TDSoilProviderDB::Close() {
-  DataModule->Disconnect();
+  DataModule->ReleaseFile();
 }
 
 void TDSoilProviderDBDelayed::Open() {
@@ -64,7 +64,9 @@ void TDSoilProviderDBDelayed::Open() {
     throw ESoilProviderError("Soil database \"" + DatabaseName + "\" does not exist");
   DataModule->SetDatabaseName(DatabaseName);
   DataModule->SetDatabaseKind(TDatabaseKind::Access);
-  MaterialNames.clear();
+  materials_.clear();
+  sortedMaterials_.clear();
+  materialsSorted_ = false;
   StressTableNames.clear();
   expectedMaterials_.clear();
   expectedTables_.clear();
@@ -74,16 +76,32 @@ void TDSoilProviderDBDelayed::Open() {
     TDisconnectAtEnd disconnect{*DataModule};
     DataModule->Connect();
     StressTableNames = DataModule->ReadSigmaTauNames();
-    MaterialNames = DataModule->ReadMaterials();
+    materials_ = DataModule->ReadMaterials();
   }
-  std::stable_sort(MaterialNames.begin(), MaterialNames.end(),
-                   [](const TNameNumber& a, const TNameNumber& b) { return LessText(a.Name, b.Name); });
   DataModule->ReadParameterProperties();
+}
+
+const std::vector<TNameNumber>& TDSoilProviderDBDelayed::MaterialNames() const {
+  if (!materialsSorted_) {
+    sortedMaterials_ = materials_;
+    std::stable_sort(
+        sortedMaterials_.begin(), sortedMaterials_.end(),
+        [](const TNameNumber& a, const TNameNumber& b) { return LessText(a.Name, b.Name); });
+    materialsSorted_ = true;
+  }
+  return sortedMaterials_;
+}
+
+// Names equal ignoring case are the ones the sort by name keeps together in
+// material order, so the first of them in material order is the one the
+// sorted list gives first.
+const TNameNumber* TDSoilProviderDBDelayed::FindMaterial(const std::string& name) const {
+  return FindName(materials_, name);
 }
 
 void TDSoilProviderDBDelayed::ExpectSoils(const std::vector<std::string>& names) {
   for (const std::string& name : names)
-    if (const TNameNumber* material = FindName(MaterialNames, name))
+    if (const TNameNumber* material = FindMaterial(name))
       if (values_.count(material->Number) == 0) expectedMaterials_.insert(material->Number);
 }
 
@@ -91,7 +109,7 @@ TDSoil* TDSoilProviderDBDelayed::GetSoil(const std::string& name) {
   // Not SoilByName, which finds no blank name: a material named blank must
   // also be loaded once.
   if (TDSoil* loaded = Soils->FindByName(name)) return loaded;
-  const TNameNumber* material = FindName(MaterialNames, name);
+  const TNameNumber* material = FindMaterial(name);
   if (material == nullptr) return nullptr;
   auto soil = std::make_unique<TDSoil>();
   soil->Name = name;

@@ -53,7 +53,8 @@ class TDSoilProviderDB : public TDSoilProviderBase {
   std::unique_ptr<TDStressCurveList> StressCurves;
   std::unique_ptr<TDSoilDataModule> DataModule;
 
-  // Ends the data layer's connection.
+  // Ends the data layer's connection and lets the database file's bytes go:
+  // the soils and curves loaded stay, a later read reads the file again.
   void Close();
 };
 
@@ -62,11 +63,14 @@ class TDSoilProviderDB : public TDSoilProviderBase {
 // the first time it is asked for, and kept.
 class TDSoilProviderDBDelayed : public TDSoilProviderDB {
  public:
-  // Every material (sorted by name, ignoring case) and every stress table.
-  std::vector<TNameNumber> MaterialNames;
+  // Every material, sorted by name ignoring case (of equal names the first in
+  // material order first); sorted when first asked for, which a lookup by
+  // name never needs.
+  const std::vector<TNameNumber>& MaterialNames() const;
+  // Every stress table.
   std::vector<TNameNumber> StressTableNames;
 
-  int SoilCount() const override { return static_cast<int>(MaterialNames.size()); }
+  int SoilCount() const override { return static_cast<int>(materials_.size()); }
   int StressCurveCount() const override { return static_cast<int>(StressTableNames.size()); }
 
   // Reads the names and the parameter properties; the database is always
@@ -87,6 +91,15 @@ class TDSoilProviderDBDelayed : public TDSoilProviderDB {
   void ApplyValue(TDSoil& soil, const TParameterValueRow& row);
   void LoadPoints(int stressTableNr, TDStressCurve& curve);
   void ReadPointsOf(int stressTableNr);
+  // The material a name asks for: of equal names ignoring case the first in
+  // material order; none when no material has the name.
+  const TNameNumber* FindMaterial(const std::string& name) const;
+
+  // Every material in material order (MA_INDEX).
+  std::vector<TNameNumber> materials_;
+  // The same sorted by name, made when first asked for.
+  mutable std::vector<TNameNumber> sortedMaterials_;
+  mutable bool materialsSorted_ = false;
 
   // Materials and stress tables announced whose rows have not been read yet.
   std::set<int> expectedMaterials_;

@@ -18,7 +18,7 @@ void ReadAsSoilProvider(const std::string& fileName) {
   TDSoilProviderDBDelayed provider;
   provider.DatabaseName = fileName;
   provider.Open();
-  const auto materials = provider.MaterialNames;
+  const auto materials = provider.MaterialNames();
   for (const TNameNumber& material : materials) provider.GetSoil(material.Name);
   const auto tables = provider.StressTableNames;
   for (const TNameNumber& table : tables) provider.GetStressCurve(table.Name);

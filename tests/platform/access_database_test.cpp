@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "platform/temp_folder.h"
@@ -175,21 +176,26 @@ TEST(AccessDatabaseTest, ReadsFilesMadeByAccess) {
 namespace {
 
 // The rows a key filter on `key` gives must be the rows of a full scan whose
-// key it wants, in the same order and with the same values.
+// key is a number among `numbers`, in the same order and with the same values.
 void ExpectFilterLikeFullScan(const TAccessDatabase& db, const std::string& table,
-                              const std::string& key,
-                              const std::function<bool(const TAccessValue&)>& wanted) {
+                              const std::string& key, const std::vector<double>& numbers) {
   SCOPED_TRACE(db.FileName() + " " + table + "." + key);
   std::vector<std::string> columns;
   for (const auto& c : db.Columns(table)) columns.push_back(c.Name);
   const auto keyAt = static_cast<std::size_t>(
       std::find(columns.begin(), columns.end(), key) - columns.begin());
+  std::set<double> asked;
+  for (double number : numbers)
+    if (!std::isnan(number)) asked.insert(number);
+  auto wanted = [&](const TAccessValue& value) {
+    if (value.Kind == TKind::Integer) return asked.count(static_cast<double>(value.Integer)) != 0;
+    return value.Kind == TKind::Real && asked.count(value.Real) != 0;
+  };
   std::vector<std::vector<TAccessValue>> expected;
   for (const auto& row : db.ReadTable(table, {}))
     if (wanted(row[keyAt])) expected.push_back(row);
   std::vector<std::vector<TAccessValue>> found;
-  db.ScanTable(table, {}, {{key}, [&](const auto& keys) { return wanted(keys[0]); }},
-               [&](const auto& row) { found.push_back(row); });
+  db.ScanTable(table, {}, {{key, numbers}}, [&](const auto& row) { found.push_back(row); });
   ASSERT_EQ(found.size(), expected.size());
   for (std::size_t r = 0; r < found.size(); ++r)
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -202,21 +208,12 @@ void ExpectFilterLikeFullScan(const TAccessDatabase& db, const std::string& tabl
     }
 }
 
-// Every third row, and NULL keys.
-bool SomeKeys(const TAccessValue& key) {
-  switch (key.Kind) {
-    case TKind::Null:
-      return true;
-    case TKind::Integer:
-      return key.Integer % 3 == 0;
-    case TKind::Real:
-      return static_cast<std::int64_t>(key.Real * 4) % 3 == 0;
-    case TKind::Text:
-      return key.Text.size() % 3 == 0;
-    case TKind::Other:
-      break;
-  }
-  return false;
+// Every multiple of 0.75 in [-3000, 9000], out of order and with a NaN: a
+// third of the whole numbers and some quarters.
+std::vector<double> SomeNumbers() {
+  std::vector<double> numbers{std::nan("")};
+  for (int k = 12000; k >= -4000; --k) numbers.push_back(k * 0.75);
+  return numbers;
 }
 
 }  // namespace
@@ -237,21 +234,20 @@ TEST(AccessDatabaseTest, KeyFilterKeepsTheRowsAFullScanWould) {
   WriteJet4Database(path, {SampleTable(1000), sparse});
   TAccessDatabase db(path);
   for (const char* key : {"NR", "VALUE", "SMALL", "NAME"})
-    ExpectFilterLikeFullScan(db, "Samples", key, SomeKeys);
-  for (const char* key : {"A", "T", "K", "D"}) ExpectFilterLikeFullScan(db, "Sparse", key, SomeKeys);
-  ExpectFilterLikeFullScan(db, "Samples", "NR", [](const auto&) { return false; });
+    ExpectFilterLikeFullScan(db, "Samples", key, SomeNumbers());
+  for (const char* key : {"A", "T", "K", "D"})
+    ExpectFilterLikeFullScan(db, "Sparse", key, SomeNumbers());
+  ExpectFilterLikeFullScan(db, "Samples", "NR", {});
+  ExpectFilterLikeFullScan(db, "Samples", "NR", {7, 7, 1000.5, -7});
 
-  // Two keys: both are handed over, in the filter's order.
+  // Two keys: a row is kept when each holds one of its numbers.
   std::vector<std::int64_t> numbers;
-  db.ScanTable("Samples", {"NR"},
-               {{"SMALL", "NR"},
-                [](const auto& keys) { return keys[0].Integer == -keys[1].Integer &&
-                                              keys[1].Integer % 250 == 0; }},
+  db.ScanTable("Samples", {"NR"}, {{"SMALL", {-250, -500, -750, -1000, -3}}, {"NR", {1000, 750, 500, 250, 4}}},
                [&](const auto& row) { numbers.push_back(row[0].Integer); });
   EXPECT_EQ(numbers, (std::vector<std::int64_t>{250, 500, 750, 1000}));
-  EXPECT_THROW(db.ScanTable("Samples", {"NR"}, {{"MA_NR"}, [](const auto&) { return true; }},
-                            [](const auto&) {}),
-               EAccessDatabaseError);
+  EXPECT_THROW(
+      db.ScanTable("Samples", {"NR"}, {{"MA_NR", {1}}}, [](const auto&) {}),
+      EAccessDatabaseError);
 
   for (const char* name : {"testV2000.mdb", "testV1997.mdb"}) {
     const std::string sample = SharedDir() + "/access-samples/" + name;
@@ -259,7 +255,7 @@ TEST(AccessDatabaseTest, KeyFilterKeepsTheRowsAFullScanWould) {
     TAccessDatabase made(sample);
     for (const auto& table : {"Table1", "Table2"})
       for (const auto& column : made.Columns(table))
-        ExpectFilterLikeFullScan(made, table, column.Name, SomeKeys);
+        ExpectFilterLikeFullScan(made, table, column.Name, SomeNumbers());
   }
 }
 
@@ -359,16 +355,43 @@ TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
        }),
        badRows},
   };
+  // A scan for some rows checks the page and its row table as a full read
+  // does, and the values of a row only when that row is asked for: the first
+  // row of the page, which the damaged value is in, or others.
+  const std::size_t firstRow = at + ((good[at + 0x0E] | (good[at + 0x0F] << 8)) & 0x1FFF);
+  const double damagedNr = good[firstRow + 2] | (good[firstRow + 3] << 8);  // the first column
+  auto scan = [](const TAccessDatabase::TKeyFilter& filter) {
+    return [filter](const TAccessDatabase& db) {
+      std::size_t rows = 0;
+      db.ScanTable("Samples", {"NR"}, filter, [&](const auto&) { ++rows; });
+      return rows;
+    };
+  };
+  const struct Read {
+    const char* what;
+    std::function<std::size_t(const TAccessDatabase&)> rows;
+    bool readsTheDamagedRow;
+  } reads[] = {
+      {"every row", [](const auto& db) { return db.ReadTable("Samples", {"NR"}).size(); }, true},
+      {"the damaged row", scan({{"NR", {damagedNr}}}), true},
+      {"two other rows", scan({{"NR", {1, 300}}}), false},
+  };
   for (const auto& c : cases) {
     const std::string path = WriteFile(folder, c.name, c.bytes);
-    testing::internal::CaptureStderr();
-    try {
-      TAccessDatabase(path).ReadTable("Samples", {"NR"});
-      ADD_FAILURE() << c.name;
-    } catch (const EAccessDatabaseError& e) {
-      EXPECT_EQ(e.Message(), "Access database \"" + path + "\" " + c.message) << c.name;
+    for (const Read& read : reads) {
+      const bool refused = c.name != std::string("value.mdb") || read.readsTheDamagedRow;
+      testing::internal::CaptureStderr();
+      try {
+        const std::size_t rows = read.rows(TAccessDatabase(path));
+        EXPECT_FALSE(refused) << c.name << ", " << read.what;
+        EXPECT_EQ(rows, 2u) << c.name << ", " << read.what;
+      } catch (const EAccessDatabaseError& e) {
+        EXPECT_TRUE(refused) << c.name << ", " << read.what;
+        EXPECT_EQ(e.Message(), "Access database \"" + path + "\" " + c.message)
+            << c.name << ", " << read.what;
+      }
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name << ", " << read.what;
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
   }
   // The undamaged file reads whole.
   EXPECT_EQ(TAccessDatabase(WriteFile(folder, "good.mdb", good)).ReadTable("Samples", {}).size(),

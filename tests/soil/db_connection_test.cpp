@@ -125,13 +125,14 @@ TEST_F(QueryTest, ParameterListFiltersByAnyOfItsValues) {
   EXPECT_EQ(q.RecordCount(), 0u);
 }
 
-// The file is read into memory once; reconnecting to it, also after a failed
-// attempt, reads it again only when it changed.
+// The file is read into memory and opened once; reconnecting to it, also
+// after a failed attempt, reads it again only when it changed.
 TEST_F(QueryTest, ConnectionReadsTheFileOnceUntilItChanges) {
   EXPECT_EQ(connection_.FileReads(), 1);
   connection_.Close();
   connection_.Open();
   EXPECT_EQ(connection_.FileReads(), 1);
+  EXPECT_EQ(connection_.FileOpens(), 1);
   connection_.Close();
 
   // Damaged behind a sound header: each attempt fails on the same bytes.
@@ -144,6 +145,7 @@ TEST_F(QueryTest, ConnectionReadsTheFileOnceUntilItChanges) {
   }
   for (int attempt = 0; attempt < 3; ++attempt) EXPECT_THROW(connection_.Open(), EError);
   EXPECT_EQ(connection_.FileReads(), 2);
+  EXPECT_EQ(connection_.FileOpens(), 1);
   EXPECT_FALSE(connection_.Connected());
 }
 

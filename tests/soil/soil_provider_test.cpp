@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/temp_folder.h"
+#include "platform/text.h"
 #include "platform/text_file.h"
 #include "soil/soil.h"
 #include "soil/soil_definition.h"
@@ -83,10 +84,10 @@ TEST_F(SoilProviderTest, OpenReadsOnlyTheNames) {
   auto& p = Open();
   EXPECT_EQ(p.SoilCount(), 2);
   EXPECT_EQ(p.StressCurveCount(), 3);
-  ASSERT_EQ(p.MaterialNames.size(), 2u);  // sorted by name ignoring case
-  EXPECT_EQ(p.MaterialNames[0].Name, "Clay");
-  EXPECT_EQ(p.MaterialNames[1].Name, "sand");
-  EXPECT_EQ(p.MaterialNames[1].Number, sand_);
+  ASSERT_EQ(p.MaterialNames().size(), 2u);  // sorted by name ignoring case
+  EXPECT_EQ(p.MaterialNames()[0].Name, "Clay");
+  EXPECT_EQ(p.MaterialNames()[1].Name, "sand");
+  EXPECT_EQ(p.MaterialNames()[1].Number, sand_);
   EXPECT_EQ(p.StressTableNames[2].Name, "A table name longer than 25 characters");
   EXPECT_EQ(p.Soils->Count(), 0);
   EXPECT_FALSE(p.DataModule->Connected());
@@ -138,12 +139,18 @@ TEST_F(SoilProviderTest, LoadsASoilOnceAndKeepsIt) {
   EXPECT_DOUBLE_EQ(clay->SoilPhi, 0.0);    // Sand's value stays with Sand
   EXPECT_TRUE(p.DataModule->Connected());  // left open for the next load
 
+  // Closing lets the file's bytes go: a soil not loaded yet reads it again.
+  p.Close();
+  EXPECT_EQ(p.DataModule->FileReads(), 1);
+  ASSERT_NE(p.GetSoil("sand"), nullptr);
+  EXPECT_EQ(p.DataModule->FileReads(), 2);
+
   // The second request reads nothing: it works with the database gone.
   p.Close();
   fs::remove(path_);
   EXPECT_EQ(p.GetSoil("Clay"), clay);
   EXPECT_EQ(p.GetSoil("CLAY"), clay);
-  EXPECT_EQ(p.Soils->Count(), 1);
+  EXPECT_EQ(p.Soils->Count(), 2);
 }
 
 // A material whose name is blank is a name like any other: loaded once, kept.
@@ -448,6 +455,7 @@ TEST_F(SoilProviderTest, AnnouncedSoilsAndTheirStressTablesAreReadInOnePass) {
   // What was not announced is still read when asked for: here it cannot be.
   EXPECT_THROW(p.GetStressCurve("A table name longer than 25 characters"), EDataModuleError);
   EXPECT_EQ(p.DataModule->FileReads(), 1);
+  EXPECT_EQ(p.DataModule->FileOpens(), 1);
 }
 
 // Keys that a damaged or hostile file repeats resolve the same way every
@@ -486,6 +494,31 @@ TEST_F(SoilProviderTest, DuplicateKeysResolveTheSameWayEveryTime) {
   TDSoilDataModule module;
   module.SetDatabaseName(path_);
   EXPECT_EQ(module.ReadParameterValuesByMaterialKeys({shared}).size(), 200u);
+}
+
+// A name finds the material the list sorted by name gives first for it: of
+// names equal ignoring case, the first in material order (MA_INDEX, then
+// stored order), whatever order the rows are stored in.
+TEST_F(SoilProviderTest, NameFindsTheFirstOfEqualNamesInMaterialOrder) {
+  const struct {
+    const char* name;
+    int index;
+    double gamDry;
+  } materials[] = {{"Peat", 9, 1}, {"PEAT", 3, 2}, {"peat", 3, 3}, {"Peat ", 3, 4}, {"Pea", 0, 5}};
+  for (const auto& m : materials) db_.SetValue(db_.AddMaterial(m.name, "", m.index), "SoilGamDry", m.gamDry);
+  auto& p = Open();
+  for (const char* name : {"peat", "Peat", "pea", "clay"}) {
+    const TDSoil* soil = p.GetSoil(name);
+    ASSERT_NE(soil, nullptr) << name;
+    const auto& sorted = p.MaterialNames();
+    const auto first = std::find_if(sorted.begin(), sorted.end(),
+                                    [&](const TNameNumber& m) { return SameText(m.Name, name); });
+    ASSERT_NE(first, sorted.end()) << name;
+    EXPECT_EQ(soil->ID, first->Number) << name;
+  }
+  // Index 3 comes first; of its three, the first stored ("Peat " is trimmed).
+  EXPECT_DOUBLE_EQ(p.GetSoil("peat")->SoilGamDry, 2);
+  EXPECT_DOUBLE_EQ(p.GetSoil("Pea")->SoilGamDry, 5);
 }
 
 TEST(SoilProviderBaseTest, HasNothing) {
