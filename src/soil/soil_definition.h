@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 // The parameter names a program needs from a soil; a soil writes exactly the
@@ -19,8 +18,14 @@ class TDSoilDefinition {
   void AddStabilitySet();
 
  private:
+  // The position in Names_ of the name at or after which parameterName
+  // stands, ignoring case, in ByName_.
+  std::vector<std::size_t>::const_iterator Place(std::string_view parameterName) const;
+
   std::vector<std::string> Names_;
-  std::unordered_set<std::string> UpperNames_;  // for lookups ignoring case
+  // Positions in Names_ ordered by name ignoring case: a soil asks for every
+  // parameter it writes, so the lookup compares in place, without copies.
+  std::vector<std::size_t> ByName_;
 };
 
 // The definition every soil list of the converter is bound to: the stability
