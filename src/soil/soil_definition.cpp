@@ -8,24 +8,37 @@
 #include "platform/text.h"
 #include "soil/soil_parameters.h"
 
-std::vector<std::size_t>::const_iterator TDSoilDefinition::Place(
-    std::string_view parameterName) const {
-  return std::lower_bound(
-      ByName_.begin(), ByName_.end(), parameterName,
-      [this](std::size_t index, std::string_view name) { return LessText(Names_[index], name); });
+std::uint64_t TDSoilDefinition::KeyOf(std::string_view parameterName) {
+  // FNV-1a over the upper-cased bytes.
+  std::uint64_t key = 14695981039346656037ULL;
+  for (char c : parameterName) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    key = (key ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  return key;
+}
+
+const std::string* TDSoilDefinition::Find(std::string_view parameterName) const {
+  const std::uint64_t key = KeyOf(parameterName);
+  auto at = std::lower_bound(ByKey_.begin(), ByKey_.end(), std::pair{key, std::size_t{0}});
+  for (; at != ByKey_.end() && at->first == key; ++at) {
+    const std::string& name = Names_[at->second];
+    // Names are nearly always asked in the case they were added in.
+    if (name == parameterName || SameText(name, parameterName)) return &name;
+  }
+  return nullptr;
 }
 
 void TDSoilDefinition::AddName(const std::string& parameterName) {
   Check(!parameterName.empty(), "Empty soil parameter name");
-  auto place = Place(parameterName);
-  if (place != ByName_.end() && SameText(Names_[*place], parameterName)) return;
-  ByName_.insert(place, Names_.size());
+  if (Find(parameterName) != nullptr) return;
+  std::pair entry{KeyOf(parameterName), Names_.size()};
+  ByKey_.insert(std::upper_bound(ByKey_.begin(), ByKey_.end(), entry), entry);
   Names_.push_back(parameterName);
 }
 
 bool TDSoilDefinition::Contains(std::string_view parameterName) const {
-  auto place = Place(parameterName);
-  return place != ByName_.end() && SameText(Names_[*place], parameterName);
+  return Find(parameterName) != nullptr;
 }
 
 void TDSoilDefinition::AddStabilitySet() {

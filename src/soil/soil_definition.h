@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The parameter names a program needs from a soil; a soil writes exactly the
@@ -18,14 +20,16 @@ class TDSoilDefinition {
   void AddStabilitySet();
 
  private:
-  // The position in Names_ of the name at or after which parameterName
-  // stands, ignoring case, in ByName_.
-  std::vector<std::size_t>::const_iterator Place(std::string_view parameterName) const;
+  // A name's key: the same for every letter case of it.
+  static std::uint64_t KeyOf(std::string_view parameterName);
+  // The name held that equals parameterName ignoring case, or none.
+  const std::string* Find(std::string_view parameterName) const;
 
   std::vector<std::string> Names_;
-  // Positions in Names_ ordered by name ignoring case: a soil asks for every
-  // parameter it writes, so the lookup compares in place, without copies.
-  std::vector<std::size_t> ByName_;
+  // Key and position in Names_, ordered by key: a soil asks for every
+  // parameter it writes, so the lookup compares numbers and one name, without
+  // copies.
+  std::vector<std::pair<std::uint64_t, std::size_t>> ByKey_;
 };
 
 // The definition every soil list of the converter is bound to: the stability
