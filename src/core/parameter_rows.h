@@ -1,61 +1,87 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+#include <span>
+#include <string_view>
 
 #include "core/lasting.h"
 #include "core/parameters.h"
 
 // The rows from which the process-wide registries are filled: each row is one
-// definition with its captions, added in the order of its table. Each registry
-// keeps its table in a source file of its own and fills itself with
-// AddParameterRows.
+// definition with its captions, constant data made at compile time. Each
+// registry keeps its table in a source file of its own and fills itself with
+// AddParameterRows, which refers to the rows without copying them.
 namespace parameter_rows {
 
-struct TRow {
-  enum class TForm { Number, Plain, Set, Distribution, TableName };
-  TForm Form = TForm::Number;
-  std::string Name;
-  std::string Format;
-  std::string Minimum;
-  std::string Default;
-  std::string Maximum;
-  std::uint8_t Flag = 0;
-  std::vector<std::pair<std::int32_t, std::string>> Values;  // Set: code and English name
-  std::string Info;                                          // TableName: the text information
-  // Captions are set when the label is given, or as keys when CaptionKeys is.
-  std::string Label;
-  std::string Unit;
-  std::string Hint;
-  bool CaptionKeys = false;
-};
+using TRow = TParameterData;
 
-// A definition with bounds: AddNumber.
-TRow Number(const std::string& name, const std::string& format, const std::string& minimum,
-            const std::string& defaultValue, const std::string& maximum,
-            const std::string& label = "", const std::string& unit = "");
-// A definition without bounds: AddPlain.
-TRow Plain(const std::string& name, const std::string& format, const std::string& defaultValue,
-           const std::string& label = "");
-// An enumeration "t" with its values in the order offered: AddSet.
-TRow Set(const std::string& name, const std::string& defaultValue,
-         std::vector<std::pair<std::int32_t, std::string>> values, const std::string& label = "");
-// An enumeration with the distribution values 1, 3, 4: AddDistribution.
-TRow Distribution(const std::string& name, const std::string& defaultValue,
-                  const std::string& label = "");
+// A definition with bounds, captioned when a label is given.
+constexpr TRow Number(std::string_view name, std::string_view format, std::string_view minimum,
+                      std::string_view defaultValue, std::string_view maximum,
+                      std::string_view label = {}, std::string_view unit = {}) {
+  TRow row;
+  row.Name = name;
+  row.Format = format;
+  row.Minimum = minimum;
+  row.Default = defaultValue;
+  row.Maximum = maximum;
+  row.HasCaptions = !label.empty();
+  if (row.HasCaptions) {
+    row.Label = label;
+    row.Unit = unit;
+  }
+  return row;
+}
+
+// A definition without bounds.
+constexpr TRow Plain(std::string_view name, std::string_view format, std::string_view defaultValue,
+                     std::string_view label = {}) {
+  return Number(name, format, {}, defaultValue, {}, label);
+}
+
+// An enumeration "t" with its values in the order offered.
+constexpr TRow Set(std::string_view name, std::string_view defaultValue,
+                   const TParameterSetInfoType& values, std::string_view label = {}) {
+  TRow row = Plain(name, "t", defaultValue, label);
+  row.SetInfo = &values;
+  return row;
+}
+
+// An enumeration with the distribution values 1, 3, 4.
+constexpr TRow Distribution(std::string_view name, std::string_view defaultValue,
+                            std::string_view label = {});
+
+// The width of the stress table names, and their format "%ds" with it.
+constexpr int kTableNameWidth = 25;
+constexpr std::string_view kTableNameFormat = "25s";
+
 // A stress table name: text of at most 25 characters with its text information.
-TRow TableName(const std::string& name, const std::string& info, const std::string& label);
+constexpr TRow TableName(std::string_view name, const TParameterStringInfoType& info,
+                         std::string_view label) {
+  TRow row = Plain(name, kTableNameFormat, "", label);
+  row.SetInfo = &info;
+  return row;
+}
 
 // The same row with Flag 1.
-TRow Flagged(TRow row);
-// The same row with its three caption keys set to its own name.
-TRow WithCaptionKeys(TRow row);
+constexpr TRow Flagged(TRow row) {
+  row.Flag = 1;
+  return row;
+}
 
-// The width of the stress table names.
-constexpr int kTableNameWidth = 25;
+// The same row with its three caption keys set to its own name.
+constexpr TRow WithCaptionKeys(TRow row) {
+  row.LabelKey = row.Name;
+  row.UnitKey = row.Name;
+  row.HintKey = row.Name;
+  row.HasCaptions = true;
+  return row;
+}
+
+constexpr TRow Distribution(std::string_view name, std::string_view defaultValue,
+                            std::string_view label) {
+  return Set(name, defaultValue, kDistributionSet, label);
+}
 
 // The process-wide registry of one kind: filled by Fill the first time it is
 // asked for (a run that needs none pays nothing), read-only afterwards, and
@@ -68,6 +94,5 @@ const TRegistry& FilledOnce() {
 
 }  // namespace parameter_rows
 
-// Adds the rows in order; the first definition that fails validation stops
-// the filling with its error.
-void AddParameterRows(TDParameters& parameters, const std::vector<parameter_rows::TRow>& rows);
+// Adds the rows in order, referring to them (see TDParameters::AddRows).
+void AddParameterRows(TDParameters& parameters, std::span<const parameter_rows::TRow> rows);

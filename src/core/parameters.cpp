@@ -1,5 +1,7 @@
+// The named-parameter registry: definitions, their lookup, formats and lines.
 #include "core/parameters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,12 +19,22 @@ std::string RemoveChar(std::string text, char c) {
   return text;
 }
 
-std::string PrecisionMessage(const char* which, const std::string& name) {
-  return std::string("Precision of ") + which + " value of parameter " + name + " is too high";
+// The text without the blanks and control characters (bytes up to 32) at
+// either end, as Trim gives it, without a copy.
+std::string_view TrimmedView(std::string_view text) {
+  auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string PrecisionMessage(const char* which, std::string_view name) {
+  return std::string("Precision of ") + which + " value of parameter " + std::string(name) +
+         " is too high";
 }
 
 // The real value of a bound or default text ('.' as separator, exponent allowed).
-double RealOf(const std::string& text) {
+double RealOf(std::string_view text) {
   double value = 0.0;
   if (!TryParseReal(text, value)) throw EParameterError("Invalid floating point value");
   return value;
@@ -44,7 +56,7 @@ int TParameterSetInfoType::IndexOfValue(std::int32_t value) const {
   return -1;
 }
 
-std::string ParameterNotFoundMessage(const std::string& name) {
+std::string ParameterNotFoundMessage(std::string_view name) {
   return "Parameter name '" + ReplaceText(name, "'", "''") + "' not found";
 }
 
@@ -59,6 +71,9 @@ void TDParameters::Clear() {
 void TDParameters::ClearDefinitions() {
   parameters_.clear();
   positions_.clear();
+  ownDefinitions_.clear();
+  ownTexts_.clear();
+  ownInfos_.clear();
   capacity_ = kCapacityStep;
   keepAmpersand_ = true;
 }
@@ -66,7 +81,7 @@ void TDParameters::ClearDefinitions() {
 const TParameterData& TDParameters::Parameter(int index) const {
   Check(index >= 0, "Index too small: " + std::to_string(index));
   Check(index < Count(), "Index too large: " + std::to_string(index));
-  return parameters_[static_cast<std::size_t>(index)];
+  return *parameters_[static_cast<std::size_t>(index)];
 }
 
 void TDParameters::Reserve(int more) {
@@ -76,60 +91,136 @@ void TDParameters::Reserve(int more) {
   positions_.reserve(wanted);
 }
 
-int TDParameters::FindParameter(const std::string& name) const {
+namespace {
+
+bool NameBefore(const auto& position, std::string_view name) {
+  return position.Name < name;
+}
+
+}  // namespace
+
+int TDParameters::FindParameter(std::string_view name) const {
   if (name.empty()) throw EParameterError("Empty search string");
-  auto found = positions_.find(name);
-  return found == positions_.end() ? -1 : found->second;
+  auto found = std::lower_bound(positions_.begin(), positions_.end(), name, NameBefore<TPosition>);
+  return found != positions_.end() && found->Name == name ? found->Index : -1;
 }
 
-const TParameterData& TDParameters::Definition(const std::string& name) const {
+const TParameterData* TDParameters::FindDefinition(std::string_view name) const {
   int index = FindParameter(name);
-  if (index < 0) throw EParameterError(ParameterNotFoundMessage(name));
-  return parameters_[static_cast<std::size_t>(index)];
+  return index < 0 ? nullptr : parameters_[static_cast<std::size_t>(index)];
 }
 
-const TParameterData& TDParameters::TrimmedDefinition(const std::string& name) const {
-  std::string trimmed = Trim(name);
+const TParameterData& TDParameters::Definition(std::string_view name) const {
+  const TParameterData* data = FindDefinition(name);
+  if (data == nullptr) throw EParameterError(ParameterNotFoundMessage(name));
+  return *data;
+}
+
+const TParameterData& TDParameters::TrimmedDefinition(std::string_view name) const {
+  std::string_view trimmed = TrimmedView(name);
   Check(!trimmed.empty(), "Assertion failure");
   return Definition(trimmed);
 }
 
-TParameterData& TDParameters::TrimmedDefinition(const std::string& name) {
-  return const_cast<TParameterData&>(std::as_const(*this).TrimmedDefinition(name));
+TParameterData& TDParameters::ChangedDefinition(std::string_view name) {
+  std::string_view trimmed = TrimmedView(name);
+  const TParameterData& data = TrimmedDefinition(name);
+  for (TParameterData& own : ownDefinitions_)
+    if (&own == &data) return own;
+  // A table's row stays as it is; the registry changes a copy of its own.
+  TParameterData& copy = ownDefinitions_.emplace_front(data);
+  parameters_[static_cast<std::size_t>(FindParameter(trimmed))] = &copy;
+  return copy;
+}
+
+std::string_view TDParameters::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  return ownTexts_.emplace_front(text);
+}
+
+TCaption TDParameters::Keep(const TSL& caption) {
+  std::string_view dutch = Keep(caption[0]);
+  return {dutch, caption[1] == caption[0] ? dutch : Keep(caption[1])};
 }
 
 // Definitions.
+
+void TDParameters::Append(const TParameterData* data) {
+  auto place =
+      std::lower_bound(positions_.begin(), positions_.end(), data->Name, NameBefore<TPosition>);
+  if (place != positions_.end() && place->Name == data->Name)
+    throw EParameterError("Parameter already exists");
+  // The reported capacity grows in steps of ten; the storage itself grows the
+  // vector's own way.
+  if (Count() == capacity_) {
+    while (capacity_ <= Count()) capacity_ += kCapacityStep;
+  }
+  positions_.insert(place, {data->Name, Count()});
+  parameters_.push_back(data);
+}
+
+namespace {
+
+const TParameterData& RowOf(const TParameterData& row) {
+  return row;
+}
+const TParameterData& RowOf(const TParameterData* row) {
+  return *row;
+}
+
+}  // namespace
+
+void TDParameters::AddRows(std::span<const TParameterData> rows) {
+  AddEach(rows);
+}
+
+void TDParameters::AddRows(std::span<const TParameterData* const> rows) {
+  AddEach(rows);
+}
+
+template <class TRows>
+void TDParameters::AddEach(const TRows& rows) {
+  // Sorted once as a whole, with the duplicate check on the neighbours, so a
+  // table of hundreds of rows costs no moving of the ones placed before.
+  std::vector<TPosition> positions = positions_;
+  positions.reserve(positions.size() + rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    positions.push_back({RowOf(rows[i]).Name, Count() + static_cast<int>(i)});
+  std::sort(positions.begin(), positions.end(),
+            [](const TPosition& a, const TPosition& b) { return a.Name < b.Name; });
+  auto same = [](const TPosition& a, const TPosition& b) { return a.Name == b.Name; };
+  if (std::adjacent_find(positions.begin(), positions.end(), same) != positions.end())
+    throw EParameterError("Parameter already exists");
+  positions_ = std::move(positions);
+  parameters_.reserve(parameters_.size() + rows.size());
+  for (const auto& row : rows) parameters_.push_back(&RowOf(row));
+  while (capacity_ < Count()) capacity_ += kCapacityStep;
+}
 
 void TDParameters::AddParameter(const std::string& name, const std::string& minimum,
                                 const std::string& maximum, const std::string& defaultValue,
                                 const std::string& format, std::uint8_t flag,
                                 std::unique_ptr<const TParameterInfo> setInfo) {
-  Check(!Trim(format).empty(), "Assertion failure");
-  if (Trim(name).empty()) throw EParameterError(ParameterNotFoundMessage(name));
-  // One lookup both refuses a duplicate and records the new position.
-  auto [position, added] = positions_.try_emplace(name, Count());
-  if (!added) throw EParameterError("Parameter already exists");
-  // The reported capacity grows in steps of ten; the storage itself grows the
-  // vector's own way, since reserving ten more at a time moved every definition
-  // again each tenth add (a registry of 300 definitions took millions of copies).
-  if (Count() == capacity_) {
-    while (capacity_ <= Count()) capacity_ += kCapacityStep;
-  }
+  Check(!TrimmedView(format).empty(), "Assertion failure");
+  if (TrimmedView(name).empty()) throw EParameterError(ParameterNotFoundMessage(name));
+  if (FindParameter(name) >= 0) throw EParameterError("Parameter already exists");
   TParameterData data;
-  data.Name = name;
-  data.Minimum = minimum;
-  data.Maximum = maximum;
-  data.Default = defaultValue;
-  data.Format = format;
+  data.Name = Keep(name);
+  data.Minimum = Keep(minimum);
+  data.Maximum = Keep(maximum);
+  data.Default = Keep(defaultValue);
+  data.Format = Keep(format);
   data.Flag = flag;
-  data.SetInfo = std::move(setInfo);
+  data.SetInfo = setInfo.get();
+  if (setInfo) ownInfos_.push_front(std::move(setInfo));
+  Append(&ownDefinitions_.emplace_front(data));
   try {
-    parameters_.push_back(std::move(data));
     Validate(name);
   } catch (...) {
     // A rejected definition does not stay behind.
-    if (Count() > position->second) parameters_.pop_back();
-    positions_.erase(position);
+    parameters_.pop_back();
+    positions_.erase(std::find_if(positions_.begin(), positions_.end(),
+                                  [&](const TPosition& p) { return p.Index == Count(); }));
     throw;
   }
 }
@@ -151,22 +242,17 @@ void TDParameters::AddSet(const std::string& name, const std::string& defaultVal
   AddParameter(name, "", "", defaultValue, format, 0, std::move(setInfo));
 }
 
-void TDParameters::MakeDistributionSet(TParameterSetInfoType& setInfo) {
-  setInfo.Items.clear();
-  setInfo.Add(1, MakeTSL("Geen", "None"));
-  setInfo.Add(3, MakeTSL("Normaal", "Normal"));
-  setInfo.Add(4, MakeTSL("Log normaal", "Log normal"));
+const TParameterSetInfoType& TDParameters::DistributionSet() {
+  return kDistributionSet;
 }
 
 void TDParameters::AddDistribution(const std::string& name, const std::string& defaultValue) {
-  auto setInfo = std::make_unique<TParameterSetInfoType>();
-  MakeDistributionSet(*setInfo);
-  AddSet(name, defaultValue, "t", std::move(setInfo));
+  AddSet(name, defaultValue, "t", std::make_unique<TParameterSetInfoType>(kDistributionSet));
 }
 
 // Validation.
 
-void TDParameters::Validate(const std::string& name) const {
+void TDParameters::Validate(std::string_view name) const {
   switch (GetKind(name)) {
     case TParameterKind::Fixed:
       ValidateNumber(name);
@@ -179,7 +265,11 @@ void TDParameters::Validate(const std::string& name) const {
   }
 }
 
-void TDParameters::ValidateNumber(const std::string& name) const {
+void TDParameters::ValidateEach() const {
+  for (const TParameterData* data : parameters_) Validate(data->Name);
+}
+
+void TDParameters::ValidateNumber(std::string_view name) const {
   const TParameterData& data = Definition(name);
   double minimum = RealOf(data.Minimum);
   double maximum = RealOf(data.Maximum);
@@ -187,7 +277,7 @@ void TDParameters::ValidateNumber(const std::string& name) const {
   double step = std::pow(10.0, -ParseFormat(data.Format).Decimals);
   double eps = step / 1000.0;
   if (minimum - eps > defaultValue || defaultValue > maximum + eps)
-    throw EParameters("Default value of parameter " + name + " is out of range");
+    throw EParameters("Default value of parameter " + std::string(name) + " is out of range");
   auto checkPrecision = [&](double value, const char* which) {
     double integral = 0.0;
     double fraction = std::fabs(std::modf(value, &integral));
@@ -198,51 +288,51 @@ void TDParameters::ValidateNumber(const std::string& name) const {
   checkPrecision(defaultValue, "default");
 }
 
-void TDParameters::ValidateSet(const std::string& /*name*/) const {}
+void TDParameters::ValidateSet(std::string_view /*name*/) const {}
 
 // Texts and numbers of a definition.
 
-std::string TDParameters::GetMinimumText(const std::string& name) const {
-  return Definition(name).Minimum;
+std::string TDParameters::GetMinimumText(std::string_view name) const {
+  return std::string(Definition(name).Minimum);
 }
 
-std::string TDParameters::GetMaximumText(const std::string& name) const {
-  return Definition(name).Maximum;
+std::string TDParameters::GetMaximumText(std::string_view name) const {
+  return std::string(Definition(name).Maximum);
 }
 
-std::string TDParameters::GetDefaultText(const std::string& name) const {
-  return Definition(name).Default;
+std::string TDParameters::GetDefaultText(std::string_view name) const {
+  return std::string(Definition(name).Default);
 }
 
-std::string TDParameters::GetFormat(const std::string& name) const {
-  return Definition(name).Format;
+std::string TDParameters::GetFormat(std::string_view name) const {
+  return std::string(Definition(name).Format);
 }
 
-int TDParameters::GetMinimumInt(const std::string& name) const {
+int TDParameters::GetMinimumInt(std::string_view name) const {
   return ParseInt(Definition(name).Minimum);
 }
 
-int TDParameters::GetMaximumInt(const std::string& name) const {
+int TDParameters::GetMaximumInt(std::string_view name) const {
   return ParseInt(Definition(name).Maximum);
 }
 
-int TDParameters::GetDefaultInt(const std::string& name) const {
+int TDParameters::GetDefaultInt(std::string_view name) const {
   return ParseInt(Definition(name).Default);
 }
 
-bool TDParameters::GetDefaultBool(const std::string& name) const {
+bool TDParameters::GetDefaultBool(std::string_view name) const {
   return GetDefaultInt(name) != 0;
 }
 
-double TDParameters::GetMinimumFloat(const std::string& name) const {
+double TDParameters::GetMinimumFloat(std::string_view name) const {
   return RealOf(Definition(name).Minimum);
 }
 
-double TDParameters::GetMaximumFloat(const std::string& name) const {
+double TDParameters::GetMaximumFloat(std::string_view name) const {
   return RealOf(Definition(name).Maximum);
 }
 
-double TDParameters::GetDefaultFloat(const std::string& name) const {
+double TDParameters::GetDefaultFloat(std::string_view name) const {
   return RealOf(Definition(name).Default);
 }
 
@@ -251,9 +341,10 @@ double TDParameters::GetDefaultFloat(const std::string& name) const {
 TParameterFormat TDParameters::ParseFormat(std::string_view format) {
   enum class TState { Width, Decimals, Done };
   TParameterFormat result;
-  std::string text = Trim(RemoveChar(std::string(format), ' '));
   TState state = TState::Width;
-  for (char c : text) {
+  // Blanks count nowhere, other control characters only at either end.
+  for (char c : TrimmedView(format)) {
+    if (c == ' ') continue;
     if (state == TState::Done) throw EParameterError("Illegal character in FormatString");
     if (c >= '0' && c <= '9') {
       int& number = (state == TState::Width) ? result.Width : result.Decimals;
@@ -275,19 +366,19 @@ TParameterFormat TDParameters::ParseFormat(std::string_view format) {
   return result;
 }
 
-TParameterKind TDParameters::GetKind(const std::string& name) const {
+TParameterKind TDParameters::GetKind(std::string_view name) const {
   return ParseFormat(Definition(name).Format).Kind;
 }
 
-int TDParameters::GetWidth(const std::string& name) const {
+int TDParameters::GetWidth(std::string_view name) const {
   return ParseFormat(Definition(name).Format).Width;
 }
 
-int TDParameters::GetDecimals(const std::string& name) const {
+int TDParameters::GetDecimals(std::string_view name) const {
   return ParseFormat(Definition(name).Format).Decimals;
 }
 
-int TDParameters::GetDisplayLength(const std::string& name) const {
+int TDParameters::GetDisplayLength(std::string_view name) const {
   TParameterFormat format = ParseFormat(Definition(name).Format);
   switch (format.Kind) {
     case TParameterKind::Fixed:
@@ -299,8 +390,7 @@ int TDParameters::GetDisplayLength(const std::string& name) const {
   }
 }
 
-std::string TDParameters::FormatNumber(const std::string& name, double value) const {
-  TParameterFormat format = ParseFormat(Definition(name).Format);
+std::string TDParameters::FormatNumber(const TParameterFormat& format, double value) {
   switch (format.Kind) {
     case TParameterKind::Integer:
       return std::to_string(RoundHalfEvenInt(value));
@@ -315,111 +405,136 @@ std::string TDParameters::FormatNumber(const std::string& name, double value) co
   }
 }
 
-std::string TDParameters::FormatValue(const std::string& name, double value) const {
-  return FormatNumber(name, value);
+std::string TDParameters::FormatValue(std::string_view name, double value) const {
+  return FormatNumber(ParseFormat(Definition(name).Format), value);
 }
 
-std::string TDParameters::FormatValueDot(const std::string& name, double value) const {
-  return FormatNumber(name, value);
+std::string TDParameters::FormatValueDot(std::string_view name, double value) const {
+  return FormatNumber(ParseFormat(Definition(name).Format), value);
 }
 
 // Captions.
 
-std::string TDParameters::GetCaption(const std::string& name, int language) const {
+std::string TDParameters::GetCaption(std::string_view name, int language) const {
   const TParameterData& data = TrimmedDefinition(name);
-  if (!data.HasCaptions) return "N??" + name + "??";
+  if (!data.HasCaptions) return "N??" + std::string(name) + "??";
   // There is no language repository: a key stands for its own text.
-  if (!data.LabelKey.empty()) return data.LabelKey;
-  Check(language >= 0 && language < static_cast<int>(data.Label.size()), "Assertion failure");
-  return data.Label[static_cast<std::size_t>(language)];
+  if (!data.LabelKey.empty()) return std::string(data.LabelKey);
+  Check(language >= 0 && language < static_cast<int>(TCaption::Languages), "Assertion failure");
+  return std::string(data.Label[static_cast<std::size_t>(language)]);
 }
 
-std::string TDParameters::GetCaptionClean(const std::string& name, int language) const {
+std::string TDParameters::GetCaptionClean(std::string_view name, int language) const {
   std::string caption = RemoveChar(GetCaption(name, language), '@');
   return keepAmpersand_ ? caption : RemoveChar(caption, '&');
 }
 
-std::string TDParameters::GetCaptionPlain(const std::string& name, int language) const {
+std::string TDParameters::GetCaptionPlain(std::string_view name, int language) const {
   return RemoveChar(GetCaptionClean(name, language), '&');
 }
 
-std::string TDParameters::GetHint(const std::string& name, int language) const {
+std::string TDParameters::GetHint(std::string_view name, int language) const {
   const TParameterData& data = TrimmedDefinition(name);
   Check(data.HasCaptions, "Assertion failure");
-  if (!data.HintKey.empty()) return RemoveChar(data.HintKey, '@');
-  Check(language >= 0 && language < static_cast<int>(data.Hint.size()), "Assertion failure");
-  return RemoveChar(data.Hint[static_cast<std::size_t>(language)], '@');
+  if (!data.HintKey.empty()) return RemoveChar(std::string(data.HintKey), '@');
+  Check(language >= 0 && language < static_cast<int>(TCaption::Languages), "Assertion failure");
+  return RemoveChar(std::string(data.Hint[static_cast<std::size_t>(language)]), '@');
 }
 
-void TDParameters::SetCaptions(const std::string& name, const TSL& label, const TSL& unit,
+void TDParameters::SetCaptions(std::string_view name, const TSL& label, const TSL& unit,
                                const TSL& hint) {
-  TParameterData& data = TrimmedDefinition(name);
-  data.Label = label;
-  data.Unit = unit;
-  data.Hint = hint;
+  TParameterData& data = ChangedDefinition(name);
+  data.Label = Keep(label);
+  data.Unit = Keep(unit);
+  data.Hint = Keep(hint);
   data.HasCaptions = true;
 }
 
-void TDParameters::SetLabel(const std::string& name, const TSL& label) {
-  TParameterData& data = TrimmedDefinition(name);
-  data.Label = label;
+void TDParameters::SetLabel(std::string_view name, const TSL& label) {
+  TParameterData& data = ChangedDefinition(name);
+  data.Label = Keep(label);
   data.HasCaptions = true;
 }
 
-void TDParameters::SetCaptionKeys(const std::string& name, const std::string& labelKey,
+void TDParameters::SetCaptionKeys(std::string_view name, const std::string& labelKey,
                                   const std::string& unitKey, const std::string& hintKey) {
-  TParameterData& data = TrimmedDefinition(name);
-  data.LabelKey = labelKey;
-  data.UnitKey = unitKey;
-  data.HintKey = hintKey;
+  TParameterData& data = ChangedDefinition(name);
+  data.LabelKey = Keep(labelKey);
+  data.UnitKey = Keep(unitKey);
+  data.HintKey = Keep(hintKey);
   data.HasCaptions = true;
 }
 
 // Set information and flag.
 
-const TParameterInfo* TDParameters::GetSetInfo(const std::string& name) const {
-  return TrimmedDefinition(name).SetInfo.get();
+const TParameterInfo* TDParameters::GetSetInfo(std::string_view name) const {
+  return TrimmedDefinition(name).SetInfo;
 }
 
-std::uint8_t TDParameters::GetFlag(const std::string& name) const {
+std::uint8_t TDParameters::GetFlag(std::string_view name) const {
   return TrimmedDefinition(name).Flag;
 }
 
-void TDParameters::SetFlag(const std::string& name, std::uint8_t value) {
-  TrimmedDefinition(name).Flag = value;
+void TDParameters::SetFlag(std::string_view name, std::uint8_t value) {
+  ChangedDefinition(name).Flag = value;
 }
 
 // Lines.
 
-std::string TDParameters::NameValueText(const std::string& name,
-                                        const TParameterValue& value) const {
+void TDParameters::WriteValue(std::string& line, const TParameterData& data,
+                              const TParameterValue& value) {
   using TType = TParameterValue::TType;
   TType type = value.Type();
-  switch (GetKind(name)) {
+  TParameterFormat format = ParseFormat(data.Format);
+  switch (format.Kind) {
     case TParameterKind::Integer:
     case TParameterKind::Fixed:
     case TParameterKind::Exponent:
     case TParameterKind::General:
       Check(type == TType::Real || type == TType::Integer, "Assertion failure");
-      return name + "=" + FormatValueDot(name, value.AsReal());
+      line += FormatNumber(format, value.AsReal());
+      return;
     case TParameterKind::Boolean:
       Check(type == TType::Boolean, "Assertion failure");
-      return name + (value.AsBoolean() ? "=1" : "=0");
+      line += value.AsBoolean() ? '1' : '0';
+      return;
     case TParameterKind::Text:
       Check(type == TType::Text, "Assertion failure");
-      return name + "=" + value.AsText();
+      line += value.AsText();
+      return;
     case TParameterKind::Enumeration:
       Check(type == TType::Byte, "Assertion failure");
-      return name + "=" + std::to_string(value.AsInteger());
+      line += std::to_string(value.AsInteger());
+      return;
   }
   throw EAssertionFailed("Unknown parameter type");
 }
 
-void TDParameters::WriteNameValue(TTextFile& f, const std::string& name,
-                                  const TParameterValue& value) const {
-  f.WriteLn(NameValueText(name, value));
+std::string TDParameters::NameValueText(std::string_view name, const TParameterValue& value) const {
+  const TParameterData& data = Definition(name);
+  std::string line(name);
+  line += '=';
+  WriteValue(line, data, value);
+  return line;
 }
 
-void TDParameters::WriteValueLine(TTextFile& f, const std::string& name, double value) const {
-  f.WriteLn(FormatValueDot(name, value) + " = " + name);
+void TDParameters::WriteNameValue(TTextFile& f, std::string_view name,
+                                  const TParameterValue& value) const {
+  WriteDefinitionValue(f, Definition(name), value);
+}
+
+void TDParameters::WriteDefinitionValue(TTextFile& f, const TParameterData& data,
+                                        const TParameterValue& value) {
+  // The value alone is short enough to need no heap; the name goes straight in.
+  std::string text;
+  WriteValue(text, data, value);
+  f.Write(data.Name);
+  f.Write("=");
+  f.WriteLn(text);
+}
+
+void TDParameters::WriteValueLine(TTextFile& f, std::string_view name, double value) const {
+  f.Write(FormatValueDot(name, value));
+  f.Write(" = ");
+  f.WriteLn(name);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/lasting.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "soil/point_lines.h"
@@ -69,32 +70,49 @@ std::unique_ptr<TDSoil> TDSoil::CreateCopy(const TDSoil* source) {
   return soil;
 }
 
-void TDSoil::SetDefaults() {
-  Definition = nullptr;
-  Name.clear();
+namespace {
+
+// The values of a new soil, read from the registry once.
+TDSoilValues MakeDefaultValues() {
+  TDSoilValues values;
   const TDParameters& registry = SoilParameters();
-  for (const TSoilField& field : Fields()) {
+  for (const TSoilField& field : TDSoil::Fields()) {
     switch (field.Type) {
       case TSoilFieldType::Real:
-        this->*field.Real = registry.GetDefaultFloat(field.Name);
+        values.*field.Real = registry.GetDefaultFloat(field.Name);
         break;
       case TSoilFieldType::Ordinal:
-        this->*field.Ordinal = static_cast<std::int8_t>(registry.GetDefaultInt(field.Name));
+        values.*field.Ordinal = static_cast<std::int8_t>(registry.GetDefaultInt(field.Name));
         break;
       case TSoilFieldType::Integer:
-        this->*field.Integer = registry.GetDefaultInt(field.Name);
+        values.*field.Integer = registry.GetDefaultInt(field.Name);
         break;
       case TSoilFieldType::Boolean:
-        // A new soil does not use low and high values whatever the registry says.
-        if (field.Boolean != &TDSoilValues::SoilUseLowAndHighValues)
-          this->*field.Boolean = registry.GetDefaultBool(field.Name);
+        values.*field.Boolean = registry.GetDefaultBool(field.Name);
         break;
       case TSoilFieldType::Text:
-        this->*field.Text = CutTableName(registry.GetDefaultText(field.Name));
+        values.*field.Text = TDSoil::CutTableName(registry.GetDefaultText(field.Name));
         break;
     }
   }
-  SoilColor = DefaultSoilColor(1);
+  values.SoilColor = DefaultSoilColor(1);
+  return values;
+}
+
+const TDSoilValues& DefaultValues() {
+  static const TLasting<TDSoilValues> values{MakeDefaultValues()};
+  return values.Get();
+}
+
+}  // namespace
+
+void TDSoil::SetDefaults() {
+  Definition = nullptr;
+  Name.clear();
+  // A new soil does not use low and high values whatever the registry says.
+  const bool useLowAndHighValues = SoilUseLowAndHighValues;
+  static_cast<TDSoilValues&>(*this) = DefaultValues();
+  SoilUseLowAndHighValues = useLowAndHighValues;
 }
 
 void TDSoil::Assign(const TDObject& source) {

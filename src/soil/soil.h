@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class TDSoilDefinition;
 class TTextFile;
+struct TSoilParameter;
 class TParameterValue;
 
 // The value of every soil parameter that a soil carries, one field per
@@ -323,8 +325,8 @@ enum class TSoilFieldType { Real, Ordinal, Boolean, Integer, Text };
 
 // One parameter field of a soil: its parameter name and where it lives.
 struct TSoilField {
-  const char* Name;
-  TSoilFieldType Type;
+  std::string_view Name;
+  TSoilFieldType Type = TSoilFieldType::Real;
   double TDSoilValues::*Real = nullptr;
   std::int8_t TDSoilValues::*Ordinal = nullptr;
   bool TDSoilValues::*Boolean = nullptr;
@@ -361,7 +363,7 @@ class TDSoil : public TDObject, public TDSoilValues {
   void SetValueFromCode(std::string_view parameterName, double code);
 
   // Writes the line name=value when the definition holds the parameter.
-  void WriteParameter(TTextFile& f, const std::string& parameterName,
+  void WriteParameter(TTextFile& f, std::string_view parameterName,
                       const TParameterValue& value) const;
 
   void ReadFromText(TTextFile& f, int& fileVersion) override;
@@ -369,11 +371,11 @@ class TDSoil : public TDObject, public TDSoilValues {
 
   // Every parameter field, in the order of the soil registry (all three from
   // the soil parameter table).
-  static const std::vector<TSoilField>& Fields();
+  static std::span<const TSoilField> Fields();
   // The field of a parameter name (exact case), or none.
   static const TSoilField* FindField(std::string_view parameterName);
   // The parameters a soil block carries, in their order in the file.
-  static const std::vector<std::string_view>& WriteOrder();
+  static std::span<const TSoilParameter* const> WriteOrder();
 };
 
 // The colour a soil gets from its place in a list: 16 colours in turn.

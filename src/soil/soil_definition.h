@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 // The parameter names a program needs from a soil; a soil writes exactly the
@@ -19,8 +20,16 @@ class TDSoilDefinition {
   void AddStabilitySet();
 
  private:
+  // A name's key: the same for every letter case of it.
+  static std::uint64_t KeyOf(std::string_view parameterName);
+  // The name held that equals parameterName ignoring case, or none.
+  const std::string* Find(std::string_view parameterName) const;
+
   std::vector<std::string> Names_;
-  std::unordered_set<std::string> UpperNames_;  // for lookups ignoring case
+  // Key and position in Names_, ordered by key: a soil asks for every
+  // parameter it writes, so the lookup compares numbers and one name, without
+  // copies.
+  std::vector<std::pair<std::uint64_t, std::size_t>> ByKey_;
 };
 
 // The definition every soil list of the converter is bound to: the stability

@@ -30,7 +30,7 @@ TParameterValue FieldValue(const TDSoil& soil, const TSoilField& field) {
 
 }  // namespace
 
-void TDSoil::WriteParameter(TTextFile& f, const std::string& parameterName,
+void TDSoil::WriteParameter(TTextFile& f, std::string_view parameterName,
                             const TParameterValue& value) const {
   if (Definition && Definition->Contains(parameterName))
     SoilParameters().WriteNameValue(f, parameterName, value);
@@ -40,14 +40,16 @@ void TDSoil::WriteToText(TTextFile& f, int fileVersion) const {
   Check(Definition != nullptr, "Soil " + Name + " has no soil definition");
   f.WriteLn(SoilKeyword);
   TDObject::WriteToText(f, fileVersion);
-  for (std::string_view name : WriteOrder()) {
-    const TSoilField* field = FindField(name);
-    TParameterValue value = FieldValue(*this, *field);
+  for (const TSoilParameter* parameter : WriteOrder()) {
+    const TSoilField& field = parameter->Field;
+    if (!Definition->Contains(field.Name)) continue;
+    TParameterValue value = FieldValue(*this, field);
     // Values of 2 and more are not valid any more and are written as the
     // first type; the soil keeps its own value.
-    if (field->Ordinal == &TDSoilValues::SoilMaxConeResistType && SoilMaxConeResistType >= 2)
+    if (field.Ordinal == &TDSoilValues::SoilMaxConeResistType && SoilMaxConeResistType >= 2)
       value = TParameterValue(std::int8_t{0});
-    WriteParameter(f, field->Name, value);
+    // The row is the registry's own definition of the parameter: no lookup.
+    TDParameters::WriteDefinitionValue(f, parameter->Row, value);
   }
   f.WriteLn(SoilEndKeyword);
 }

@@ -1,7 +1,8 @@
 // The settings of the genetic search: names, registry definitions and starting values.
 #include "stability/genetic_algorithm_parameters.h"
 
-#include <memory>
+#include <array>
+#include <iterator>
 
 #include "core/parameter_rows.h"
 
@@ -74,13 +75,15 @@ constexpr TGeneticAlgorithmOption kOptions[] = {
      {0.05, 0.05, 0.05}},
 };
 
-std::vector<parameter_rows::TRow> GeneticAlgorithmRows() {
-  std::vector<parameter_rows::TRow> rows;
-  for (const TGeneticAlgorithmOption& option : kOptions)
-    rows.push_back(parameter_rows::Number(option.Name, option.Format, option.Minimum,
-                                          option.Default, option.Maximum));
+constexpr auto kRows = [] {
+  std::array<parameter_rows::TRow, std::size(kOptions)> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TGeneticAlgorithmOption& option = kOptions[i];
+    rows[i] = parameter_rows::Number(option.Name, option.Format, option.Minimum, option.Default,
+                                     option.Maximum);
+  }
   return rows;
-}
+}();
 
 }  // namespace
 
@@ -89,7 +92,7 @@ std::span<const TGeneticAlgorithmOption> GeneticAlgorithmOptionTable() {
 }
 
 void FillGeneticAlgorithmParameters(TDParameters& parameters) {
-  AddParameterRows(parameters, GeneticAlgorithmRows());
+  AddParameterRows(parameters, kRows);
 }
 
 const TDParameters& GeneticAlgorithmParameters() {

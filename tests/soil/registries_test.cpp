@@ -25,7 +25,7 @@ std::vector<TRegistry> AllRegistries() {
 }
 
 // The default of a definition read the way its users read it.
-void ReadDefault(const TDParameters& p, const std::string& name) {
+void ReadDefault(const TDParameters& p, std::string_view name) {
   switch (p.GetKind(name)) {
     case TParameterKind::Integer:
       p.GetDefaultInt(name);
@@ -58,7 +58,7 @@ TEST(RegistriesTest, AllRegistriesFillAndEveryDefaultReads) {
   for (const TRegistry& r : AllRegistries()) {
     ASSERT_EQ(r.parameters->Count(), r.count) << r.name;
     for (int i = 0; i < r.parameters->Count(); ++i) {
-      const std::string& name = r.parameters->Parameter(i).Name;
+      std::string_view name = r.parameters->Parameter(i).Name;
       EXPECT_NO_THROW(ReadDefault(*r.parameters, name)) << r.name << " " << name;
       EXPECT_EQ(r.parameters->FindParameter(name), i) << r.name << " " << name;
     }
@@ -84,15 +84,32 @@ TEST(RegistriesTest, EnumerationDefaultsAreOrdinalsOfOfferedValues) {
   }
 }
 
-TEST(RegistriesTest, AWrongRowStopsTheFilling) {
+// The tables are taken as they stand when a registry is filled: this is
+// where every row of every table is validated.
+TEST(RegistriesTest, EveryRowOfEveryTableValidates) {
+  for (const TRegistry& r : AllRegistries())
+    EXPECT_NO_THROW(r.parameters->ValidateEach()) << r.name;
+}
+
+// The validation catches what a wrong row would bring in, and a duplicate name
+// stops the filling with nothing of the table left behind.
+TEST(RegistriesTest, AWrongRowIsFoundAndADuplicateStopsTheFilling) {
   using namespace parameter_rows;
+  static constexpr TRow kOutOfRange[] = {
+      Flagged(Number("Good", "12.2f", "0", "1", "10", "Good", "m")),
+      Number("Bad", "12.2f", "0", "11", "10")};
+  static constexpr TRow kSetWithoutValues[] = {Plain("Set", "t", "0")};
+  static constexpr TRow kDuplicate[] = {Plain("Other", "b", "0"), Plain("Good", "b", "0")};
   TDSoilParameters p;
-  std::vector<TRow> rows = {Flagged(Number("Good", "12.2f", "0", "1", "10", "Good", "m")),
-                            Number("Bad", "12.2f", "0", "11", "10"), Plain("Never", "b", "0")};
-  EXPECT_THROW(AddParameterRows(p, rows), EParameters);
-  EXPECT_EQ(p.Count(), 1);
+  AddParameterRows(p, kOutOfRange);
+  EXPECT_EQ(p.Count(), 2);
   EXPECT_EQ(p.GetFlag("Good"), 1);
   EXPECT_EQ(p.GetCaption("Good", 1), "Good");
-  EXPECT_THROW(AddParameterRows(p, {Plain("Set", "t", "0")}), EParameters);
-  EXPECT_THROW(AddParameterRows(p, {Plain("Good", "b", "0")}), EParameterError);
+  EXPECT_THROW(p.ValidateEach(), EParameters);
+  TDSoilParameters q;
+  AddParameterRows(q, kSetWithoutValues);
+  EXPECT_THROW(q.ValidateEach(), EParameters);
+  EXPECT_THROW(AddParameterRows(p, kDuplicate), EParameterError);
+  EXPECT_EQ(p.Count(), 2);
+  EXPECT_EQ(p.FindParameter("Other"), -1);
 }

@@ -50,7 +50,7 @@ TEST(SoilParametersTest, OrderKindsAndFlags) {
   int stabilityFlags = 0;
   int otherFlags = 0;
   for (int i = 0; i < p.Count(); ++i) {
-    const std::string& name = p.Parameter(i).Name;
+    std::string_view name = p.Parameter(i).Name;
     int flag = p.GetFlag(name);
     EXPECT_TRUE(flag == 0 || flag == 1) << name;
     if (i < 87) {

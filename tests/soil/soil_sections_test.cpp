@@ -139,7 +139,7 @@ void SetDistinctValues(TDSoil& soil, int seed) {
   const TDSoilDefinition& definition = StabilityDefinition();
   int i = seed;
   for (const TSoilField& field : TDSoil::Fields()) {
-    std::string name = field.Name;
+    std::string name(field.Name);
     // The table numbers belong to the set but are never written.
     if (!definition.Contains(name) || name == "SoilStressTableNr" ||
         name == "SoilBondStressTableNr")

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tolerances.h"
+#include "platform/numbers.h"
+
 TEST(StabilityParametersTest, ValueLinesAndOpenLimits) {
   const TSTParameters& p = StabilityParameters();
   TTextFile f = TTextFile::ToMemory();
@@ -27,6 +30,15 @@ TEST(StabilityParametersTest, ValueLinesAndOpenLimits) {
   EXPECT_EQ(p.GetMinimumText("NailXCoordinateHead"), "-99999999.999");
   EXPECT_EQ(p.GetMaximumText("NailXCoordinateHead"), "99999999.999");
   EXPECT_EQ(p.GetFormat("HorizontalBalanceXRight"), "13.3f");
+  // The open limits are literals in the table; they are the geometry limit
+  // written as their format writes it.
+  for (const char* name : {"NailYCoordinateHead", "HorizontalBalanceXLeft", "XEntryMax"}) {
+    TParameterFormat format = TDParameters::ParseFormat(p.GetFormat("NailXCoordinateHead"));
+    EXPECT_EQ(p.GetMaximumText(name),
+              FloatToStrF(GeometryLimit, TFloatFormat::Fixed, format.Width, format.Decimals));
+    EXPECT_EQ(p.GetMinimumText(name),
+              FloatToStrF(-GeometryLimit, TFloatFormat::Fixed, format.Width, format.Decimals));
+  }
   EXPECT_DOUBLE_EQ(p.GetMaximumFloat("XEntryMax"), 99999999.999);
   EXPECT_EQ(p.GetDefaultInt("SoilResistancePullOut"), 1);
   EXPECT_EQ(p.GetDefaultInt("ProbCalculationType"), 2);
