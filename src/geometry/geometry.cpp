@@ -133,7 +133,7 @@ void TDGeometry::Clear() {
 void TDGeometry::ClearGeometry() {
   // Lines first: they refer to curves, which refer to points.
   boundaries_.clear();
-  layerNames_.fill("");
+  layerNames_.clear();
   boundariesStarted_ = false;
   plLines_.clear();
   curves_.clear();
@@ -174,12 +174,15 @@ std::string TDGeometry::LayerMaterialName(int layer) const {
 
 std::string TDGeometry::LayerMaterialNameAsGiven(int layer) const {
   if (layer < 1 || layer > BoundaryCount() - 1 || layer > MaxLayerNames) return "";
-  return layerNames_[static_cast<std::size_t>(layer)];
+  const auto place = static_cast<std::size_t>(layer);
+  return place < layerNames_.size() ? layerNames_[place] : std::string();
 }
 
 void TDGeometry::SetLayerMaterialName(int layer, const std::string& name) {
   if (layer < 1 || layer >= BoundaryCount() || layer > MaxLayerNames) return;
-  layerNames_[static_cast<std::size_t>(layer)] = name;
+  const auto place = static_cast<std::size_t>(layer);
+  if (place >= layerNames_.size()) layerNames_.resize(place + 1);
+  layerNames_[place] = name;
 }
 
 std::vector<TDGeometryBoundary*> TDGeometry::AllLines() const {
@@ -401,9 +404,15 @@ bool TDGeometry::StoreLine(int index, const TDGeometryBoundary* source, bool isP
 
 bool TDGeometry::InsertLayerName(int layer, const std::string& name) {
   if (layer < 1 || layer > MaxLayerNames) return false;
-  for (int i = MaxLayerNames; i > layer; --i)
-    layerNames_[static_cast<std::size_t>(i)] = layerNames_[static_cast<std::size_t>(i - 1)];
-  layerNames_[static_cast<std::size_t>(layer)] = name;
+  // The names from this layer on move up one; the one past the last falls off.
+  const auto place = static_cast<std::size_t>(layer);
+  if (place < layerNames_.size()) {
+    layerNames_.insert(layerNames_.begin() + layer, name);
+    if (layerNames_.size() > MaxLayerNames + 1) layerNames_.resize(MaxLayerNames + 1);
+  } else {
+    layerNames_.resize(place + 1);
+    layerNames_[place] = name;
+  }
   return true;
 }
 
@@ -412,9 +421,9 @@ bool TDGeometry::InsertLayerName(int layer, const std::string& name) {
 
 void TDGeometry::DeleteLayerName(int layer) {
   if (layer < 1 || layer > MaxLayerNames) return;
-  for (int i = layer; i < MaxLayerNames; ++i)
-    layerNames_[static_cast<std::size_t>(i)] = layerNames_[static_cast<std::size_t>(i + 1)];
-  layerNames_[MaxLayerNames] = "";
+  // The names after this layer move down one.
+  if (static_cast<std::size_t>(layer) < layerNames_.size())
+    layerNames_.erase(layerNames_.begin() + layer);
 }
 
 void TDGeometry::DeletePointAt(int index) {

@@ -198,8 +198,10 @@ class TDGeometry {
   TLineList boundaries_;
   bool boundariesStarted_ = false;
   TLineList plLines_;
-  // Index 1..500; index 0 travels with boundary 0 when boundaries are sorted.
-  std::array<std::string, MaxLayerNames + 1> layerNames_;
+  // The material names of layers 1..MaxLayerNames by layer number; a layer
+  // past the end has none. Grown as names are set, so that a geometry (made
+  // and copied several times in a conversion) does not carry 500 empty names.
+  std::vector<std::string> layerNames_;
   mutable double rightLimit_ = 100;
   mutable double leftLimit_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/lasting.h"
 #include "platform/errors.h"
 #include "platform/text.h"
+#include "soil/soil.h"
 #include "soil/soil_parameters.h"
 
 std::uint64_t TDSoilDefinition::KeyOf(std::string_view parameterName) {
@@ -35,6 +36,10 @@ void TDSoilDefinition::AddName(const std::string& parameterName) {
   std::pair entry{KeyOf(parameterName), Names_.size()};
   ByKey_.insert(std::upper_bound(ByKey_.begin(), ByKey_.end(), entry), entry);
   Names_.push_back(parameterName);
+  const auto order = TDSoil::WriteOrder();
+  written_.resize(order.size());
+  for (std::size_t place = 0; place < order.size(); ++place)
+    if (SameText(order[place]->Field.Name, parameterName)) written_[place] = true;
 }
 
 bool TDSoilDefinition::Contains(std::string_view parameterName) const {

@@ -15,6 +15,12 @@ class TDSoilDefinition {
 
   void AddName(const std::string& parameterName);
   bool Contains(std::string_view parameterName) const;
+  // Whether the parameter at that place of the soil write order
+  // (TDSoil::WriteOrder()) is held: what a soil block asks of every parameter
+  // it could write, answered without looking its name up.
+  bool HoldsWritten(std::size_t writePlace) const {
+    return writePlace < written_.size() && written_[writePlace];
+  }
   // Adds the parameter set of the stability program (87 names); adding it
   // again adds nothing.
   void AddStabilitySet();
@@ -30,6 +36,8 @@ class TDSoilDefinition {
   // parameter it writes, so the lookup compares numbers and one name, without
   // copies.
   std::vector<std::pair<std::uint64_t, std::size_t>> ByKey_;
+  // By place in the soil write order: whether the parameter there is held.
+  std::vector<bool> written_;
 };
 
 // The definition every soil list of the converter is bound to: the stability

@@ -40,9 +40,11 @@ void TDSoil::WriteToText(TTextFile& f, int fileVersion) const {
   Check(Definition != nullptr, "Soil " + Name + " has no soil definition");
   f.WriteLn(SoilKeyword);
   TDObject::WriteToText(f, fileVersion);
-  for (const TSoilParameter* parameter : WriteOrder()) {
+  const auto order = WriteOrder();
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const TSoilParameter* parameter = order[place];
     const TSoilField& field = parameter->Field;
-    if (!Definition->Contains(field.Name)) continue;
+    if (!Definition->HoldsWritten(place)) continue;
     TParameterValue value = FieldValue(*this, field);
     // Values of 2 and more are not valid any more and are written as the
     // first type; the soil keeps its own value.

@@ -23,6 +23,29 @@ TEST(Geometry, NewGeometryIsEmptyAndValid) {
   EXPECT_EQ(g.LayerMaterialName(1), "");
 }
 
+// Layer names move with the layers: inserting one moves the names above it
+// up (the one past the last place falls off), deleting one moves them down.
+TEST(Geometry, LayerNamesMoveUpAndDownWithInsertAndDelete) {
+  TDGeometry g;
+  for (int i = 0; i <= TDGeometry::MaxLayerNames + 1; ++i)
+    AddLine(g, {{0.0, static_cast<double>(i)}, {100.0, static_cast<double>(i)}});
+  g.SetLayerMaterialName(2, "Clay");
+  g.SetLayerMaterialName(TDGeometry::MaxLayerNames, "Last");
+  EXPECT_TRUE(g.InsertLayerName(1, "Sand"));
+  EXPECT_EQ(g.LayerMaterialName(1), "Sand");
+  EXPECT_EQ(g.LayerMaterialName(2), "");
+  EXPECT_EQ(g.LayerMaterialName(3), "Clay");
+  EXPECT_EQ(g.LayerMaterialName(TDGeometry::MaxLayerNames), "");
+  EXPECT_TRUE(g.InsertLayerName(7, "Peat"));
+  EXPECT_FALSE(g.InsertLayerName(TDGeometry::MaxLayerNames + 1, "Too far"));
+  g.DeleteLayerName(1);
+  EXPECT_EQ(g.LayerMaterialName(2), "Clay");
+  EXPECT_EQ(g.LayerMaterialName(6), "Peat");
+  EXPECT_EQ(g.LayerMaterialName(7), "");
+  g.DeleteLayerName(400);
+  EXPECT_EQ(g.LayerMaterialName(6), "Peat");
+}
+
 TEST(Geometry, BoundariesReuseEqualCurvesAndPoints) {
   TDGeometry g;
   AddLine(g, {{0, 0}, {50, 0}, {100, 0}});

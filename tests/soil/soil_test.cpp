@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "soil/soil_definition.h"
 #include "soil/soil_list.h"
+#include "soil/soil_parameters.h"
 #include "support/test_text.h"
 
 namespace {
@@ -171,6 +172,24 @@ TEST(SoilDefinitionTest, HoldsNamesOnceIgnoringCase) {
   EXPECT_TRUE(definition.Contains("SoilName"));
   EXPECT_TRUE(definition.Contains("SoilRRatio"));
   EXPECT_FALSE(definition.Contains("SoilPermeabKx"));
+}
+
+// A soil block asks by place in its write order; the answer must be the
+// membership of the name there, also for a name added in another case.
+TEST(SoilDefinitionTest, HoldsWrittenAnswersAsContainsForEveryPlace) {
+  TDSoilDefinition lowerCase;
+  lowerCase.AddName("soilgamdry");
+  const auto order = TDSoil::WriteOrder();
+  int held = 0;
+  const TDSoilDefinition* definitions[] = {&SoilDefinition(), &lowerCase};
+  for (const TDSoilDefinition* definition : definitions)
+    for (std::size_t place = 0; place < order.size(); ++place) {
+      const bool contains = definition->Contains(order[place]->Field.Name);
+      EXPECT_EQ(definition->HoldsWritten(place), contains) << order[place]->Field.Name;
+      held += contains ? 1 : 0;
+    }
+  EXPECT_GT(held, 1);
+  EXPECT_FALSE(lowerCase.HoldsWritten(order.size()));
 }
 
 TEST(SoilListTest, AddItemGivesColourAndDefinition) {
