@@ -37,9 +37,21 @@ void TDSoilDefinition::AddName(const std::string& parameterName) {
   ByKey_.insert(std::upper_bound(ByKey_.begin(), ByKey_.end(), entry), entry);
   Names_.push_back(parameterName);
   const auto order = TDSoil::WriteOrder();
+  const std::vector<std::uint64_t>& keys = WriteOrderKeys();
   written_.resize(order.size());
   for (std::size_t place = 0; place < order.size(); ++place)
-    if (SameText(order[place]->Field.Name, parameterName)) written_[place] = true;
+    if (keys[place] == entry.first && SameText(order[place]->Field.Name, parameterName))
+      written_[place] = true;
+}
+
+const std::vector<std::uint64_t>& TDSoilDefinition::WriteOrderKeys() {
+  static const TLasting<std::vector<std::uint64_t>> keys{[] {
+    std::vector<std::uint64_t> result;
+    for (const TSoilParameter* parameter : TDSoil::WriteOrder())
+      result.push_back(KeyOf(parameter->Field.Name));
+    return result;
+  }()};
+  return keys.Get();
 }
 
 bool TDSoilDefinition::Contains(std::string_view parameterName) const {
