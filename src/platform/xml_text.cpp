@@ -15,6 +15,12 @@ std::size_t ValidSequenceLength(std::string_view text) {
   return code == 0xFFFE || code == 0xFFFF ? 0 : length;
 }
 
+// Printable ASCII other than the five markup characters.
+bool StandsForItself(std::uint8_t byte) {
+  return byte >= 0x20 && byte < 0x7F && byte != '<' && byte != '>' && byte != '&' &&
+         byte != '"' && byte != '\'';
+}
+
 void AppendLatin1(std::string& out, std::uint8_t byte) {
   out += static_cast<char>(0xC0u | (byte >> 6));
   out += static_cast<char>(0x80u | (byte & 0x3Fu));
@@ -32,6 +38,13 @@ std::string XmlText(std::string_view bytes) {
 void AppendXmlText(std::string& out, std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // A run of characters that stand for themselves goes in whole.
+    std::size_t plain = i;
+    while (plain < bytes.size() && StandsForItself(static_cast<std::uint8_t>(bytes[plain])))
+      ++plain;
+    out.append(bytes.substr(i, plain - i));
+    i = plain;
+    if (i == bytes.size()) break;
     const auto byte = static_cast<std::uint8_t>(bytes[i]);
     if (byte >= 0x80) {
       const std::size_t length = ValidSequenceLength(bytes.substr(i));

@@ -37,18 +37,20 @@ void TDSoilDefinition::AddName(const std::string& parameterName) {
   ByKey_.insert(std::upper_bound(ByKey_.begin(), ByKey_.end(), entry), entry);
   Names_.push_back(parameterName);
   const auto order = TDSoil::WriteOrder();
-  const std::vector<std::uint64_t>& keys = WriteOrderKeys();
+  const auto& keys = WriteOrderKeys();
   written_.resize(order.size());
-  for (std::size_t place = 0; place < order.size(); ++place)
-    if (keys[place] == entry.first && SameText(order[place]->Field.Name, parameterName))
-      written_[place] = true;
+  for (auto at = std::lower_bound(keys.begin(), keys.end(), std::pair{entry.first, std::size_t{0}});
+       at != keys.end() && at->first == entry.first; ++at)
+    if (SameText(order[at->second]->Field.Name, parameterName)) written_[at->second] = true;
 }
 
-const std::vector<std::uint64_t>& TDSoilDefinition::WriteOrderKeys() {
-  static const TLasting<std::vector<std::uint64_t>> keys{[] {
-    std::vector<std::uint64_t> result;
-    for (const TSoilParameter* parameter : TDSoil::WriteOrder())
-      result.push_back(KeyOf(parameter->Field.Name));
+const std::vector<std::pair<std::uint64_t, std::size_t>>& TDSoilDefinition::WriteOrderKeys() {
+  static const TLasting<std::vector<std::pair<std::uint64_t, std::size_t>>> keys{[] {
+    std::vector<std::pair<std::uint64_t, std::size_t>> result;
+    const auto order = TDSoil::WriteOrder();
+    for (std::size_t place = 0; place < order.size(); ++place)
+      result.emplace_back(KeyOf(order[place]->Field.Name), place);
+    std::sort(result.begin(), result.end());
     return result;
   }()};
   return keys.Get();

@@ -28,8 +28,9 @@ class TDSoilDefinition {
  private:
   // A name's key: the same for every letter case of it.
   static std::uint64_t KeyOf(std::string_view parameterName);
-  // The key of every name of the soil write order, by place; made once.
-  static const std::vector<std::uint64_t>& WriteOrderKeys();
+  // The key and place of every name of the soil write order, ordered by key;
+  // made once.
+  static const std::vector<std::pair<std::uint64_t, std::size_t>>& WriteOrderKeys();
   // The name held that equals parameterName ignoring case, or none.
   const std::string* Find(std::string_view parameterName) const;
 

@@ -45,6 +45,8 @@ TEST(XmlTextTest, AnyBytesBecomeWellFormedTextShowingTheName) {
       {std::string("zero\0byte", 9), "zero?byte"},
   };
   for (const TCase& c : cases) ExpectReadsAs(c.bytes, c.shown);
+  // The exact bytes, runs of plain characters and escapes side by side.
+  EXPECT_EQ(XmlText("x<y & 'z'\x7F\"end\""), "x&lt;y &amp; &apos;z&apos;?&quot;end&quot;");
 }
 
 TEST(SvgNumberTest, NumbersAreShortLocaleFreeAndAlwaysTheSame) {
