@@ -49,7 +49,9 @@ constexpr TRow Set(std::string_view name, std::string_view defaultValue,
 
 // An enumeration with the distribution values 1, 3, 4.
 constexpr TRow Distribution(std::string_view name, std::string_view defaultValue,
-                            std::string_view label = {});
+                            std::string_view label = {}) {
+  return Set(name, defaultValue, kDistributionSet, label);
+}
 
 // The width of the stress table names, and their format "%ds" with it.
 constexpr int kTableNameWidth = 25;
@@ -76,11 +78,6 @@ constexpr TRow WithCaptionKeys(TRow row) {
   row.HintKey = row.Name;
   row.HasCaptions = true;
   return row;
-}
-
-constexpr TRow Distribution(std::string_view name, std::string_view defaultValue,
-                            std::string_view label) {
-  return Set(name, defaultValue, kDistributionSet, label);
 }
 
 // The process-wide registry of one kind: filled by Fill the first time it is

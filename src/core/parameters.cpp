@@ -242,10 +242,6 @@ void TDParameters::AddSet(const std::string& name, const std::string& defaultVal
   AddParameter(name, "", "", defaultValue, format, 0, std::move(setInfo));
 }
 
-const TParameterSetInfoType& TDParameters::DistributionSet() {
-  return kDistributionSet;
-}
-
 void TDParameters::AddDistribution(const std::string& name, const std::string& defaultValue) {
   AddSet(name, defaultValue, "t", std::make_unique<TParameterSetInfoType>(kDistributionSet));
 }

@@ -251,8 +251,6 @@ class TDParameters {
   void AddRows(std::span<const TParameterData> rows);
   // The same for a table whose rows lie inside larger entries.
   void AddRows(std::span<const TParameterData* const> rows);
-  // The set 1 None, 3 Normal, 4 Log normal.
-  static const TParameterSetInfoType& DistributionSet();
   // An enumeration "t" with the distribution set; defaults are "3" or "2".
   void AddDistribution(const std::string& name, const std::string& defaultValue);
   TParameterKind GetKind(std::string_view name) const;
