@@ -93,6 +93,13 @@ TTextFile TTextFile::ToMemory() {
   return TTextFile(Mode::WriteMemory, "");
 }
 
+TTextFile TTextFile::ToSink(std::function<void(std::string_view)> sink) {
+  TTextFile file(Mode::WriteSink, "");
+  file.sink_ = std::move(sink);
+  file.buffer_.reserve(kSinkPieceSize);
+  return file;
+}
+
 bool TTextFile::Eof() const {
   return mode_ != Mode::Read || pos_ >= buffer_.size();
 }
@@ -139,13 +146,23 @@ int TTextFile::ReadInteger() {
 }
 
 void TTextFile::RequireWrite() {
-  if (mode_ != Mode::WriteFile && mode_ != Mode::WriteMemory)
+  if (mode_ != Mode::WriteFile && mode_ != Mode::WriteMemory && mode_ != Mode::WriteSink)
     throw EInOutError("File not open for output");
 }
 
 void TTextFile::Write(std::string_view text) {
   RequireWrite();
   if (mode_ == Mode::WriteMemory) {
+    buffer_.append(text);
+    return;
+  }
+  if (mode_ == Mode::WriteSink) {
+    // The buffer never grows beyond its first size.
+    if (buffer_.size() + text.size() > kSinkPieceSize) {
+      if (!buffer_.empty()) sink_(buffer_);
+      buffer_.clear();
+      if (text.size() >= kSinkPieceSize) return sink_(text);
+    }
     buffer_.append(text);
     return;
   }
@@ -167,6 +184,10 @@ void TTextFile::Close() {
     bool ok = static_cast<bool>(*out_);
     out_->close();
     if (!ok || out_->fail()) throw EInOutError(WriteFailure(fileName_));
+  } else if (mode_ == Mode::WriteSink) {
+    mode_ = Mode::Closed;
+    if (!buffer_.empty()) sink_(buffer_);
+    buffer_.clear();
   } else if (mode_ == Mode::Read) {
     mode_ = Mode::Closed;
     buffer_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,8 +29,13 @@ class TTextFile {
   static TTextFile FromText(std::string text);
   // Creates (or truncates) a file for writing; EInOutError when it cannot.
   static TTextFile CreateWrite(const std::string& fileName);
-  // Writes into memory; the text is available through Text().
+  // Writes into memory; the text is available through Text() and TakeText().
   static TTextFile ToMemory();
+  // Hands the text to `sink` in pieces of at most kSinkPieceSize bytes (a
+  // longer single write goes whole) as it is written, and the rest at
+  // Close(): a large text is never held whole.
+  static TTextFile ToSink(std::function<void(std::string_view)> sink);
+  static constexpr std::size_t kSinkPieceSize = 64 * 1024;
 
   TTextFile(TTextFile&&) noexcept;
   TTextFile& operator=(TTextFile&&) noexcept;
@@ -58,13 +64,15 @@ class TTextFile {
   void WriteLn(std::string_view text = {});
   // A memory writer's text written so far; a reader's whole input text.
   const std::string& Text() const { return buffer_; }
+  // A memory writer's text, taken away from it.
+  std::string TakeText() { return std::move(buffer_); }
 
   // Flushes and closes a file writer; EInOutError when the data could not be
-  // written. Readers just let go of their text.
+  // written. A sink writer hands out the rest. Readers just let go of their text.
   void Close();
 
  private:
-  enum class Mode { Read, WriteFile, WriteMemory, Closed };
+  enum class Mode { Read, WriteFile, WriteMemory, WriteSink, Closed };
   TTextFile(Mode mode, std::string fileName);
   void RequireWrite();
 
@@ -73,4 +81,5 @@ class TTextFile {
   std::string buffer_;  // the input (reading) or the output (memory writing)
   std::size_t pos_ = 0;
   std::unique_ptr<std::ofstream> out_;
+  std::function<void(std::string_view)> sink_;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
@@ -74,15 +75,38 @@ bool IsWrittenInPlace(const std::string& target) {
 
 // An output whose bytes are ready to be put in place: in a temporary file
 // beside its target, or, for a target that is written in place, held until
-// then.
+// then. The bytes may come in pieces, written as they come.
 class TPreparedFile {
  public:
-  TPreparedFile(const std::string& fileName, std::string_view bytes)
-      : fileName_(fileName), target_(OutputTarget(fileName)), bytes_(bytes) {
+  explicit TPreparedFile(const std::string& fileName)
+      : fileName_(fileName), target_(OutputTarget(fileName)) {
     if (IsWrittenInPlace(target_)) return;
     temporary_ = std::make_unique<TTemporaryFile>(target_);
-    if (const int error = WriteAndClose(temporary_->TakeDescriptor(), bytes_))
-      Fail("Cannot write file", fileName_, error);
+    descriptor_ = temporary_->TakeDescriptor();
+  }
+  TPreparedFile(const std::string& fileName, std::string_view bytes) : TPreparedFile(fileName) {
+    Append(bytes);
+    Complete();
+  }
+  ~TPreparedFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  TPreparedFile(const TPreparedFile&) = delete;
+  TPreparedFile& operator=(const TPreparedFile&) = delete;
+
+  void Append(std::string_view bytes) {
+    if (temporary_ == nullptr) {
+      held_.append(bytes);
+      return;
+    }
+    if (const int error = WriteAll(descriptor_, bytes)) Fail("Cannot write file", fileName_, error);
+  }
+
+  // All bytes are there; a full disk may show only now.
+  void Complete() {
+    if (descriptor_ < 0) return;
+    const int fd = std::exchange(descriptor_, -1);
+    if (close(fd) != 0) Fail("Cannot write file", fileName_, errno);
   }
 
   void PutInPlace() {
@@ -96,13 +120,14 @@ class TPreparedFile {
   void WriteInPlace() {
     const int fd = open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) Fail("Cannot write file", fileName_, errno);
-    if (const int error = WriteAndClose(fd, bytes_)) Fail("Cannot write file", fileName_, error);
+    if (const int error = WriteAndClose(fd, held_)) Fail("Cannot write file", fileName_, error);
   }
 
   std::string fileName_;
   std::string target_;
-  std::string_view bytes_;
+  std::string held_;  // the bytes of a target written in place
   std::unique_ptr<TTemporaryFile> temporary_;
+  int descriptor_ = -1;  // the temporary file while it is written
 };
 
 // An exclusive lock on the folder of a file for as long as it lives. Where
@@ -149,8 +174,15 @@ void RemoveFileQuietly(const std::string& fileName) {
 }
 
 void WriteWholeFile(const std::string& fileName, const std::string& bytes) {
+  WriteWholeFileInPieces(fileName, [&bytes](const TByteSink& write) { write(bytes); });
+}
+
+void WriteWholeFileInPieces(const std::string& fileName,
+                            const std::function<void(const TByteSink&)>& produce) {
   try {
-    TPreparedFile file(fileName, bytes);
+    TPreparedFile file(fileName);
+    produce([&file](std::string_view piece) { file.Append(piece); });
+    file.Complete();
     file.PutInPlace();
   } catch (...) {
     RemoveFileQuietly(fileName);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/errors.h"
 
@@ -17,6 +19,15 @@
 // fileName with the system's reason on failure ("Cannot write file", or
 // "Cannot create file" when no file could be made or put in place).
 void WriteWholeFile(const std::string& fileName, const std::string& bytes);
+
+// Takes the next piece of a file's bytes.
+using TByteSink = std::function<void(std::string_view)>;
+
+// The same for bytes that `produce` hands to the sink in pieces, which go to
+// the new file as they come: a large output is never held whole. Whatever
+// `produce` throws leaves no file, as any other failure.
+void WriteWholeFileInPieces(const std::string& fileName,
+                            const std::function<void(const TByteSink&)>& produce);
 
 // Writes a file and a companion that belongs to it (the picture of a model):
 // a companion beside the file is always the one written with it, or absent.

@@ -30,6 +30,17 @@ void CheckHasGeometry(const TSTGlobals& model) {
   if (model.FGeometry == nullptr) throw EInputFileWriteError("The model has no geometry");
 }
 
+// Writes the whole text of the file into f and closes it.
+void WriteText(TTextFile& f, const TSTGlobals& model, const std::string& fileName,
+               const std::string& programName, const std::string& programVersion,
+               const std::string& company) {
+  WriteHeader(f, fileName, programName.empty() ? ProgramName() : programName,
+              programVersion.empty() ? ProgramVersion() : programVersion, company);
+  WriteSections(model, f);
+  f.WriteLn(kEndOfInputFile);
+  f.Close();
+}
+
 }  // namespace
 
 std::string InputFileText(const TSTGlobals& model, const std::string& fileName,
@@ -37,27 +48,20 @@ std::string InputFileText(const TSTGlobals& model, const std::string& fileName,
                           const std::string& company) {
   CheckHasGeometry(model);
   TTextFile f = TTextFile::ToMemory();
-  WriteHeader(f, fileName, programName.empty() ? ProgramName() : programName,
-              programVersion.empty() ? ProgramVersion() : programVersion, company);
-  WriteSections(model, f);
-  f.WriteLn(kEndOfInputFile);
-  return f.Text();
+  WriteText(f, model, fileName, programName, programVersion, company);
+  return f.TakeText();
 }
 
-// The file is complete or absent: it is written whole beside its target and
-// put in place in one step, also when several processes write it at once
-// (the last to finish wins). A failed save leaves no file, so that nobody
-// takes an older one for its result.
+// The file is complete or absent: it is written beside its target as it is
+// made and put in place in one step, also when several processes write it at
+// once (the last to finish wins). A failed save leaves no file, so that
+// nobody takes an older one for its result.
 void WriteInputFile(const TSTGlobals& model, const std::string& fileName,
                     const std::string& programName, const std::string& programVersion,
                     const std::string& company) {
   CheckHasGeometry(model);  // before anything is touched
-  std::string text;
-  try {
-    text = InputFileText(model, fileName, programName, programVersion, company);
-  } catch (...) {
-    RemoveFileQuietly(fileName);
-    throw;
-  }
-  WriteWholeFile(fileName, text);
+  WriteWholeFileInPieces(fileName, [&](const TByteSink& sink) {
+    TTextFile f = TTextFile::ToSink(sink);
+    WriteText(f, model, fileName, programName, programVersion, company);
+  });
 }

@@ -142,6 +142,29 @@ TEST(OutputFilesTest, AFileThatCannotBeWrittenNamesTheOutputAndTheReason) {
 
 // The old companion goes with every pair written; without new bytes none
 // takes its place.
+// Pieces go to the new file as they come; a producer that fails after some
+// of them leaves neither a part of the file nor an older one, nor a temporary.
+TEST(OutputFilesTest, AFileWrittenInPiecesIsWholeOrAbsent) {
+  TTempFolder folder;
+  const std::string name = folder.File("model.sti");
+  const std::string big(200 * 1024, 'x');
+  WriteWholeFileInPieces(name, [&big](const TByteSink& write) {
+    write("head ");
+    write(big);
+    write(" tail");
+  });
+  EXPECT_EQ(Read(name), "head " + big + " tail");
+
+  struct TStop {};
+  EXPECT_THROW(WriteWholeFileInPieces(name,
+                                      [&big](const TByteSink& write) {
+                                        write(big);
+                                        throw TStop();
+                                      }),
+               TStop);
+  EXPECT_EQ(EntryCount(folder.Path()), 0u);
+}
+
 TEST(OutputFilesTest, APairReplacesTheCompanionOrRemovesIt) {
   TTempFolder folder;
   const std::string model = folder.File("model.sti");

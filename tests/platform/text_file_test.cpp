@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/temp_folder.h"
@@ -92,6 +94,37 @@ TEST(TextFileTest, WritesCrLfAndRoundTripsThroughDisk) {
   TTextFile memory = TTextFile::ToMemory();
   memory.WriteLn("x");
   EXPECT_EQ(memory.Text(), "x\r\n");
+}
+
+// A sink writer hands the text out in pieces that never exceed the piece
+// size unless one write alone does, and that join to exactly what was written.
+TEST(TextFileTest, ASinkGetsTheTextInBoundedPieces) {
+  const std::size_t piece = TTextFile::kSinkPieceSize;
+  const std::vector<std::size_t> writes = {10, piece - 12, 1, 1, 5, piece + 3, 7, piece, 2 * piece + 1, 0};
+  std::vector<std::string> pieces;
+  TTextFile f = TTextFile::ToSink([&pieces](std::string_view p) { pieces.emplace_back(p); });
+  std::string written;
+  char c = 'a';
+  for (std::size_t size : writes) {
+    const std::string text(size, c++);
+    f.Write(text);
+    written += text;
+  }
+  f.WriteLn("end");
+  written += "end\r\n";
+  const std::size_t beforeClose = pieces.size();
+  f.Close();
+  EXPECT_EQ(pieces.size(), beforeClose + 1) << "the rest comes at Close";
+
+  std::string joined;
+  for (const std::string& p : pieces) {
+    EXPECT_FALSE(p.empty());
+    const bool singleLongWrite = p.size() > piece && p.find_first_not_of(p[0]) == std::string::npos;
+    EXPECT_TRUE(p.size() <= piece || singleLongWrite) << p.size();
+    joined += p;
+  }
+  EXPECT_EQ(joined, written);
+  EXPECT_THROW(f.Write("after"), EInOutError);
 }
 
 TEST(TextFileTest, OpenFailuresAreInOutErrors) {
