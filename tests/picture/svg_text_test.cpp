@@ -1,11 +1,16 @@
 // The SVG writer's text: escaping of any bytes and numbers that never vary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <pugixml.hpp>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "picture/svg_writer.h"
+#include "platform/numbers.h"
 #include "platform/xml_text.h"
 
 namespace {
@@ -67,6 +72,35 @@ TEST(SvgNumberTest, NumbersAreShortLocaleFreeAndAlwaysTheSame) {
       {std::numeric_limits<double>::infinity(), "0"},
   };
   for (const TCase& c : cases) EXPECT_EQ(SvgNumber(c.value), c.text) << c.value;
+}
+
+// Every number reads as the general fixed formatting rounds it, with the
+// trailing zeros and the sign of a zero dropped; also next to ties at the last
+// decimal, where a shortcut through binary arithmetic could round the wrong way.
+TEST(SvgNumberTest, AgreesWithTheGeneralFixedFormatting) {
+  const auto general = [](double value) {
+    value = std::clamp(value, -1e9, 1e9);
+    std::string text = FormatFixed(value, 0, 4);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+      std::size_t end = text.find_last_not_of('0');
+      if (end == point) --end;
+      text.erase(end + 1);
+    }
+    return text == "-0" ? std::string("0") : text;
+  };
+  std::mt19937_64 random(20261214);
+  std::vector<double> values = {0.0, -0.0, 1e6, -1e6, 999999.99995, 0.00005, -0.00005,
+                                1.03125, -2.00005, 0.99995, 1e-300, 5e8};
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-6, 8)(random));
+    values.push_back(std::uniform_real_distribution<double>(-1, 1)(random) * magnitude);
+    // Next to a tie at the fourth decimal, exact in binary or not.
+    const double tie = (static_cast<double>(random() % 20000000) - 1e7 + 0.5) / 1e4;
+    for (int ulps = -3; ulps <= 3; ++ulps)
+      values.push_back(tie + ulps * std::numeric_limits<double>::epsilon() * std::fabs(tie));
+    values.push_back(static_cast<double>(random() % 4096) / 32.0 - 64.0);
+  }
+  for (double value : values) ASSERT_EQ(SvgNumber(value), general(value)) << std::hexfloat << value;
 }
 
 TEST(SvgWriterTest, ClosesWhatItOpenedAndEscapesAttributesAndText) {
