@@ -73,7 +73,7 @@ void TDConnection::SetDatabase(const std::string& database) {
   Check(!Connected(), "The database cannot change while connected");
   if (database != database_) {
     file_.reset();
-    image_.reset();
+    accessFile_.reset();
   }
   database_ = database;
 }
@@ -81,34 +81,34 @@ void TDConnection::SetDatabase(const std::string& database) {
 void TDConnection::Open() {
   if (Connected()) return;
   if (kind_ != TDatabaseKind::Access) throw EError("InterBase databases are not supported");
-  TAccessFileImage image = Image();
+  TAccessFileHandle accessFile = OpenFile();
   if (file_ == nullptr) {
-    file_ = std::make_unique<TAccessDatabase>(database_, std::move(image));
+    file_ = std::make_unique<TAccessDatabase>(database_, std::move(accessFile));
     ++fileOpens_;
   }
   connected_ = true;
 }
 
-TAccessFileImage TDConnection::Image() {
+TAccessFileHandle TDConnection::OpenFile() {
   namespace fs = std::filesystem;
   std::error_code sizeError, timeError;
   const std::uintmax_t size = fs::file_size(database_, sizeError);
   const fs::file_time_type time = fs::last_write_time(database_, timeError);
-  const bool unchanged = !sizeError && !timeError && size == imageSize_ && time == imageTime_;
-  if (image_ != nullptr && unchanged) return image_;
-  file_.reset();  // the old bytes go before the new ones are read
-  image_.reset();
-  image_ = ReadAccessFile(database_);
+  const bool unchanged = !sizeError && !timeError && size == fileSize_ && time == fileTime_;
+  if (accessFile_ != nullptr && unchanged) return accessFile_;
+  file_.reset();  // the database on the old file goes with it
+  accessFile_.reset();
+  accessFile_ = std::make_shared<const TAccessFile>(database_);
   ++fileReads_;
-  imageSize_ = size;
-  imageTime_ = time;
-  return image_;
+  fileSize_ = size;
+  fileTime_ = time;
+  return accessFile_;
 }
 
 void TDConnection::Release() {
   Close();
   file_.reset();
-  image_.reset();
+  accessFile_.reset();
 }
 
 const TAccessDatabase& TDConnection::File() const {

@@ -34,37 +34,37 @@ class TDConnection {
 
   bool Connected() const { return connected_; }
   // Opens the database; fails with EError when it cannot be read. The file is
-  // read into memory and opened once: a later Open of the same, unchanged
-  // file (another attempt after a failure, or a reconnect) uses the bytes
-  // read before, and the database opened on them when that open succeeded.
+  // opened once and its pages read as they are needed: a later Open of the
+  // same, unchanged file (another attempt after a failure, or a reconnect)
+  // uses the file opened before, and the database opened on it when that
+  // open succeeded.
   void Open();
   // Ends the connection; the database opened stays for the next Open.
   void Close() { connected_ = false; }
-  // Ends the connection and lets the file's bytes go: the next Open reads
-  // the file again.
+  // Ends the connection and closes the file: the next Open opens it again.
   void Release();
   // The open database (an assertion fails when closed).
   const TAccessDatabase& File() const;
-  // How often the database file was read into memory whole (a file refused
-  // by its header is never read whole).
+  // How often the database file was opened (one refused by its header is
+  // not counted).
   int FileReads() const { return fileReads_; }
-  // How often a database was opened on those bytes (successfully).
+  // How often a database was opened on that file (successfully).
   int FileOpens() const { return fileOpens_; }
 
  private:
-  // The bytes of the database file, read anew only when the file changed
-  // (the database opened on the old bytes goes with them).
-  TAccessFileImage Image();
+  // The open database file, opened anew only when the file changed (the
+  // database opened on the old one goes with it).
+  TAccessFileHandle OpenFile();
 
   TDatabaseKind kind_;
   std::string database_;
   bool connected_ = false;
-  // The database opened on image_, kept while it is unchanged.
+  // The database opened on accessFile_, kept while it is unchanged.
   std::unique_ptr<TAccessDatabase> file_;
-  // The last image read, with the file's size and time when it was read.
-  TAccessFileImage image_;
-  std::uintmax_t imageSize_ = 0;
-  std::filesystem::file_time_type imageTime_{};
+  // The file opened last, with its size and time when it was opened.
+  TAccessFileHandle accessFile_;
+  std::uintmax_t fileSize_ = 0;
+  std::filesystem::file_time_type fileTime_{};
   int fileReads_ = 0;
   int fileOpens_ = 0;
 };
