@@ -89,8 +89,14 @@ class TCheckedPages {
   // A stream over the kept pages for libmdb, which closes it.
   FILE* OpenStream() {
     FILE* stream = fopencookie(this, "r", {Read, nullptr, Seek, nullptr});
-    // Unbuffered: each read of libmdb asks for the page it wants, no more.
-    if (stream != nullptr) setvbuf(stream, nullptr, _IONBF, 0);
+    // A buffer of one page: libmdb reads a page at a time, each after a seek
+    // to the end of the file that empties the buffer. Unbuffered, stdio
+    // would ask for the page a byte at a time.
+    streamBuffer_.resize(pageSize_);
+    if (stream != nullptr && setvbuf(stream, streamBuffer_.data(), _IOFBF, pageSize_) != 0) {
+      std::fclose(stream);
+      return nullptr;
+    }
     return stream;
   }
 
@@ -140,6 +146,7 @@ class TCheckedPages {
   off64_t position_ = 0;
   std::vector<TSlot> slots_;
   std::size_t used_ = 0;
+  std::vector<char> streamBuffer_;  // stdio's buffer of the stream
   bool failed_ = false;
 };
 
@@ -322,11 +329,34 @@ class TAccessDatabase::TImpl {
     std::size_t Size;
     std::size_t MaskByte;
     unsigned MaskBit;
+    // When the numbers are whole and close together (as record numbers are),
+    // each number n asked for as Marked[n - front]: a key is judged by one
+    // look-up instead of a search.
+    std::vector<bool> Marked;
 
     bool Wanted(double key) const {
       if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
+      if (!Marked.empty()) {
+        const auto at = static_cast<std::size_t>(key - Numbers.front());
+        return Marked[at] && static_cast<double>(at) + Numbers.front() == key;
+      }
       const auto found = std::lower_bound(Numbers.begin(), Numbers.end(), key);
       return *found == key;
+    }
+
+    // Marks the numbers when that is exact: whole numbers small enough that
+    // every difference and sum on the way is.
+    void MarkNumbers() {
+      constexpr double exactLimit = 4.0e15;
+      constexpr double widestRange = 1 << 20;
+      if (Numbers.empty() || !(std::fabs(Numbers.front()) < exactLimit) ||
+          !(std::fabs(Numbers.back()) < exactLimit) ||
+          Numbers.back() - Numbers.front() >= widestRange)
+        return;
+      for (double n : Numbers)
+        if (n != std::trunc(n)) return;
+      Marked.assign(static_cast<std::size_t>(Numbers.back() - Numbers.front()) + 1, false);
+      for (double n : Numbers) Marked[static_cast<std::size_t>(n - Numbers.front())] = true;
     }
   };
 
@@ -360,15 +390,18 @@ class TAccessDatabase::TImpl {
     std::sort(numbers.begin(), numbers.end());
     const int size = NumberSize(key.col_type);
     const bool direct = key.is_fixed != 0 && size > 0 && key.col_size == size;
-    return {&key,
-            rank,
-            direct,
-            std::move(numbers),
-            key.col_type,
-            static_cast<std::size_t>(key.fixed_offset),
-            static_cast<std::size_t>(size),
-            static_cast<std::size_t>(key.col_num) / 8,
-            1u << (key.col_num % 8)};
+    TKeyColumn column{&key,
+                      rank,
+                      direct,
+                      std::move(numbers),
+                      key.col_type,
+                      static_cast<std::size_t>(key.fixed_offset),
+                      static_cast<std::size_t>(size),
+                      static_cast<std::size_t>(key.col_num) / 8,
+                      1u << (key.col_num % 8),
+                      {}};
+    column.MarkNumbers();
+    return column;
   }
 
   // The number a value is, when it is one.
@@ -392,10 +425,12 @@ class TAccessDatabase::TImpl {
         std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); });
     const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
     const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
+    const std::size_t countSize = shape.Jet3 ? 1 : 2;
     std::vector<TAccessValue> values(columns.size());
     ForEachDataPage(table, [&](unsigned rows) {
       if (none) return;
       for (unsigned row = 0; row < rows; ++row) {
+        if (direct && SurelyNotWanted(countSize, keys.front(), row)) continue;
         const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
         if (found == TRowKeys::NotWanted || !ReadRow(table, row, what)) continue;
         if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
@@ -403,6 +438,19 @@ class TAccessDatabase::TImpl {
         visit(values);
       }
     });
+  }
+
+  // A first look at a row of the current page, at the place where a direct
+  // read finds the first key: when the number there is not asked for, the
+  // row is not wanted, whatever the rest of its layout (libmdb too reads a
+  // fixed column there, or finds it NULL). Most rows of a filtered scan end
+  // here. Deleted rows, which libmdb passes over, are not wanted either.
+  bool SurelyNotWanted(std::size_t countSize, const TKeyColumn& key, unsigned row) const {
+    const unsigned char* p = handle_->pg_buf;
+    const unsigned entry = Get16(p + layout_->RowCountOffset + 2 + 2 * row);
+    if ((entry & DeletedRowFlag) != 0) return true;
+    const std::size_t at = (entry & OffsetMask) + countSize + key.Offset;
+    return at + key.Size <= layout_->PageSize && !key.Wanted(StoredNumber(key.Type, p + at));
   }
 
   // Calls visit for every row libmdb reads from the table, in stored order,

@@ -93,17 +93,17 @@ struct TTableRead {
 // One field of the current row.
 class TDField {
  public:
-  TDField(const std::string& name, const TAccessValue& value) : name_(name), value_(&value) {}
+  TDField(const std::string& name, TAccessValue value) : name_(name), value_(std::move(value)) {}
   // NULL reads as 0 or the empty text; text that is no number, a real outside
   // the integer range or a value of another type fails with EConvertError.
   std::int32_t AsInteger() const;
   double AsFloat() const;
   std::string AsString() const;
-  bool IsNull() const { return value_->Kind == TAccessValue::TKind::Null; }
+  bool IsNull() const { return value_.Kind == TAccessValue::TKind::Null; }
 
  private:
   std::string name_;
-  const TAccessValue* value_;
+  TAccessValue value_;
 };
 
 // One query: an SQL text (kept for the log, and stating what Read returns),
@@ -135,8 +135,25 @@ class TDQuery {
   std::size_t RecordCount() const { return order_.size(); }
   // A field of the current row; an unknown field fails with EError.
   TDField FieldByName(const std::string& name) const;
+  // The same by the field's number (FieldIndex), found once for every row.
+  std::size_t FieldIndex(const std::string& name) const;
+  TDField Field(std::size_t index) const;
 
  private:
+  // A value as kept: a number in place, a text as its place in texts_.
+  struct TCell {
+    TAccessValue::TKind Kind;
+    std::uint32_t TextSize;
+    union {
+      std::int64_t Integer;
+      double Real;
+      std::size_t TextAt;
+    };
+  };
+  void Keep(const TAccessValue& value);
+  void Order(std::size_t field);
+  TAccessValue ValueOf(const TCell& cell) const;
+
   const std::set<std::int64_t>& Parameter(const std::string& name) const;
   void Reset();
 
@@ -145,8 +162,11 @@ class TDQuery {
   std::vector<std::string> fieldNames_;
   // The values of the result rows one after another, as read, and the rows'
   // numbers in result order. In blocks that never move: a large table's
-  // values are not copied while they grow, nor held twice.
-  std::deque<TAccessValue> values_;
+  // values are not copied while they grow, nor held twice. A value takes 16
+  // bytes and its text, if any, the bytes of the text in texts_: a table
+  // of thousands of rows costs a few fresh memory pages, not dozens.
+  std::deque<TCell> values_;
+  std::string texts_;
   std::vector<std::size_t> order_;
   std::size_t width_ = 0;  // values per row
   std::size_t current_ = 0;

@@ -239,6 +239,16 @@ TEST(AccessDatabaseTest, KeyFilterKeepsTheRowsAFullScanWould) {
     ExpectFilterLikeFullScan(db, "Sparse", key, SomeNumbers());
   ExpectFilterLikeFullScan(db, "Samples", "NR", {});
   ExpectFilterLikeFullScan(db, "Samples", "NR", {7, 7, 1000.5, -7});
+  // Whole numbers close together are looked up, others searched for.
+  std::vector<double> everyThird{std::nan("")};
+  for (int k = 3000; k >= -1000; --k) everyThird.push_back(3.0 * k);
+  for (const std::vector<double>& whole :
+       {everyThird, std::vector<double>{0, 999, -1}, std::vector<double>{3, 3 + (1 << 21)}}) {
+    ExpectFilterLikeFullScan(db, "Samples", "NR", whole);
+    ExpectFilterLikeFullScan(db, "Samples", "SMALL", whole);
+    ExpectFilterLikeFullScan(db, "Sparse", "K", whole);
+    ExpectFilterLikeFullScan(db, "Sparse", "A", whole);
+  }
 
   // Two keys: a row is kept when each holds one of its numbers.
   std::vector<std::int64_t> numbers;
