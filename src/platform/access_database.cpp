@@ -1,17 +1,13 @@
+// Reading the tables of Access files through libmdb, with the structures it follows checked first.
 #include "platform/access_database.h"
 
 #include <mdbtools.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <limits>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -54,97 +50,117 @@ std::uint64_t Get64(const unsigned char* p) {
   return Get32(p) | (static_cast<std::uint64_t>(Get32(p + 4)) << 32);
 }
 
-// Enough of the file to tell an Access database by: signature and version.
-constexpr std::size_t HeaderSize = 0x20;
-
 [[noreturn]] void FailFile(const std::string& fileName, const std::string& what) {
   throw EAccessDatabaseError("Access database \"" + fileName + "\" " + what);
 }
 
-// The signature of a Jet file, its version, and a size of whole pages that
-// holds at least the header, the page map and the catalog: the layout of its
-// pages. `head` holds the first bytes of the file (at most HeaderSize of them
-// are looked at), `fileSize` its whole size.
-const TJetLayout& CheckHeader(const std::string& fileName, std::string_view head,
-                              std::uintmax_t fileSize) {
-  static const char jet[] = "Standard Jet DB";
-  static const char ace[] = "Standard ACE DB";
-  if (head.size() < HeaderSize || head[0] != 0 || head[1] != 1 ||
-      (std::memcmp(head.data() + 4, jet, sizeof jet) != 0 &&
-       std::memcmp(head.data() + 4, ace, sizeof ace) != 0))
-    FailFile(fileName, "is not an Access database");
-  std::uint32_t version = Get32(reinterpret_cast<const unsigned char*>(head.data()) + 0x14);
-  if (version > 6) FailFile(fileName, "has an unknown format version");
-  const TJetLayout& layout = version == 0 ? Jet3Layout : Jet4Layout;
-  if (fileSize % layout.PageSize != 0 || fileSize / layout.PageSize < 3)
-    FailFile(fileName, "is truncated or damaged");
-  return layout;
-}
+// The pages libmdb may read while it opens a table, as they were checked.
+// libmdb reads pages through a stdio stream; its stream is replaced by one
+// that serves these pages only. Any other page reads as zeros and marks the
+// read as failed, so libmdb never sees bytes that were not checked, nor a
+// read error (on which it prints, or for some pages ends the process).
+class TCheckedPages {
+ public:
+  TCheckedPages(std::size_t pageSize, std::size_t pageCount)
+      : pageSize_(pageSize), end_(static_cast<off64_t>(pageSize * pageCount)) {}
+  TCheckedPages(const TCheckedPages&) = delete;
+  TCheckedPages& operator=(const TCheckedPages&) = delete;
 
-// Has the kernel map the pages of a buffer for `size` bytes in one call before
-// it is filled: page by page, a fault each, this costs more than the read of a
-// database of a few megabytes on some virtual machines. Only a hint: when the
-// kernel does not know it, the pages are mapped as they are filled.
-void MapPagesAhead(std::string& bytes, std::size_t size) {
-#ifdef MADV_POPULATE_WRITE
-  bytes.reserve(size);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pageSize <= 0) return;
-  const auto page = static_cast<std::uintptr_t>(pageSize);
-  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t begin = (start + page - 1) / page * page;
-  const std::uintptr_t end = (start + size) / page * page;
-  if (end > begin)
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-  (void)bytes;
-  (void)size;
-#endif
-}
+  // Forgets the pages kept (their room stays for the next table).
+  void Clear() {
+    used_ = 0;
+    failed_ = false;
+  }
+  // Whether libmdb asked for a page not kept since the last Clear.
+  bool Failed() const { return failed_; }
+
+  // The page as kept, read from the file the first time it is asked for.
+  const unsigned char* Page(std::size_t page, const TAccessFile& file) {
+    if (const unsigned char* kept = Find(page)) return kept;
+    if (used_ == slots_.size()) slots_.emplace_back();
+    TSlot& slot = slots_[used_];
+    slot.Bytes.resize(pageSize_);
+    file.ReadPage(page, slot.Bytes.data());
+    slot.Page = page;
+    ++used_;
+    return slot.Bytes.data();
+  }
+
+  // A stream over the kept pages for libmdb, which closes it.
+  FILE* OpenStream() {
+    FILE* stream = fopencookie(this, "r", {Read, nullptr, Seek, nullptr});
+    // A buffer of one page: libmdb reads a page at a time, each after a seek
+    // to the end of the file that empties the buffer. Unbuffered, stdio
+    // would ask for the page a byte at a time.
+    streamBuffer_.resize(pageSize_);
+    if (stream != nullptr && setvbuf(stream, streamBuffer_.data(), _IOFBF, pageSize_) != 0) {
+      std::fclose(stream);
+      return nullptr;
+    }
+    return stream;
+  }
+
+ private:
+  struct TSlot {
+    std::size_t Page = 0;
+    std::vector<unsigned char> Bytes;
+  };
+
+  const unsigned char* Find(std::size_t page) const {
+    for (std::size_t i = 0; i < used_; ++i)
+      if (slots_[i].Page == page) return slots_[i].Bytes.data();
+    return nullptr;
+  }
+
+  static ssize_t Read(void* cookie, char* buffer, std::size_t size) {
+    auto& self = *static_cast<TCheckedPages*>(cookie);
+    std::size_t done = 0;
+    while (done < size && self.position_ < self.end_) {
+      const auto position = static_cast<std::size_t>(self.position_);
+      const std::size_t at = position % self.pageSize_;
+      const std::size_t n = std::min({size - done, self.pageSize_ - at,
+                                      static_cast<std::size_t>(self.end_ - self.position_)});
+      if (const unsigned char* kept = self.Find(position / self.pageSize_)) {
+        std::memcpy(buffer + done, kept + at, n);
+      } else {
+        std::memset(buffer + done, 0, n);
+        self.failed_ = true;
+      }
+      done += n;
+      self.position_ += static_cast<off64_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+  }
+
+  static int Seek(void* cookie, off64_t* offset, int whence) {
+    auto& self = *static_cast<TCheckedPages*>(cookie);
+    const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.position_ : self.end_;
+    if (*offset < -base) return -1;
+    self.position_ = base + *offset;
+    *offset = self.position_;
+    return 0;
+  }
+
+  std::size_t pageSize_;
+  off64_t end_;  // the file's size when it was opened
+  off64_t position_ = 0;
+  std::vector<TSlot> slots_;
+  std::size_t used_ = 0;
+  std::vector<char> streamBuffer_;  // stdio's buffer of the stream
+  bool failed_ = false;
+};
 
 }  // namespace
 
-bool ReadExactly(std::istream& in, std::size_t size, std::string& bytes) {
-  bytes.resize(size);
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  return !in.fail() && static_cast<std::size_t>(in.gcount()) == size;
-}
-
-TAccessFileImage ReadAccessFile(const std::string& fileName) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fileName, ec)) FailFile(fileName, "is not a file");
-  const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
-  if (ec) FailFile(fileName, "cannot be read");
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) FailFile(fileName, "cannot be opened");
-  std::string head;
-  if (!ReadExactly(in, static_cast<std::size_t>(std::min<std::uintmax_t>(size, HeaderSize)), head))
-    FailFile(fileName, "cannot be read");
-  CheckHeader(fileName, head, size);
-  if (size > std::numeric_limits<std::size_t>::max()) FailFile(fileName, "is too large");
-  auto bytes = std::make_shared<std::string>();
-  try {
-    in.seekg(0);
-    MapPagesAhead(*bytes, static_cast<std::size_t>(size));
-    if (!ReadExactly(in, static_cast<std::size_t>(size), *bytes))
-      FailFile(fileName, "cannot be read");
-  } catch (const std::bad_alloc&) {
-    FailFile(fileName, "is too large to be read");
-  } catch (const std::length_error&) {
-    FailFile(fileName, "is too large to be read");
-  }
-  return bytes;
-}
-
 class TAccessDatabase::TImpl {
  public:
-  TImpl(const std::string& fileName, TAccessFileImage image)
-      : fileName_(fileName), image_(std::move(image)), bytes_(image_ ? *image_ : NoBytes()) {
-    layout_ = &CheckHeader(fileName_, bytes_, bytes_.size());
-    // libmdb reads an opened buffer only (it opens it for reading); the image
-    // stays unchanged.
-    handle_.reset(mdb_open_buffer(const_cast<char*>(bytes_.data()), bytes_.size(), MDB_NOFLAGS));
-    if (handle_ == nullptr) Fail("cannot be opened as an Access database");
+  TImpl(const std::string& fileName, TAccessFileHandle file)
+      : fileName_(fileName),
+        file_(std::move(file)),
+        layout_(file_->PageSize() == Jet3Layout.PageSize ? &Jet3Layout : &Jet4Layout),
+        scratch_(layout_->PageSize),
+        checked_(layout_->PageSize, file_->PageCount()) {
+    OpenHandle();
     ReadCatalog();
   }
 
@@ -168,14 +184,17 @@ class TAccessDatabase::TImpl {
   class TTable {
    public:
     TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what,
-           TRowChecks checks = TRowChecks::Values) {
-      db.CheckTableDefinition(entry.table_pg, what);
+           TRowChecks checks = TRowChecks::Values)
+        : what_(what), checks_(checks), tablePage_(entry.table_pg) {
+      db.checked_.Clear();
+      const std::uint32_t usageMap = db.CheckTableDefinition(entry.table_pg, what);
+      db.handle_->cur_pg = 0;  // libmdb reads the definition from the checked pages
       def_.reset(mdb_read_table(&entry));
-      if (def_ == nullptr) db.Fail("has an unreadable definition of " + what);
+      if (def_ == nullptr || db.checked_.Failed()) db.Fail("has an unreadable definition of " + what);
       if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_.get());
-      if (def_->columns == nullptr || def_->columns->len != def_->num_cols)
+      if (def_->columns == nullptr || def_->columns->len != def_->num_cols || db.checked_.Failed())
         db.Fail("has unreadable columns in " + what);
-      db.CheckDataPages(*this, entry.table_pg, what, checks);
+      dataPages_ = db.MappedPages(usageMap, what);
     }
     TTable(const TImpl& db, const std::string& name, TRowChecks checks = TRowChecks::Values)
         : TTable(db, db.Entry(name), Quoted(name), checks) {}
@@ -183,6 +202,11 @@ class TAccessDatabase::TImpl {
     TTable& operator=(const TTable&) = delete;
 
     MdbTableDef* Def() const { return def_.get(); }
+    const std::string& What() const { return what_; }
+    TRowChecks Checks() const { return checks_; }
+    std::size_t TablePage() const { return tablePage_; }
+    // The pages its page map marks, in the order libmdb would visit them.
+    const std::vector<std::size_t>& DataPages() const { return dataPages_; }
     unsigned ColumnCount() const { return def_->columns->len; }
     MdbColumn* Column(unsigned i) const {
       return static_cast<MdbColumn*>(g_ptr_array_index(def_->columns, i));
@@ -198,6 +222,10 @@ class TAccessDatabase::TImpl {
     struct TFreeDefinition {
       void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
     };
+    std::string what_;
+    TRowChecks checks_;
+    std::size_t tablePage_;
+    std::vector<std::size_t> dataPages_;
     // Freed also when the constructor fails after reading it.
     std::unique_ptr<MdbTableDef, TFreeDefinition> def_;
   };
@@ -301,11 +329,34 @@ class TAccessDatabase::TImpl {
     std::size_t Size;
     std::size_t MaskByte;
     unsigned MaskBit;
+    // When the numbers are whole and close together (as record numbers are),
+    // each number n asked for as Marked[n - front]: a key is judged by one
+    // look-up instead of a search.
+    std::vector<bool> Marked;
 
     bool Wanted(double key) const {
       if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
+      if (!Marked.empty()) {
+        const auto at = static_cast<std::size_t>(key - Numbers.front());
+        return Marked[at] && static_cast<double>(at) + Numbers.front() == key;
+      }
       const auto found = std::lower_bound(Numbers.begin(), Numbers.end(), key);
       return *found == key;
+    }
+
+    // Marks the numbers when that is exact: whole numbers small enough that
+    // every difference and sum on the way is.
+    void MarkNumbers() {
+      constexpr double exactLimit = 4.0e15;
+      constexpr double widestRange = 1 << 20;
+      if (Numbers.empty() || !(std::fabs(Numbers.front()) < exactLimit) ||
+          !(std::fabs(Numbers.back()) < exactLimit) ||
+          Numbers.back() - Numbers.front() >= widestRange)
+        return;
+      for (double n : Numbers)
+        if (n != std::trunc(n)) return;
+      Marked.assign(static_cast<std::size_t>(Numbers.back() - Numbers.front()) + 1, false);
+      for (double n : Numbers) Marked[static_cast<std::size_t>(n - Numbers.front())] = true;
     }
   };
 
@@ -339,15 +390,18 @@ class TAccessDatabase::TImpl {
     std::sort(numbers.begin(), numbers.end());
     const int size = NumberSize(key.col_type);
     const bool direct = key.is_fixed != 0 && size > 0 && key.col_size == size;
-    return {&key,
-            rank,
-            direct,
-            std::move(numbers),
-            key.col_type,
-            static_cast<std::size_t>(key.fixed_offset),
-            static_cast<std::size_t>(size),
-            static_cast<std::size_t>(key.col_num) / 8,
-            1u << (key.col_num % 8)};
+    TKeyColumn column{&key,
+                      rank,
+                      direct,
+                      std::move(numbers),
+                      key.col_type,
+                      static_cast<std::size_t>(key.fixed_offset),
+                      static_cast<std::size_t>(size),
+                      static_cast<std::size_t>(key.col_num) / 8,
+                      1u << (key.col_num % 8),
+                      {}};
+    column.MarkNumbers();
+    return column;
   }
 
   // The number a value is, when it is one.
@@ -361,27 +415,68 @@ class TAccessDatabase::TImpl {
   // gives them. libmdb cracks a row (finds every column of it) only when it
   // is asked for, or when its keys cannot be read directly; every row it
   // cracks is checked first.
+  // The pages of a table with no row asked for are checked all the same.
   void ScanWanted(const TTable& table, const std::vector<MdbColumn*>& columns,
                   const std::vector<TKeyColumn>& keys, const TRowVisitor& visit,
                   const std::string& what) const {
     MdbTableDef* def = table.Def();
-    mdb_rewind_table(def);
-    if (def->num_rows == 0) return;
-    if (std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); }))
-      return;  // no row is asked for
+    const bool none =
+        def->num_rows == 0 ||
+        std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); });
     const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
     const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
+    const std::size_t countSize = shape.Jet3 ? 1 : 2;
     std::vector<TAccessValue> values(columns.size());
-    while (mdb_read_next_dpg(def)) {
-      const unsigned rows = Get16(handle_->pg_buf + layout_->RowCountOffset);
+    ForEachDataPage(table, [&](unsigned rows) {
+      if (none) return;
       for (unsigned row = 0; row < rows; ++row) {
+        if (direct && SurelyNotWanted(countSize, keys.front(), row)) continue;
         const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
         if (found == TRowKeys::NotWanted || !ReadRow(table, row, what)) continue;
         if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
         for (std::size_t i = 0; i < columns.size(); ++i) ReadValue(values[i], *columns[i], what);
         visit(values);
       }
+    });
+  }
+
+  // A first look at a row of the current page, at the place where a direct
+  // read finds the first key: when the number there is not asked for, the
+  // row is not wanted, whatever the rest of its layout (libmdb too reads a
+  // fixed column there, or finds it NULL). Most rows of a filtered scan end
+  // here. Deleted rows, which libmdb passes over, are not wanted either.
+  bool SurelyNotWanted(std::size_t countSize, const TKeyColumn& key, unsigned row) const {
+    const unsigned char* p = handle_->pg_buf;
+    const unsigned entry = Get16(p + layout_->RowCountOffset + 2 + 2 * row);
+    if ((entry & DeletedRowFlag) != 0) return true;
+    const std::size_t at = (entry & OffsetMask) + countSize + key.Offset;
+    return at + key.Size <= layout_->PageSize && !key.Wanted(StoredNumber(key.Type, p + at));
+  }
+
+  // Calls visit for every row libmdb reads from the table, in stored order,
+  // as mdb_fetch_row would (which finds no row in a table that counts none).
+  template <class TVisit>
+  void ForEachRow(const TTable& table, const TVisit& visit) const {
+    MdbTableDef* def = table.Def();
+    const bool none = def->num_rows == 0;
+    ForEachDataPage(table, [&](unsigned rows) {
+      if (none) return;
+      for (unsigned row = 0; row < rows; ++row)
+        if (mdb_read_row(def, row)) visit();
+    });
+  }
+
+  // Reads each data page of a table into libmdb's page buffer and checks it
+  // there, so that libmdb reads rows from the very bytes checked; then
+  // onPage(its row count). After the last page the file must be unchanged:
+  // pages read from a file rewritten meanwhile could belong to two versions.
+  template <class TOnPage>
+  void ForEachDataPage(const TTable& table, const TOnPage& onPage) const {
+    for (std::size_t page : table.DataPages()) {
+      LoadDataPage(table, page);
+      onPage(Get16(handle_->pg_buf + layout_->RowCountOffset));
     }
+    file_->CheckUnchanged();
   }
 
   // Whether the keys of the row libmdb cracked last are asked for.
@@ -408,8 +503,9 @@ class TAccessDatabase::TImpl {
 
   // Checks a table definition (and the pages it leads libmdb to) before
   // libmdb reads it.
-  void CheckTableDefinition(std::size_t page, const std::string& what) const {
-    if (page == 0 || page >= PageCount() || Page(page)[0] != 0x02)
+  // Returns the row of its page usage map.
+  std::uint32_t CheckTableDefinition(std::size_t page, const std::string& what) const {
+    if (page == 0 || page >= PageCount() || CheckedPage(page)[0] != 0x02)
       Fail("is damaged: the definition of " + what + " is missing");
     std::vector<unsigned char> def = DefinitionBytes(page, what);
     const TJetLayout& l = *layout_;
@@ -424,23 +520,25 @@ class TAccessDatabase::TImpl {
     for (unsigned i = 0; i < columns && pos + l.NameLengthSize <= def.size(); ++i)
       pos += l.NameLengthSize + (l.NameLengthSize == 1 ? def[pos] : Get16(def.data() + pos));
     if (pos > def.size()) Fail("is damaged: the definition of " + what + " is cut off");
+    return Get32(def.data() + l.UsageMapOffset);
   }
 
   // Every page the table's page map names must be a data page of that table
   // whose rows lie where libmdb will look for them. libmdb passes over any
   // other page, and any row it cannot place, with no more than a warning on
   // stderr, and those rows would be lost without a word.
-  void CheckDataPages(const TTable& table, std::size_t tablePage, const std::string& what,
-                      TRowChecks checks) const {
-    const std::vector<unsigned char> def = DefinitionBytes(tablePage, what);
-    for (std::size_t page : MappedPages(Get32(def.data() + layout_->UsageMapOffset), what)) {
-      const unsigned char* p = Page(page);
-      if (p[0] != DataPageType || Get32(p + 4) != tablePage)
-        Fail("is damaged: page " + std::to_string(page) + " of " + what +
-             " is not one of its data pages");
-      if (!RowsFit(table, p, checks == TRowChecks::Values))
-        Fail("is damaged: page " + std::to_string(page) + " of " + what + " has damaged rows");
-    }
+  void LoadDataPage(const TTable& table, std::size_t page) const {
+    handle_->cur_pg = 0;  // the buffer holds no page until the read succeeded
+    file_->ReadPage(page, handle_->pg_buf);
+    handle_->cur_pg = static_cast<guint32>(page);
+    table.Def()->cur_phys_pg = static_cast<guint32>(page);
+    const unsigned char* p = handle_->pg_buf;
+    if (p[0] != DataPageType || Get32(p + 4) != table.TablePage())
+      Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
+           " is not one of its data pages");
+    if (!RowsFit(table, p, table.Checks() == TRowChecks::Values))
+      Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
+           " has damaged rows");
   }
 
  private:
@@ -460,13 +558,12 @@ class TAccessDatabase::TImpl {
     MdbColumn* flags = table.FindColumn("Flags");
     if (id == nullptr || name == nullptr || type == nullptr || flags == nullptr)
       Fail("is damaged: the catalog is unreadable");
-    mdb_rewind_table(table.Def());
-    while (mdb_fetch_row(table.Def())) {
+    ForEachRow(table, [&] {
       TAccessValue objectType = Value(*type, "the catalog");
       TAccessValue objectFlags = Value(*flags, "the catalog");
       if (objectType.Kind != TAccessValue::TKind::Integer ||
           (objectType.Integer & 0x7F) != MDB_TABLE || (objectFlags.Integer & 0x80000002) != 0)
-        continue;
+        return;
       auto entry = std::make_unique<MdbCatalogEntry>();
       entry->mdb = handle_.get();
       entry->object_type = MDB_TABLE;
@@ -474,24 +571,43 @@ class TAccessDatabase::TImpl {
       std::snprintf(entry->object_name, sizeof entry->object_name, "%s",
                     Value(*name, "the catalog").Text.c_str());
       tables_.push_back(std::move(entry));
-    }
+    });
   }
 
-  std::size_t PageCount() const { return bytes_.size() / layout_->PageSize; }
-  const unsigned char* Page(std::size_t page) const {
-    return reinterpret_cast<const unsigned char*>(bytes_.data()) + page * layout_->PageSize;
+  // libmdb opened on the first page, then given the stream of checked pages.
+  void OpenHandle() {
+    file_->ReadPage(0, scratch_.data());
+    handle_.reset(mdb_open_buffer(scratch_.data(), scratch_.size(), MDB_NOFLAGS));
+    if (handle_ == nullptr) Fail("cannot be opened as an Access database");
+    FILE* stream = checked_.OpenStream();
+    if (stream == nullptr) Fail("cannot be opened as an Access database");
+    std::fclose(handle_->f->stream);
+    handle_->f->stream = stream;
+  }
+
+  std::size_t PageCount() const { return file_->PageCount(); }
+  // A page libmdb reads while it opens the table at hand, kept as checked.
+  const unsigned char* CheckedPage(std::size_t page) const { return checked_.Page(page, *file_); }
+  // A page looked at here only; valid until the next ScratchPage.
+  const unsigned char* ScratchPage(std::size_t page) const {
+    file_->ReadPage(page, scratch_.data());
+    return scratch_.data();
   }
 
   // A table definition as one block: the first page whole, then the
   // continuation pages without their 8-byte headers, as libmdb joins them.
   std::vector<unsigned char> DefinitionBytes(std::size_t page, const std::string& what) const {
     const std::size_t size = layout_->PageSize;
-    std::vector<unsigned char> def(Page(page), Page(page) + size);
+    const unsigned char* first = CheckedPage(page);
+    std::vector<unsigned char> def(first, first + size);
     std::set<std::size_t> seen{page};
-    for (std::size_t next = Get32(Page(page) + 4); next != 0; next = Get32(Page(next) + 4)) {
-      if (next >= PageCount() || Page(next)[0] != 0x02 || !seen.insert(next).second)
+    for (std::size_t next = Get32(first + 4); next != 0;) {
+      if (next >= PageCount()) Fail("is damaged: the definition of " + what + " is broken");
+      const unsigned char* p = CheckedPage(next);
+      if (p[0] != 0x02 || !seen.insert(next).second)
         Fail("is damaged: the definition of " + what + " is broken");
-      def.insert(def.end(), Page(next) + 8, Page(next) + size);
+      def.insert(def.end(), p + 8, p + size);
+      next = Get32(p + 4);
     }
     return def;
   }
@@ -500,7 +616,7 @@ class TAccessDatabase::TImpl {
   // map has been checked by CheckUsageMap.
   std::pair<std::size_t, std::size_t> MapRow(std::uint32_t pageRow) const {
     const TJetLayout& l = *layout_;
-    const unsigned char* p = Page(pageRow >> 8);
+    const unsigned char* p = CheckedPage(pageRow >> 8);
     const unsigned row = pageRow & 0xFF;
     const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
     const std::size_t end =
@@ -514,7 +630,7 @@ class TAccessDatabase::TImpl {
   // of the file. Page 0, the file header, ends libmdb's walk and is left out.
   std::vector<std::size_t> MappedPages(std::uint32_t pageRow, const std::string& what) const {
     const TJetLayout& l = *layout_;
-    const unsigned char* p = Page(pageRow >> 8);
+    const unsigned char* p = CheckedPage(pageRow >> 8);
     const auto [start, end] = MapRow(pageRow);
     std::vector<std::size_t> pages;
     auto addMarked = [&](const unsigned char* bitmap, std::size_t bytes, std::size_t first) {
@@ -532,7 +648,7 @@ class TAccessDatabase::TImpl {
     const std::size_t pagesPerMapPage = (l.PageSize - 4) * 8;
     for (std::size_t k = 0; start + 1 + 4 * k + 4 <= end; ++k)
       if (std::uint32_t mapPage = Get32(p + start + 1 + 4 * k); mapPage != 0)
-        addMarked(Page(mapPage) + 4, l.PageSize - 4, k * pagesPerMapPage);
+        addMarked(ScratchPage(mapPage) + 4, l.PageSize - 4, k * pagesPerMapPage);
     return pages;
   }
 
@@ -617,7 +733,7 @@ class TAccessDatabase::TImpl {
     unsigned row = pageRow & 0xFF;
     if (page == 0 || page >= PageCount())
       Fail("is damaged: the page map of " + what + " is missing");
-    const unsigned char* p = Page(page);
+    const unsigned char* p = CheckedPage(page);
     unsigned rows = Get16(p + l.RowCountOffset);
     std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
     if (row >= rows || tableEnd > l.PageSize)
@@ -701,23 +817,20 @@ class TAccessDatabase::TImpl {
     }
   }
 
-  static const std::string& NoBytes() {
-    static const std::string none;
-    return none;
-  }
   static void SetWhole(TAccessValue& value, std::int64_t v) {
     value.Kind = TAccessValue::TKind::Integer;
     value.Integer = v;
   }
 
   std::string fileName_;
-  TAccessFileImage image_;
-  const std::string& bytes_;  // the image's bytes
-  const TJetLayout* layout_ = &Jet4Layout;
+  TAccessFileHandle file_;
+  const TJetLayout* layout_;
+  mutable std::vector<unsigned char> scratch_;  // one page
+  mutable TCheckedPages checked_;
   struct TCloseHandle {
     void operator()(MdbHandle* handle) const { mdb_close(handle); }
   };
-  // Declared after image_, which libmdb reads from, so that it goes first.
+  // Declared after checked_, which serves libmdb's stream, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
   // Room for libmdb's text conversion, kept from one text to the next.
@@ -725,10 +838,10 @@ class TAccessDatabase::TImpl {
 };
 
 TAccessDatabase::TAccessDatabase(const std::string& fileName)
-    : TAccessDatabase(fileName, ReadAccessFile(fileName)) {}
+    : TAccessDatabase(fileName, std::make_shared<const TAccessFile>(fileName)) {}
 
-TAccessDatabase::TAccessDatabase(const std::string& fileName, TAccessFileImage image)
-    : fileName_(fileName), impl_(std::make_unique<TImpl>(fileName, std::move(image))) {}
+TAccessDatabase::TAccessDatabase(const std::string& fileName, TAccessFileHandle file)
+    : fileName_(fileName), impl_(std::make_unique<TImpl>(fileName, std::move(file))) {}
 
 TAccessDatabase::~TAccessDatabase() = default;
 
@@ -780,11 +893,10 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
     return;
   }
   std::vector<TAccessValue> values(wanted.size());
-  mdb_rewind_table(t.Def());
-  while (mdb_fetch_row(t.Def())) {
+  impl_->ForEachRow(t, [&] {
     for (std::size_t i = 0; i < wanted.size(); ++i) impl_->ReadValue(values[i], *wanted[i], what);
     visit(values);
-  }
+  });
 }
 
 std::vector<std::vector<TAccessValue>> TAccessDatabase::ReadTable(

@@ -2,21 +2,20 @@
 
 #include <cstdint>
 #include <functional>
-#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
+#include "platform/access_file.h"
 
 // The database client of the soil data: reads tables of Microsoft Access files
 // (Jet 3 and Jet 4) with mdbtools' libmdb. libmdb trusts the file it reads, so
 // the structures it follows (file header, table definitions, usage maps) are
 // checked here first; a file that fails a check is refused with a message
-// instead of being handed over.
-
-// A file that is not an Access database, is damaged, or lacks a table or column.
-XML2STI_DECLARE_ERROR(EAccessDatabaseError, EError);
+// instead of being handed over. libmdb reads no page that was not checked:
+// the pages of a table definition are served to it as checked, and each data
+// page is read into libmdb's page buffer and checked there before a row of
+// it is read.
 
 // One value of a row: NULL, a whole number (byte, integer, long integer), a real
 // (single, double, currency, date as days since 30-12-1899), a text (UTF-8), or
@@ -35,29 +34,15 @@ struct TAccessColumn {
   int Size = 0;      // stored size in bytes
 };
 
-// The bytes of an Access file, read into memory once and shared by every
-// TAccessDatabase opened on them.
-using TAccessFileImage = std::shared_ptr<const std::string>;
-
-// Reads an Access file whole. The header (signature, format version, a size
-// of whole pages) is checked from the first bytes before the rest is read, so
-// a large file that is no Access database is refused at once. A short read is
-// a failed read, never a shorter file. EAccessDatabaseError on failure.
-TAccessFileImage ReadAccessFile(const std::string& fileName);
-
-// Reads exactly `size` bytes from `in` into `bytes`; false when fewer could be
-// read (end of file, a read error, or a failure inside the stream that only
-// sets failbit).
-bool ReadExactly(std::istream& in, std::size_t size, std::string& bytes);
-
 class TAccessDatabase {
  public:
   // Opens the file for reading; fails with EAccessDatabaseError when it cannot
   // be read as an Access database.
   explicit TAccessDatabase(const std::string& fileName);
-  // Opens an image read before with ReadAccessFile (fileName names it in
-  // messages); the image is kept as long as this object.
-  TAccessDatabase(const std::string& fileName, TAccessFileImage image);
+  // Opens a file opened before (fileName names it in messages); the file is
+  // kept open as long as this object. A file that changes while a table is
+  // read fails that read with EAccessDatabaseError.
+  TAccessDatabase(const std::string& fileName, TAccessFileHandle file);
   ~TAccessDatabase();
   TAccessDatabase(const TAccessDatabase&) = delete;
   TAccessDatabase& operator=(const TAccessDatabase&) = delete;

@@ -73,7 +73,7 @@ void TDConnection::SetDatabase(const std::string& database) {
   Check(!Connected(), "The database cannot change while connected");
   if (database != database_) {
     file_.reset();
-    image_.reset();
+    accessFile_.reset();
   }
   database_ = database;
 }
@@ -81,34 +81,34 @@ void TDConnection::SetDatabase(const std::string& database) {
 void TDConnection::Open() {
   if (Connected()) return;
   if (kind_ != TDatabaseKind::Access) throw EError("InterBase databases are not supported");
-  TAccessFileImage image = Image();
+  TAccessFileHandle accessFile = OpenFile();
   if (file_ == nullptr) {
-    file_ = std::make_unique<TAccessDatabase>(database_, std::move(image));
+    file_ = std::make_unique<TAccessDatabase>(database_, std::move(accessFile));
     ++fileOpens_;
   }
   connected_ = true;
 }
 
-TAccessFileImage TDConnection::Image() {
+TAccessFileHandle TDConnection::OpenFile() {
   namespace fs = std::filesystem;
   std::error_code sizeError, timeError;
   const std::uintmax_t size = fs::file_size(database_, sizeError);
   const fs::file_time_type time = fs::last_write_time(database_, timeError);
-  const bool unchanged = !sizeError && !timeError && size == imageSize_ && time == imageTime_;
-  if (image_ != nullptr && unchanged) return image_;
-  file_.reset();  // the old bytes go before the new ones are read
-  image_.reset();
-  image_ = ReadAccessFile(database_);
+  const bool unchanged = !sizeError && !timeError && size == fileSize_ && time == fileTime_;
+  if (accessFile_ != nullptr && unchanged) return accessFile_;
+  file_.reset();  // the database on the old file goes with it
+  accessFile_.reset();
+  accessFile_ = std::make_shared<const TAccessFile>(database_);
   ++fileReads_;
-  imageSize_ = size;
-  imageTime_ = time;
-  return image_;
+  fileSize_ = size;
+  fileTime_ = time;
+  return accessFile_;
 }
 
 void TDConnection::Release() {
   Close();
   file_.reset();
-  image_.reset();
+  accessFile_.reset();
 }
 
 const TAccessDatabase& TDConnection::File() const {
@@ -118,20 +118,20 @@ const TAccessDatabase& TDConnection::File() const {
 
 std::int32_t TDField::AsInteger() const {
   std::int64_t whole = 0;
-  switch (value_->Kind) {
+  switch (value_.Kind) {
     case TKind::Null:
       return 0;
     case TKind::Integer:
-      whole = value_->Integer;
+      whole = value_.Integer;
       break;
     case TKind::Real:
-      if (!std::isfinite(value_->Real) || std::fabs(value_->Real) > 2147483647.0)
+      if (!std::isfinite(value_.Real) || std::fabs(value_.Real) > 2147483647.0)
         throw EConvertError("Field '" + name_ + "' holds a value out of the integer range");
-      whole = RoundHalfEvenInt(value_->Real);
+      whole = RoundHalfEvenInt(value_.Real);
       break;
     case TKind::Text:
-      if (!TryParseInt(value_->Text, whole))
-        throw EConvertError("'" + value_->Text + "' is not a valid integer value");
+      if (!TryParseInt(value_.Text, whole))
+        throw EConvertError("'" + value_.Text + "' is not a valid integer value");
       break;
     case TKind::Other:
       throw EConvertError("Field '" + name_ + "' cannot be read as an integer");
@@ -144,16 +144,16 @@ std::int32_t TDField::AsInteger() const {
 
 double TDField::AsFloat() const {
   double real = 0.0;
-  switch (value_->Kind) {
+  switch (value_.Kind) {
     case TKind::Null:
       return 0.0;
     case TKind::Integer:
-      return static_cast<double>(value_->Integer);
+      return static_cast<double>(value_.Integer);
     case TKind::Real:
-      return value_->Real;
+      return value_.Real;
     case TKind::Text:
-      if (!TryParseReal(value_->Text, real))
-        throw EConvertError("'" + value_->Text + "' is not a valid floating point value");
+      if (!TryParseReal(value_.Text, real))
+        throw EConvertError("'" + value_.Text + "' is not a valid floating point value");
       return real;
     case TKind::Other:
       break;
@@ -162,13 +162,13 @@ double TDField::AsFloat() const {
 }
 
 std::string TDField::AsString() const {
-  switch (value_->Kind) {
+  switch (value_.Kind) {
     case TKind::Integer:
-      return std::to_string(value_->Integer);
+      return std::to_string(value_.Integer);
     case TKind::Real:
-      return FloatToStrF(value_->Real, TFloatFormat::General, 15, 0);
+      return FloatToStrF(value_.Real, TFloatFormat::General, 15, 0);
     case TKind::Text:
-      return value_->Text;
+      return value_.Text;
     default:
       return "";
   }
@@ -213,14 +213,48 @@ void TDQuery::Open() {
   db.ScanTable(Read.Table, columns, keys,
                [&](const std::vector<TAccessValue>& row) {
                  order_.push_back(order_.size());
-                 values_.insert(values_.end(), row.begin(), row.end());
+                 for (const TAccessValue& value : row) Keep(value);
                });
-  if (ordered)
-    std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-      return Before(values_[a * width_ + order], values_[b * width_ + order]);
-    });
+  if (ordered) Order(order);
   active_ = true;
   current_ = 0;
+}
+
+void TDQuery::Keep(const TAccessValue& value) {
+  TCell cell{value.Kind, 0, {value.Integer}};
+  if (value.Kind == TKind::Real) cell.Real = value.Real;
+  if (value.Kind == TKind::Text) {
+    cell.TextAt = texts_.size();
+    cell.TextSize = static_cast<std::uint32_t>(value.Text.size());
+    texts_ += value.Text;
+  }
+  values_.push_back(cell);
+}
+
+TAccessValue TDQuery::ValueOf(const TCell& cell) const {
+  TAccessValue value;
+  value.Kind = cell.Kind;
+  if (cell.Kind == TKind::Integer) value.Integer = cell.Integer;
+  if (cell.Kind == TKind::Real) value.Real = cell.Real;
+  if (cell.Kind == TKind::Text) value.Text.assign(texts_, cell.TextAt, cell.TextSize);
+  return value;
+}
+
+// Sorts the rows by one field, stably. The values of numbers and NULLs are
+// compared as kept; a text is taken out only when compared with a text.
+void TDQuery::Order(std::size_t field) {
+  std::vector<TCell> keys(order_.size());
+  for (std::size_t row = 0; row < order_.size(); ++row) keys[row] = values_[row * width_ + field];
+  std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+    const TCell& x = keys[a];
+    const TCell& y = keys[b];
+    if (x.Kind == TKind::Integer && y.Kind == TKind::Integer)  // as Before compares them
+      return static_cast<double>(x.Integer) < static_cast<double>(y.Integer);
+    if (x.Kind == TKind::Real && y.Kind == TKind::Real) return x.Real < y.Real;
+    if (x.Kind == TKind::Null || y.Kind == TKind::Null)
+      return x.Kind == TKind::Null && y.Kind != TKind::Null;
+    return Before(ValueOf(x), ValueOf(y));
+  });
 }
 
 void TDQuery::Close() {
@@ -230,6 +264,7 @@ void TDQuery::Close() {
 
 void TDQuery::Reset() {
   values_.clear();
+  texts_.clear();
   order_.clear();
   fieldNames_.clear();
   current_ = 0;
@@ -238,10 +273,19 @@ void TDQuery::Reset() {
 
 TDField TDQuery::FieldByName(const std::string& name) const {
   if (Eof()) Check(false, "No current record");  // the message is made only when it fails
+  return Field(FieldIndex(name));
+}
+
+std::size_t TDQuery::FieldIndex(const std::string& name) const {
   for (std::size_t i = 0; i < fieldNames_.size(); ++i)
-    if (SameText(fieldNames_[i], name))
-      return TDField(fieldNames_[i], values_[order_[current_] * width_ + i]);
+    if (SameText(fieldNames_[i], name)) return i;
   throw EError("Field '" + name + "' not found");
+}
+
+TDField TDQuery::Field(std::size_t index) const {
+  if (Eof()) Check(false, "No current record");
+  Check(index < fieldNames_.size(), "Field number out of range");
+  return TDField(fieldNames_[index], ValueOf(values_[order_[current_] * width_ + index]));
 }
 
 const std::set<std::int64_t>& TDQuery::Parameter(const std::string& name) const {

@@ -34,37 +34,37 @@ class TDConnection {
 
   bool Connected() const { return connected_; }
   // Opens the database; fails with EError when it cannot be read. The file is
-  // read into memory and opened once: a later Open of the same, unchanged
-  // file (another attempt after a failure, or a reconnect) uses the bytes
-  // read before, and the database opened on them when that open succeeded.
+  // opened once and its pages read as they are needed: a later Open of the
+  // same, unchanged file (another attempt after a failure, or a reconnect)
+  // uses the file opened before, and the database opened on it when that
+  // open succeeded.
   void Open();
   // Ends the connection; the database opened stays for the next Open.
   void Close() { connected_ = false; }
-  // Ends the connection and lets the file's bytes go: the next Open reads
-  // the file again.
+  // Ends the connection and closes the file: the next Open opens it again.
   void Release();
   // The open database (an assertion fails when closed).
   const TAccessDatabase& File() const;
-  // How often the database file was read into memory whole (a file refused
-  // by its header is never read whole).
+  // How often the database file was opened (one refused by its header is
+  // not counted).
   int FileReads() const { return fileReads_; }
-  // How often a database was opened on those bytes (successfully).
+  // How often a database was opened on that file (successfully).
   int FileOpens() const { return fileOpens_; }
 
  private:
-  // The bytes of the database file, read anew only when the file changed
-  // (the database opened on the old bytes goes with them).
-  TAccessFileImage Image();
+  // The open database file, opened anew only when the file changed (the
+  // database opened on the old one goes with it).
+  TAccessFileHandle OpenFile();
 
   TDatabaseKind kind_;
   std::string database_;
   bool connected_ = false;
-  // The database opened on image_, kept while it is unchanged.
+  // The database opened on accessFile_, kept while it is unchanged.
   std::unique_ptr<TAccessDatabase> file_;
-  // The last image read, with the file's size and time when it was read.
-  TAccessFileImage image_;
-  std::uintmax_t imageSize_ = 0;
-  std::filesystem::file_time_type imageTime_{};
+  // The file opened last, with its size and time when it was opened.
+  TAccessFileHandle accessFile_;
+  std::uintmax_t fileSize_ = 0;
+  std::filesystem::file_time_type fileTime_{};
   int fileReads_ = 0;
   int fileOpens_ = 0;
 };
@@ -93,17 +93,17 @@ struct TTableRead {
 // One field of the current row.
 class TDField {
  public:
-  TDField(const std::string& name, const TAccessValue& value) : name_(name), value_(&value) {}
+  TDField(const std::string& name, TAccessValue value) : name_(name), value_(std::move(value)) {}
   // NULL reads as 0 or the empty text; text that is no number, a real outside
   // the integer range or a value of another type fails with EConvertError.
   std::int32_t AsInteger() const;
   double AsFloat() const;
   std::string AsString() const;
-  bool IsNull() const { return value_->Kind == TAccessValue::TKind::Null; }
+  bool IsNull() const { return value_.Kind == TAccessValue::TKind::Null; }
 
  private:
   std::string name_;
-  const TAccessValue* value_;
+  TAccessValue value_;
 };
 
 // One query: an SQL text (kept for the log, and stating what Read returns),
@@ -135,8 +135,25 @@ class TDQuery {
   std::size_t RecordCount() const { return order_.size(); }
   // A field of the current row; an unknown field fails with EError.
   TDField FieldByName(const std::string& name) const;
+  // The same by the field's number (FieldIndex), found once for every row.
+  std::size_t FieldIndex(const std::string& name) const;
+  TDField Field(std::size_t index) const;
 
  private:
+  // A value as kept: a number in place, a text as its place in texts_.
+  struct TCell {
+    TAccessValue::TKind Kind;
+    std::uint32_t TextSize;
+    union {
+      std::int64_t Integer;
+      double Real;
+      std::size_t TextAt;
+    };
+  };
+  void Keep(const TAccessValue& value);
+  void Order(std::size_t field);
+  TAccessValue ValueOf(const TCell& cell) const;
+
   const std::set<std::int64_t>& Parameter(const std::string& name) const;
   void Reset();
 
@@ -145,8 +162,11 @@ class TDQuery {
   std::vector<std::string> fieldNames_;
   // The values of the result rows one after another, as read, and the rows'
   // numbers in result order. In blocks that never move: a large table's
-  // values are not copied while they grow, nor held twice.
-  std::deque<TAccessValue> values_;
+  // values are not copied while they grow, nor held twice. A value takes 16
+  // bytes and its text, if any, the bytes of the text in texts_: a table
+  // of thousands of rows costs a few fresh memory pages, not dozens.
+  std::deque<TCell> values_;
+  std::string texts_;
   std::vector<std::size_t> order_;
   std::size_t width_ = 0;  // values per row
   std::size_t current_ = 0;

@@ -88,10 +88,12 @@ std::vector<TNameNumber> ReadNames(TDSoilDataModule& module, const TQueryText& t
                                    const std::string& nameField, const std::string& numberField) {
   TQueryLease query(module, text);
   query->Open();
+  const std::size_t name = query->FieldIndex(nameField);
+  const std::size_t number = query->FieldIndex(numberField);
   std::vector<TNameNumber> names;
+  names.reserve(query->RecordCount());
   for (query->First(); !query->Eof(); query->Next())
-    names.push_back({Trim(query->FieldByName(nameField).AsString()),
-                     query->FieldByName(numberField).AsInteger()});
+    names.push_back({Trim(query->Field(name).AsString()), query->Field(number).AsInteger()});
   return names;
 }
 

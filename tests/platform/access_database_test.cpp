@@ -239,6 +239,16 @@ TEST(AccessDatabaseTest, KeyFilterKeepsTheRowsAFullScanWould) {
     ExpectFilterLikeFullScan(db, "Sparse", key, SomeNumbers());
   ExpectFilterLikeFullScan(db, "Samples", "NR", {});
   ExpectFilterLikeFullScan(db, "Samples", "NR", {7, 7, 1000.5, -7});
+  // Whole numbers close together are looked up, others searched for.
+  std::vector<double> everyThird{std::nan("")};
+  for (int k = 3000; k >= -1000; --k) everyThird.push_back(3.0 * k);
+  for (const std::vector<double>& whole :
+       {everyThird, std::vector<double>{0, 999, -1}, std::vector<double>{3, 3 + (1 << 21)}}) {
+    ExpectFilterLikeFullScan(db, "Samples", "NR", whole);
+    ExpectFilterLikeFullScan(db, "Samples", "SMALL", whole);
+    ExpectFilterLikeFullScan(db, "Sparse", "K", whole);
+    ExpectFilterLikeFullScan(db, "Sparse", "A", whole);
+  }
 
   // Two keys: a row is kept when each holds one of its numbers.
   std::vector<std::int64_t> numbers;
@@ -441,46 +451,70 @@ TEST(AccessDatabaseTest, SurvivesDamagedFiles) {
   EXPECT_GT(refused, 50);
 }
 
-// The header is judged before the file is read: a file of several gigabytes
+// The header is judged when the file is opened: a file of several gigabytes
 // (sparse, so it costs no disk) that is no Access database is refused without
-// the whole of it ever being loaded.
+// more of it ever being read.
 TEST(AccessDatabaseTest, HugeFileThatIsNoDatabaseIsRefusedByItsHeader) {
   TTempFolder folder;
   const std::string path = folder.File("huge.mdb");
   std::ofstream(path) << "not a database";
   fs::resize_file(path, std::uintmax_t{8} << 30);
   try {
-    ReadAccessFile(path);
+    TAccessFile file(path);
     FAIL();
   } catch (const EAccessDatabaseError& e) {
     EXPECT_EQ(e.Message(), "Access database \"" + path + "\" is not an Access database");
   }
 }
 
-// A read that delivers fewer bytes than asked for is a failed read, never a
-// shorter file: a stream that ends early or has failed before.
-TEST(AccessDatabaseTest, ShortReadIsAFailedRead) {
-  std::string bytes;
-  std::istringstream whole("0123456789");
-  EXPECT_TRUE(ReadExactly(whole, 10, bytes));
-  EXPECT_EQ(bytes, "0123456789");
-  std::istringstream shorter("01234");
-  EXPECT_FALSE(ReadExactly(shorter, 10, bytes));
-  std::istringstream failed("0123456789");
-  failed.setstate(std::ios::failbit);
-  EXPECT_FALSE(ReadExactly(failed, 4, bytes));
+// Pages are read as they are needed, so another process may cut the file
+// short or rewrite it while a table is read: the read fails with a message,
+// never with a crash or with rows of two versions of the file. A table of
+// several pages is changed as its first row is visited.
+TEST(AccessDatabaseTest, FileChangedWhileATableIsReadIsAReadError) {
+  const std::vector<unsigned char> bytes = Jet4DatabaseImage({SampleTable(300)});
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::string&)> Change;
+  };
+  const std::vector<TCase> cases = {
+      {"cut short", [&](const std::string& path) { fs::resize_file(path, 4 * 4096); }},
+      {"emptied", [&](const std::string& path) { fs::resize_file(path, 0); }},
+      {"rewritten", [&](const std::string& path) {
+         const auto time = fs::last_write_time(path);
+         std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out).write("x", 1);
+         fs::last_write_time(path, time + std::chrono::seconds(2));  // as a later write would
+       }}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder folder;
+    const std::string path = WriteFile(folder, "t.mdb", bytes);
+    TAccessDatabase db(path);
+    int rows = 0;
+    try {
+      db.ScanTable("Samples", {"NR", "NAME"}, [&](const auto&) {
+        if (++rows == 1) c.Change(path);
+      });
+      FAIL() << rows << " rows read";
+    } catch (const EAccessDatabaseError& e) {
+      EXPECT_EQ(e.Message(), "Access database \"" + path + "\" changed while it was read");
+    }
+    // Cut short before a table is opened: its definition can no longer be read.
+    if (std::string(c.Name) != "rewritten") {
+      EXPECT_THROW(db.ScanTable("Samples", {}, [](const auto&) {}), EAccessDatabaseError);
+    }
+  }
 }
 
-// One image serves many opens; each open checks it again.
-TEST(AccessDatabaseTest, OpensAnImageReadOnce) {
+// One open file serves many databases, each checking what it reads; the file
+// stays readable when its name goes.
+TEST(AccessDatabaseTest, OneOpenFileServesManyDatabases) {
   TTempFolder folder;
   std::string path = WriteFile(folder, "t.mdb", Jet4DatabaseImage({SampleTable(3)}));
-  TAccessFileImage image = ReadAccessFile(path);
+  auto file = std::make_shared<const TAccessFile>(path);
   fs::remove(path);
-  TAccessDatabase first(path, image);
-  TAccessDatabase second(path, image);
+  TAccessDatabase first(path, file);
+  TAccessDatabase second(path, file);
   EXPECT_EQ(first.ReadTable("Samples", {"NR"}).size(), 3u);
   EXPECT_EQ(second.ReadTable("Samples", {"NR"}).size(), 3u);
-  EXPECT_THROW(TAccessDatabase(path, std::make_shared<const std::string>("short")),
-               EAccessDatabaseError);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/temp_folder.h"
+#include "support/jet4_writer.h"
 #include "support/soil_database_writer.h"
 
 namespace {
@@ -62,6 +63,41 @@ TEST_F(QueryTest, FiltersByParameterAndOrders) {
   EXPECT_EQ(materials.FieldByName("MA_NR").AsInteger(), 2);
   // Only the fields of the select list are fields of the result.
   EXPECT_THROW(materials.FieldByName("MA_INDEX"), EError);
+}
+
+// Ordered as Access orders: NULL first, numbers by value, texts ignoring
+// case; rows with equal keys keep their stored order.
+TEST(QueryOrderTest, NullFirstThenByValueStably) {
+  using T = TJetColumnType;
+  TJetTable table{"Ordered", {{"NR", T::LongInteger}, {"D", T::Double}, {"W", T::Integer}, {"S", T::Text, 10}}, {}};
+  const TJetValue null;
+  const std::vector<std::vector<TJetValue>> rows = {
+      {std::int64_t{1}, 2.5, std::int64_t{7}, std::string("b")},
+      {std::int64_t{2}, null, null, std::string("A")},
+      {std::int64_t{3}, -1.0, std::int64_t{-7}, null},
+      {std::int64_t{4}, 2.5, std::int64_t{7}, std::string("a")},
+      {std::int64_t{5}, null, std::int64_t{0}, std::string("B")}};
+  table.Rows = rows;
+  TTempFolder folder;
+  WriteJet4Database(folder.File("order.mdb"), {table});
+  TDConnection connection;
+  connection.SetDatabase(folder.File("order.mdb"));
+  connection.Open();
+  TDQuery q(connection);
+  const std::vector<std::pair<std::string, std::vector<int>>> cases = {
+      {"D", {2, 5, 3, 1, 4}}, {"W", {2, 3, 5, 1, 4}}, {"S", {3, 2, 4, 1, 5}}};
+  for (const auto& [field, expected] : cases) {
+    q.Read = {.Table = "Ordered", .Fields = {"NR", "S"}, .OrderField = field};
+    q.Open();
+    const std::size_t nr = q.FieldIndex("nr");
+    std::vector<int> found;
+    for (q.First(); !q.Eof(); q.Next()) found.push_back(q.Field(nr).AsInteger());
+    EXPECT_EQ(found, expected) << field;
+  }
+  q.First();
+  EXPECT_EQ(q.FieldByName("S").AsString(), "");  // a NULL text
+  q.Next();
+  EXPECT_EQ(q.FieldByName("S").AsString(), "A");
 }
 
 TEST_F(QueryTest, InnerJoinDropsRowsWithoutMatch) {
@@ -125,8 +161,8 @@ TEST_F(QueryTest, ParameterListFiltersByAnyOfItsValues) {
   EXPECT_EQ(q.RecordCount(), 0u);
 }
 
-// The file is read into memory and opened once; reconnecting to it, also
-// after a failed attempt, reads it again only when it changed.
+// The file is opened once; reconnecting to it, also after a failed attempt,
+// opens it again only when it changed.
 TEST_F(QueryTest, ConnectionReadsTheFileOnceUntilItChanges) {
   EXPECT_EQ(connection_.FileReads(), 1);
   connection_.Close();
