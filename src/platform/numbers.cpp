@@ -268,6 +268,67 @@ bool FastScientific23(double value, std::string& text) {
   return true;
 }
 
+// 5^d for the decimals the exact path handles: 5^27 is below 2^63, so a
+// 53-bit significand times it stays below 2^116.
+constexpr int kExactMaxDecimals = 27;
+
+constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> PowersOfFive() {
+  std::array<std::uint64_t, kExactMaxDecimals + 1> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 5;
+  }
+  return powers;
+}
+
+constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> kPowersOfFive = PowersOfFive();
+
+// The fixed digits of a finite value, worked out in integers from its binary
+// form: |value| = m * 2^e, so |value| * 10^d = m * 5^d * 2^(e+d), which a shift
+// of a 128-bit product rounds exactly, half-way cases away from zero as the
+// module's rule says. Writes sign, digits and point into `out` (at least 48
+// characters) and returns their count; 0 when the rounded value needs more
+// than 64 bits or more decimals than the table has: the paths above write
+// those.
+std::size_t ExactFixed(double value, int decimals, char* out) {
+  if (decimals > kExactMaxDecimals) return 0;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t significand = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+  const int shift = (biased == 0 ? -1074 : biased - 1075) + decimals;
+  __extension__ typedef unsigned __int128 U128;  // GCC and Clang have it on every 64-bit target
+  const U128 scaled =
+      static_cast<U128>(significand) * kPowersOfFive[static_cast<std::size_t>(decimals)];
+  U128 rounded = 0;
+  if (shift >= 0) {
+    if (shift >= 64 || (scaled >> (64 - shift)) != 0) return 0;
+    rounded = scaled << shift;
+  } else if (shift > -117) {
+    const int drop = -shift;
+    rounded = scaled >> drop;
+    if ((scaled >> (drop - 1) & 1) != 0) ++rounded;  // the dropped part is half or more
+  }
+  if ((rounded >> 64) != 0) return 0;
+  const auto whole = static_cast<std::uint64_t>(rounded);
+  // The digits, with leading zeros up to one before the point.
+  char digits[kExactMaxDecimals + 24];
+  char* const digitsStart = digits + kExactMaxDecimals + 1;
+  char* const digitsEnd = std::to_chars(digitsStart, digits + sizeof digits, whole).ptr;
+  char* const first = std::min(digitsStart, digitsEnd - decimals - 1);
+  std::fill(first, digitsStart, '0');
+  char* const point = digitsEnd - decimals;
+  char* p = out;
+  if (whole != 0 && std::signbit(value)) *p++ = '-';
+  p = std::copy(first, point, p);
+  if (decimals > 0) {
+    *p++ = '.';
+    p = std::copy(point, digitsEnd, p);
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::string FormatFixedByDigits(double value, int width, int decimals) {
@@ -277,12 +338,25 @@ std::string FormatFixedByDigits(double value, int width, int decimals) {
   return PadLeft(FixedText(d, decimals, std::signbit(value)), width);
 }
 
-std::string FormatFixed(double value, int width, int decimals) {
+void AppendFixed(std::string& out, double value, int width, int decimals) {
   RequireFinite(value);
   decimals = std::max(decimals, 0);
-  TFixedText text;
-  if (!FastFixed(value, decimals, text)) return FormatFixedByDigits(value, width, decimals);
-  return PadLeft(std::string(text.Text()), width);
+  char exact[48];
+  const std::size_t size = ExactFixed(value, decimals, exact);
+  if (size == 0) {
+    TFixedText text;
+    out += FastFixed(value, decimals, text) ? PadLeft(std::string(text.Text()), width)
+                                            : FormatFixedByDigits(value, width, decimals);
+    return;
+  }
+  if (static_cast<int>(size) < width) out.append(static_cast<std::size_t>(width) - size, ' ');
+  out.append(exact, size);
+}
+
+std::string FormatFixed(double value, int width, int decimals) {
+  std::string text;
+  AppendFixed(text, value, width, decimals);
+  return text;
 }
 
 std::string FormatInt(std::int64_t value, int width) {
