@@ -429,6 +429,11 @@ std::int64_t RoundHalfEvenInt(double value) {
 
 namespace {
 
+// A decimal digit, whatever the machine's locale says.
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 std::string_view StripBlanks(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
@@ -439,7 +444,7 @@ bool LooksNumeric(std::string_view text) {
   // from_chars accepts "inf"/"nan"; a number here starts with a digit or a point
   // after an optional sign.
   std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-  return i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.');
+  return i < text.size() && (IsDigit(text[i]) || text[i] == '.');
 }
 
 }  // namespace
@@ -474,7 +479,7 @@ bool TryParseInt(std::string_view text, std::int64_t& value) {
     // "+-5" is no integer: one sign at most.
     if (!text.empty() && text[0] == '-') return false;
   }
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+  if (text.empty() || !(IsDigit(text[0]) || text[0] == '-'))
     return false;
   std::int64_t parsed = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
