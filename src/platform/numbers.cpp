@@ -181,31 +181,32 @@ int BinaryFractionDigits(double value) {
 
 constexpr int kFastMaxDecimals = 40;
 
+// Digits before the point of a fixed text (a leading "0" of a value below
+// one counts).
+int IntegerDigits(std::string_view text) {
+  const std::size_t start = text[0] == '-' ? 1 : 0;
+  const std::size_t point = text.find('.');
+  return static_cast<int>((point == std::string_view::npos ? text.size() : point) - start);
+}
+
+// The digits of a fixed text from the first non-zero one to the last non-zero one.
+int SignificantDigits(std::string_view text) {
+  const std::size_t first = text.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const std::size_t last = text.find_last_of("123456789");
+  const std::size_t point = text.find('.');
+  const bool across = point != std::string_view::npos && first < point && point < last;
+  return static_cast<int>(last - first + 1 - (across ? 1 : 0));
+}
+
 // The fixed text of a value as the fast path writes it, in a buffer of its own.
 class TFixedText {
  public:
   std::string_view Text() const { return {buffer_.data(), size_}; }
-  // Digits before the point (a leading "0" of a value below one counts).
-  int IntegerDigits() const {
-    const std::string_view t = Text();
-    const std::size_t start = t[0] == '-' ? 1 : 0;
-    const std::size_t point = t.find('.');
-    return static_cast<int>((point == std::string_view::npos ? t.size() : point) - start);
-  }
-  // The digits from the first non-zero one to the last non-zero one.
-  int SignificantDigits() const {
-    const std::string_view t = Text();
-    const std::size_t first = t.find_first_of("123456789");
-    if (first == std::string_view::npos) return 0;
-    const std::size_t last = t.find_last_of("123456789");
-    const std::size_t point = t.find('.');
-    const bool across = point != std::string_view::npos && first < point && point < last;
-    return static_cast<int>(last - first + 1 - (across ? 1 : 0));
-  }
 
  private:
   friend bool FastFixed(double value, int decimals, TFixedText& text);
-  std::array<char, 320 + kFastMaxDecimals> buffer_{};
+  std::array<char, 320 + kFastMaxDecimals> buffer_;  // written up to size_ only
   std::size_t size_ = 0;
 };
 
@@ -284,15 +285,15 @@ constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> PowersOfFive() {
 
 constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> kPowersOfFive = PowersOfFive();
 
-// The fixed digits of a finite value, worked out in integers from its binary
+// The fixed text of a finite value, worked out in integers from its binary
 // form: |value| = m * 2^e, so |value| * 10^d = m * 5^d * 2^(e+d), which a shift
 // of a 128-bit product rounds exactly, half-way cases away from zero as the
-// module's rule says. Writes sign, digits and point into `out` (at least 48
-// characters) and returns their count; 0 when the rounded value needs more
-// than 64 bits or more decimals than the table has: the paths above write
-// those.
-std::size_t ExactFixed(double value, int decimals, char* out) {
-  if (decimals > kExactMaxDecimals) return 0;
+// module's rule says. Writes sign, digits and point backwards so that they
+// end at `end` and returns where they start; nullptr when the rounded value
+// needs more than 64 bits or more decimals than the table has: the paths
+// above write those. Needs room for 50 characters before `end`.
+char* ExactFixed(double value, int decimals, char* end) {
+  if (decimals > kExactMaxDecimals) return nullptr;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -303,30 +304,28 @@ std::size_t ExactFixed(double value, int decimals, char* out) {
       static_cast<U128>(significand) * kPowersOfFive[static_cast<std::size_t>(decimals)];
   U128 rounded = 0;
   if (shift >= 0) {
-    if (shift >= 64 || (scaled >> (64 - shift)) != 0) return 0;
+    if (shift >= 64 || (scaled >> (64 - shift)) != 0) return nullptr;
     rounded = scaled << shift;
   } else if (shift > -117) {
     const int drop = -shift;
     rounded = scaled >> drop;
     if ((scaled >> (drop - 1) & 1) != 0) ++rounded;  // the dropped part is half or more
   }
-  if ((rounded >> 64) != 0) return 0;
+  if ((rounded >> 64) != 0) return nullptr;
   const auto whole = static_cast<std::uint64_t>(rounded);
-  // The digits, with leading zeros up to one before the point.
-  char digits[kExactMaxDecimals + 24];
-  char* const digitsStart = digits + kExactMaxDecimals + 1;
-  char* const digitsEnd = std::to_chars(digitsStart, digits + sizeof digits, whole).ptr;
-  char* const first = std::min(digitsStart, digitsEnd - decimals - 1);
-  std::fill(first, digitsStart, '0');
-  char* const point = digitsEnd - decimals;
-  char* p = out;
-  if (whole != 0 && std::signbit(value)) *p++ = '-';
-  p = std::copy(first, point, p);
-  if (decimals > 0) {
-    *p++ = '.';
-    p = std::copy(point, digitsEnd, p);
+  std::uint64_t rest = whole;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + rest % 10);
+    rest /= 10;
   }
-  return static_cast<std::size_t>(p - out);
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (whole != 0 && std::signbit(value)) *--p = '-';
+  return p;
 }
 
 }  // namespace
@@ -341,16 +340,24 @@ std::string FormatFixedByDigits(double value, int width, int decimals) {
 void AppendFixed(std::string& out, double value, int width, int decimals) {
   RequireFinite(value);
   decimals = std::max(decimals, 0);
-  char exact[48];
-  const std::size_t size = ExactFixed(value, decimals, exact);
-  if (size == 0) {
+  std::array<char, 80> buffer;
+  char* const end = buffer.data() + buffer.size();
+  char* start = ExactFixed(value, decimals, end);
+  if (start == nullptr) {
     TFixedText text;
     out += FastFixed(value, decimals, text) ? PadLeft(std::string(text.Text()), width)
                                             : FormatFixedByDigits(value, width, decimals);
     return;
   }
-  if (static_cast<int>(size) < width) out.append(static_cast<std::size_t>(width) - size, ' ');
-  out.append(exact, size);
+  // The blanks go into the buffer where they fit, so that one append does.
+  if (end - start < width && width <= static_cast<int>(buffer.size())) {
+    char* const padded = end - width;
+    std::fill(padded, start, ' ');
+    start = padded;
+  } else if (end - start < width) {
+    out.append(static_cast<std::size_t>(width - (end - start)), ' ');
+  }
+  out.append(start, end);
 }
 
 std::string FormatFixed(double value, int width, int decimals) {
@@ -403,11 +410,18 @@ std::string FloatToStrFByDigits(double value, TFloatFormat format, int precision
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
   if (format == TFloatFormat::Fixed && std::isfinite(value)) {
     // Rounded at the decimals when those cut before the precision does.
-    TFixedText text;
-    if (FastFixed(value, std::clamp(digits, 0, 18), text) &&
-        text.IntegerDigits() < ClampPrecision(precision) &&
-        text.SignificantDigits() <= ClampPrecision(precision))
-      return std::string(text.Text());
+    const int decimals = std::clamp(digits, 0, 18);
+    std::array<char, 64> buffer;
+    char* const end = buffer.data() + buffer.size();
+    TFixedText fast;
+    std::string_view text;
+    if (const char* start = ExactFixed(value, decimals, end))
+      text = std::string_view(start, static_cast<std::size_t>(end - start));
+    else if (FastFixed(value, decimals, fast))
+      text = fast.Text();
+    if (!text.empty() && IntegerDigits(text) < ClampPrecision(precision) &&
+        SignificantDigits(text) <= ClampPrecision(precision))
+      return std::string(text);
   }
   return FloatToStrFByDigits(value, format, precision, digits);
 }

@@ -206,6 +206,9 @@ TEST(NumbersTest, AppendedFixedNumbersFollowTheText) {
   AppendFixed(line, -2.5, 8, 3);
   AppendFixed(line, 1234.5, 3, 0);
   EXPECT_EQ(line, "x  -2.5001235");
+  line.clear();
+  AppendFixed(line, 0.5, 100, 1);  // wider than any buffer of the module
+  EXPECT_EQ(line, std::string(97, ' ') + "0.5");
   EXPECT_THROW(AppendFixed(line, std::nan(""), 8, 3), EConvertError);
 }
 
