@@ -129,10 +129,9 @@ std::string ExponentText(int exponent, int minDigits, bool alwaysSign) {
   return text + digits;
 }
 
-// d.ddd...E<exp> with `significant` digits in the mantissa.
-std::string ScientificText(double value, int significant, int minExpDigits, bool alwaysSign,
-                           bool trimZeros) {
-  Decimal d = RoundDecimal(value, significant);
+// d.ddd...E<exp> of `d`, the value rounded to `significant` digits.
+std::string ScientificText(const Decimal& d, double value, int significant, int minExpDigits,
+                           bool alwaysSign, bool trimZeros) {
   bool negative = std::signbit(value) && !d.digits.empty();
   int exponent = d.digits.empty() ? 0 : d.pointPos - 1;
   std::string mantissa = d.digits.empty() ? "0" : d.digits;
@@ -143,19 +142,29 @@ std::string ScientificText(double value, int significant, int minExpDigits, bool
   return text + "E" + ExponentText(exponent, minExpDigits, alwaysSign);
 }
 
+std::string ScientificText(double value, int significant, int minExpDigits, bool alwaysSign,
+                           bool trimZeros) {
+  return ScientificText(RoundDecimal(value, significant), value, significant, minExpDigits,
+                        alwaysSign, trimZeros);
+}
+
 int ClampPrecision(int precision) {
   if (precision <= 0) return 15;
   return std::min(precision, 18);
 }
 
-std::string GeneralText(double value, int precision, int digits) {
-  Decimal d = RoundDecimal(value, precision);
+// The General text of a value from `d`, the value rounded to `precision` digits.
+std::string GeneralText(const Decimal& d, double value, int precision, int digits) {
   if (d.digits.empty()) return "0";
   bool negative = std::signbit(value);
   if (d.pointPos > precision || std::fabs(value) < 0.00001)
-    return ScientificText(value, precision, std::clamp(digits, 0, 4), false, true);
+    return ScientificText(d, value, precision, std::clamp(digits, 0, 4), false, true);
   int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.pointPos);
   return FixedText(d, decimals, negative);
+}
+
+std::string GeneralText(double value, int precision, int digits) {
+  return GeneralText(RoundDecimal(value, precision), value, precision, digits);
 }
 
 // A file number must be a real number: infinity or NaN in a model is a fault
@@ -285,15 +294,12 @@ constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> PowersOfFive() {
 
 constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> kPowersOfFive = PowersOfFive();
 
-// The fixed text of a finite value, worked out in integers from its binary
-// form: |value| = m * 2^e, so |value| * 10^d = m * 5^d * 2^(e+d), which a shift
-// of a 128-bit product rounds exactly, half-way cases away from zero as the
-// module's rule says. Writes sign, digits and point backwards so that they
-// end at `end` and returns where they start; nullptr when the rounded value
-// needs more than 64 bits or more decimals than the table has: the paths
-// above write those. Needs room for 50 characters before `end`.
-char* ExactFixed(double value, int decimals, char* end) {
-  if (decimals > kExactMaxDecimals) return nullptr;
+// |value| * 10^decimals rounded to a whole number, half-way away from zero,
+// from the binary form |value| = m * 2^e: m * 5^d * 2^(e+d) is a shift of a
+// 128-bit product. False when the result needs more than 64 bits or there
+// are more decimals than the table has.
+bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
+  if (decimals < 0 || decimals > kExactMaxDecimals) return false;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -304,15 +310,25 @@ char* ExactFixed(double value, int decimals, char* end) {
       static_cast<U128>(significand) * kPowersOfFive[static_cast<std::size_t>(decimals)];
   U128 rounded = 0;
   if (shift >= 0) {
-    if (shift >= 64 || (scaled >> (64 - shift)) != 0) return nullptr;
+    if (shift >= 64 || (scaled >> (64 - shift)) != 0) return false;
     rounded = scaled << shift;
   } else if (shift > -117) {
     const int drop = -shift;
     rounded = scaled >> drop;
     if ((scaled >> (drop - 1) & 1) != 0) ++rounded;  // the dropped part is half or more
   }
-  if ((rounded >> 64) != 0) return nullptr;
-  const auto whole = static_cast<std::uint64_t>(rounded);
+  if ((rounded >> 64) != 0) return false;
+  whole = static_cast<std::uint64_t>(rounded);
+  return true;
+}
+
+// The fixed text of a finite value rounded by ScaledWhole: sign, digits and
+// point written backwards so that they end at `end`; returns where they
+// start, or nullptr where ScaledWhole cannot round (the paths above write
+// those). Needs room for 50 characters before `end`.
+char* ExactFixed(double value, int decimals, char* end) {
+  std::uint64_t whole = 0;
+  if (!ScaledWhole(value, decimals, whole)) return nullptr;
   std::uint64_t rest = whole;
   char* p = end;
   for (int i = 0; i < decimals; ++i) {
@@ -326,6 +342,35 @@ char* ExactFixed(double value, int decimals, char* end) {
   } while (rest != 0);
   if (whole != 0 && std::signbit(value)) *--p = '-';
   return p;
+}
+
+// RoundDecimal of a finite non-zero value to `keep` (1..18) digits by
+// ScaledWhole; false where that cannot round it (the digit path does).
+bool RoundSignificant(double value, int keep, Decimal& d) {
+  int binaryExponent = 0;
+  std::frexp(value, &binaryExponent);
+  // The first digit's power of ten is this or one more: 2^(e-1) <= |value| < 2^e.
+  const auto power =
+      static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  std::uint64_t limit = 1;
+  for (int i = 0; i < keep; ++i) limit *= 10;
+  std::uint64_t whole = 0;
+  int first = power;
+  if (!ScaledWhole(value, keep - 1 - first, whole)) return false;
+  if (whole >= limit) {
+    // One digit more before the point, or rounded up into it: either way the
+    // value rounded one place further left has the digits. (A second carry
+    // would need the value near 10^(first+1), beyond the power of two that
+    // put the estimate low; the digit path would take it.)
+    ++first;
+    if (!ScaledWhole(value, keep - 1 - first, whole) || whole >= limit) return false;
+  }
+  char text[24];
+  char* end = std::to_chars(text, text + sizeof text, whole).ptr;
+  while (end > text + 1 && end[-1] == '0') --end;
+  d.digits.assign(text, end);
+  d.pointPos = first + 1;
+  return true;
 }
 
 }  // namespace
@@ -422,6 +467,11 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
     if (!text.empty() && IntegerDigits(text) < ClampPrecision(precision) &&
         SignificantDigits(text) <= ClampPrecision(precision))
       return std::string(text);
+  }
+  if (format == TFloatFormat::General && std::isfinite(value) && value != 0.0) {
+    Decimal d;
+    if (RoundSignificant(value, ClampPrecision(precision), d))
+      return GeneralText(d, value, ClampPrecision(precision), digits);
   }
   return FloatToStrFByDigits(value, format, precision, digits);
 }

@@ -162,10 +162,11 @@ std::vector<double> ValuesWhereFormattingCouldPart() {
   return values;
 }
 
-// Where the integer path of the fixed notation could part from the digit path:
-// any bit pattern, exact halves with many decimals, the edges of its 64-bit
-// result (1.8e19 with no decimals, 1.8e16 with three) and of its shift, whole
-// numbers beyond 2^53 and subnormals.
+// Where the integer paths of the fixed and general notations could part from
+// the digit path: any bit pattern, exact halves with many decimals, the edges
+// of their 64-bit result (1.8e19 with no decimals, 1.8e16 with three) and of
+// the shift, whole numbers beyond 2^53, subnormals, powers of ten and their
+// neighbours (the first digit's place), values rounding into a new digit.
 std::vector<double> ValuesAtTheEdgesOfFixedFormatting() {
   std::vector<double> values = {1.8446744073709550e19, 1.8446744073709552e19, 1.8446744073709550e16,
                                 1.8446744073709552e16, 1.8446744073709552e15, 9.2233720368547758e18,
@@ -173,6 +174,11 @@ std::vector<double> ValuesAtTheEdgesOfFixedFormatting() {
                                 std::ldexp(1.0, -117), std::ldexp(1.0, -1074), std::ldexp(3.0, -30),
                                 std::ldexp(1.0, -28) * 5, 0.5,               -0.5,
                                 1e15 + 0.5,            -(1e15 + 0.5),         4503599627370495.5};
+  for (int power = -25; power <= 25; ++power) {
+    const double ten = std::pow(10.0, power);
+    values.insert(values.end(), {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300),
+                                 ten * 9.9999999999999995, ten * 0.99999999999999994, -ten * 5});
+  }
   std::mt19937_64 random(11);
   for (int i = 0; i < 300; ++i) {
     const double value = std::bit_cast<double>(random());
@@ -191,13 +197,17 @@ std::vector<double> ValuesAtTheEdgesOfFixedFormatting() {
   return values;
 }
 
-TEST(NumbersTest, FixedNotationEdgesWriteWhatTheDigitPathWrites) {
+TEST(NumbersTest, IntegerPathEdgesWriteWhatTheDigitPathWrites) {
   for (double value : ValuesAtTheEdgesOfFixedFormatting()) {
     SCOPED_TRACE(testing::Message() << std::hexfloat << value);
     for (int decimals : {0, 1, 2, 3, 4, 6, 12, 18, 26, 27, 28, 31}) {
       ASSERT_EQ(FormatFixed(value, 15, decimals), FormatFixedByDigits(value, 15, decimals))
           << decimals;
     }
+    for (int precision : {1, 3, 12, 16, 18})
+      ASSERT_EQ(FloatToStrF(value, TFloatFormat::General, precision, 0),
+                FloatToStrFByDigits(value, TFloatFormat::General, precision, 0))
+          << precision;
   }
 }
 
@@ -224,5 +234,9 @@ TEST(NumbersTest, FastPathsWriteWhatTheDigitPathWrites) {
         ASSERT_EQ(FloatToStrF(value, TFloatFormat::Fixed, precision, digits),
                   FloatToStrFByDigits(value, TFloatFormat::Fixed, precision, digits))
             << precision << " " << digits;
+    for (int precision : {0, 1, 2, 4, 7, 12, 15, 17, 18})
+      ASSERT_EQ(FloatToStrF(value, TFloatFormat::General, precision, 2),
+                FloatToStrFByDigits(value, TFloatFormat::General, precision, 2))
+          << precision;
   }
 }
