@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,14 +22,24 @@ namespace {
 
 constexpr int kNumbersPerLine = 10;
 
-// Appends the number right-aligned in `width` characters, like FormatInt,
-// without a string of its own.
-void AppendInt(std::string& line, int value, int width) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const int length = static_cast<int>(end - digits);
-  if (length < width) line.append(static_cast<std::size_t>(width - length), ' ');
-  line.append(digits, end);
+// Appends `lead` blanks and the number right-aligned in `width` characters
+// (like FormatInt), in one piece and without a string of its own.
+void AppendInt(std::string& line, int value, int width, int lead = 0) {
+  char text[32];
+  char* const end = text + sizeof text;
+  char* p = end;
+  auto magnitude = static_cast<unsigned>(value);
+  if (value < 0) magnitude = 0U - magnitude;
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = '-';
+  width = std::min(width, 16);  // the widths written are far below
+  while (end - p < width) *--p = ' ';
+  p -= lead;
+  std::fill(p, p + lead, ' ');
+  line.append(p, end);
 }
 
 // Positions in lines of ten: "    " then "  " and I(4) per number. A
@@ -37,8 +49,7 @@ template <class TNumberAt>
 void WritePositions(TTextFile& f, std::string& line, std::size_t count, TNumberAt numberAt) {
   line.assign("    ");
   for (std::size_t i = 0; i < count; ++i) {
-    line += "  ";
-    AppendInt(line, numberAt(i), 4);
+    AppendInt(line, numberAt(i), 4, 2);
     bool lineFull = (i + 1) % kNumbersPerLine == 0;
     if (lineFull && i + 1 < count) {
       f.WriteLn(line);
@@ -48,21 +59,44 @@ void WritePositions(TTextFile& f, std::string& line, std::size_t count, TNumberA
   f.WriteLn(line);
 }
 
-// The 1-based positions of a geometry's items, looked up by address: a sorted
-// list instead of a hash map, which would allocate a node per item.
+// The 1-based positions of a geometry's items, looked up by address: an
+// open-addressing table of positions, one small allocation with no sorting
+// and no node per item. An item listed twice keeps its first position.
 template <class T>
 class TPositions {
  public:
-  void Add(const T* item, int position) { sorted_.emplace_back(item, position); }
-  void Sort() { std::sort(sorted_.begin(), sorted_.end()); }
+  explicit TPositions(const std::vector<std::unique_ptr<T>>& items) : items_(items) {
+    std::size_t size = 16;
+    while (size < 2 * items.size()) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      std::size_t slot = SlotOf(items[i].get());
+      while (slots_[slot] != 0 && ItemIn(slot) != items[i].get()) slot = (slot + 1) & mask_;
+      if (slots_[slot] == 0) slots_[slot] = static_cast<int>(i) + 1;
+    }
+  }
   // 0 for an item not in the list.
   int Of(const T* item) const {
-    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(item, 0));
-    return it != sorted_.end() && it->first == item ? it->second : 0;
+    for (std::size_t slot = SlotOf(item);; slot = (slot + 1) & mask_) {
+      if (slots_[slot] == 0) return 0;
+      if (ItemIn(slot) == item) return slots_[slot];
+    }
   }
 
  private:
-  std::vector<std::pair<const T*, int>> sorted_;
+  std::size_t SlotOf(const T* item) const {
+    // Fibonacci hashing of the address without its alignment bits.
+    const auto address = reinterpret_cast<std::uintptr_t>(item) >> 4;
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ULL) >> 32) & mask_;
+  }
+  const T* ItemIn(std::size_t slot) const {
+    return items_[static_cast<std::size_t>(slots_[slot]) - 1].get();
+  }
+
+  const std::vector<std::unique_ptr<T>>& items_;
+  std::vector<int> slots_;
+  std::size_t mask_ = 0;
 };
 
 void WriteCountedHeader(TTextFile& f, const std::string& begin, int count) {
@@ -102,10 +136,7 @@ double ReadRealLine(TTextFile& f) {
 void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNumber,
                                bool isPLLine) const {
   if (lines.empty()) return;
-  TPositions<TDGeometryCurve> positions;
-  for (int i = 0; i < CurveCount(); ++i)
-    positions.Add(curves_[static_cast<std::size_t>(i)].get(), i + 1);
-  positions.Sort();
+  const TPositions<TDGeometryCurve> positions(curves_);
   std::string buffer;
   int number = firstNumber;
   for (const auto& line : lines) {
@@ -134,18 +165,18 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
 
   f.WriteLn(GeometrySectionKeyword(gkPoints));
   f.WriteLn("  " + FormatInt(PointCount(), 5) + "  - Number of geometry points -");
-  TPositions<TDGeometryPoint> pointPositions;
   std::string buffer;  // reused for every line of numbers
   for (int i = 1; i <= PointCount(); ++i) {
     const TDGeometryPoint* p = PointAtIndex(i);
-    pointPositions.Add(p, i);
     buffer.clear();
     AppendInt(buffer, i, 8);
-    for (double value : {p->X(), p->Y(), p->Z()})
-      buffer.append("  ").append(FormatFixed(value, 13, 3));
+    for (double value : {p->X(), p->Y(), p->Z()}) {
+      buffer.append("  ");
+      AppendFixed(buffer, value, 13, 3);
+    }
     f.WriteLn(buffer);
   }
-  pointPositions.Sort();
+  const TPositions<TDGeometryPoint> pointPositions(points_);
   f.WriteLn(GeometrySectionKeyword(gkEndOfPoints));
   f.WriteLn();
 

@@ -219,61 +219,69 @@ TDBrevoRolvaSerializeXML::TDBrevoRolvaSerializeXML() {
   NotFoundMessage = "No file identification found";
 }
 
-TXmlNode TDBrevoRolvaSerializeXML::FindChild(TXmlNode element,
-                                             const TXMLSerializerField& field) const {
-  return element.FindNode(Qualified(field));
+std::vector<TXmlNode> TDBrevoRolvaSerializeXML::FindContainers(TXmlNode element) const {
+  const TListNames& lists = ListNames();
+  std::vector<std::string> names{Qualified(lists.SurfaceLine), Qualified(lists.CharacteristicPoints),
+                                 Qualified(lists.ExternalPLLines)};
+  for (const TInputSection& section : InputSections()) names.push_back(Qualified(section.Element));
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  std::vector<TXmlNode> found(names.size());
+  element.FindNodes(views, found);
+  return found;
 }
 
 // --- reading -------------------------------------------------------------------
 
 void TDBrevoRolvaSerializeXML::ReadElement(TXmlNode node) {
   Check(node.Assigned(), "Assertion failure");
-  ReadSurfaceLine(node);
-  ReadCharacteristicPoints(node);
-  ReadExternalPLLines(node);
+  // One walk finds every container, the lists first.
+  const std::vector<TXmlNode> containers = FindContainers(node);
+  ReadSurfaceLine(containers[0]);
+  ReadCharacteristicPoints(containers[1]);
+  ReadExternalPLLines(containers[2]);
   ReadFields(*this, node, InputAttributes(), *this);
-  ReadSections(node);
+  ReadSections(std::span(containers).subspan(3));
 }
 
-void TDBrevoRolvaSerializeXML::ReadSurfaceLine(TXmlNode element) {
-  TXmlNode line = FindChild(element, ListNames().SurfaceLine);
+void TDBrevoRolvaSerializeXML::ReadSurfaceLine(TXmlNode line) {
   if (!line) return;
   // Every child is a point, whatever its name.
   TSurfacePoints points;
-  for (TXmlNode child : line.ChildNodes())
+  points.reserve(static_cast<std::size_t>(line.NodeCount()));
+  for (TXmlNode child : line.Children())
     ReadFields(*this, child, PointFields(), points.emplace_back());
   SurfaceLine.SurfacePoints = std::move(points);
 }
 
-void TDBrevoRolvaSerializeXML::ReadCharacteristicPoints(TXmlNode element) {
-  TXmlNode list = FindChild(element, ListNames().CharacteristicPoints);
+void TDBrevoRolvaSerializeXML::ReadCharacteristicPoints(TXmlNode list) {
   if (!list) return;
   // Each point takes the entry of its type; a later point of a type replaces
   // an earlier one.
-  for (TXmlNode child : list.ChildNodes()) {
+  for (TXmlNode child : list.Children()) {
     TCharacteristicPoint point;
     ReadFields(*this, child, CharacteristicPointFields(), point);
     CharacteristicPoints[static_cast<std::size_t>(point.CharacteristicPointType)] = point;
   }
 }
 
-void TDBrevoRolvaSerializeXML::ReadExternalPLLines(TXmlNode element) {
-  TXmlNode list = FindChild(element, ListNames().ExternalPLLines);
+void TDBrevoRolvaSerializeXML::ReadExternalPLLines(TXmlNode list) {
   if (!list) return;
   std::vector<TExternalPLLine> lines;
-  for (TXmlNode child : list.ChildNodes()) {
+  lines.reserve(static_cast<std::size_t>(list.NodeCount()));
+  for (TXmlNode child : list.Children()) {
     TExternalPLLine& line = lines.emplace_back();
     ReadFields(*this, child, PLLineFields(), line);
-    for (TXmlNode point : child.ChildNodes())
+    line.Points.reserve(static_cast<std::size_t>(child.NodeCount()));
+    for (TXmlNode point : child.Children())
       ReadFields(*this, point, PointFields(), line.Points.emplace_back());
   }
   ExternalPLLines.PLLines = std::move(lines);
 }
 
-void TDBrevoRolvaSerializeXML::ReadSections(TXmlNode element) {
-  for (const TInputSection& section : InputSections())
-    if (TXmlNode child = FindChild(element, section.Element))
-      ReadFields(*this, child, section.Fields, *this);
+void TDBrevoRolvaSerializeXML::ReadSections(std::span<const TXmlNode> sections) {
+  const std::vector<TInputSection>& all = InputSections();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (sections[i]) ReadFields(*this, sections[i], all[i].Fields, *this);
 }
 
 // --- writing -------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "input/brevo_rolva_types.h"
 #include "input/serializer_xml_base.h"
@@ -40,14 +42,17 @@ class TDBrevoRolvaSerializeXML : public TDSerializerXMLBase {
   void WriteElement(TXmlNode node) override;
 
  private:
-  // The first descendant of the element with this serializer's prefix and the
-  // name, or no element.
-  TXmlNode FindChild(TXmlNode element, const TXMLSerializerField& field) const;
+  // The elements the input is read from: for the surface line, the
+  // characteristic points, the PL lines and then each section in turn, the
+  // first descendant of the element with this serializer's prefix and the
+  // container's name (no element where there is none).
+  std::vector<TXmlNode> FindContainers(TXmlNode element) const;
 
-  void ReadSurfaceLine(TXmlNode element);
-  void ReadCharacteristicPoints(TXmlNode element);
-  void ReadExternalPLLines(TXmlNode element);
-  void ReadSections(TXmlNode element);
+  // Each reads its container; no element leaves the model as it is.
+  void ReadSurfaceLine(TXmlNode line);
+  void ReadCharacteristicPoints(TXmlNode list);
+  void ReadExternalPLLines(TXmlNode list);
+  void ReadSections(std::span<const TXmlNode> sections);
 
   void WriteSurfaceLine(TXmlNode node);
   void WriteCharacteristicPoints(TXmlNode node);

@@ -161,9 +161,9 @@ void TDGeometry1DBaseSerializeXML::ReadElement(TXmlNode node) {
   TDGeometry1DBase& profile = *FProfileTarget;
   ReadFields(*this, node, ProfileFields(), profile);
   if (TXmlNode layers = FindLayers(node)) {
-    const std::vector<TXmlNode> children = layers.ChildNodes();
-    profile.SetLayerCount(static_cast<int>(children.size()));
-    for (std::size_t i = 0; i < children.size(); ++i) ReadLayer(children[i], static_cast<int>(i));
+    profile.SetLayerCount(layers.NodeCount());
+    int index = 0;
+    for (TXmlNode layer : layers.Children()) ReadLayer(layer, index++);
   }
   ReadFields(*this, node, SpecialLayerFields(), profile);
 }

@@ -75,12 +75,13 @@ TDGeometry2DDataSerializeXML::TDGeometry2DDataSerializeXML() {
 void TDGeometry2DDataSerializeXML::ReadElement(TXmlNode node) {
   Check(DataList != nullptr && node.Assigned(), "Assertion failure");
   // Every child is a boundary and every grandchild a point, whatever their names.
-  for (TXmlNode boundaryNode : node.ChildNodes()) {
+  for (TXmlNode boundaryNode : node.Children()) {
     TBoundary boundary;
     ReadFields(*this, boundaryNode, BoundaryFields(), boundary);
-    for (TXmlNode pointNode : boundaryNode.ChildNodes())
-      ReadFields(*this, pointNode, PointFields(),
-                 boundary.SurfaceLine.SurfacePoints.emplace_back());
+    TSurfacePoints& points = boundary.SurfaceLine.SurfacePoints;
+    points.reserve(static_cast<std::size_t>(boundaryNode.NodeCount()));
+    for (TXmlNode pointNode : boundaryNode.Children())
+      ReadFields(*this, pointNode, PointFields(), points.emplace_back());
     DataList->AddRecord(boundary);
   }
 }

@@ -97,8 +97,12 @@ void TDSerializeXMLDocBase::ReadSerializers(const TSerializers& serializers,
   if (root.Name() != Prefix + RootName) root.SetName(Prefix + RootName);
   for (TDSerializerXMLBase* serializer : serializers) {
     serializer->RootNode = root;
-    if (HasElement(*serializer, root, Prefix)) {
-      ReadSerializer(*serializer, root, Prefix);
+    // Looked up once: resolving the serializer's own prefix does not move its
+    // element, which is named with its parent's or the document's prefix.
+    const TXmlNode element = FindSerializerElement(*serializer, root, Prefix);
+    if (element) {
+      serializer->ResolvePrefix();
+      serializer->ReadElement(element);
       serializer->Found = true;
     } else {
       serializer->Found = false;

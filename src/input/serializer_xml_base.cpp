@@ -97,49 +97,66 @@ void TDSerializerXMLBase::AddField(TXMLSerializerField& field, const std::string
 
 // --- reading and writing one field -------------------------------------------
 
-TXMLValue TDSerializerXMLBase::ReadField(TXmlNode node, const TXMLSerializerField& field) {
+namespace {
+
+// A field's value read from the non-empty text of its own place; a text that
+// is no value of the field's kind reads as the default.
+TXMLValue TypedValue(const TXMLSerializerField& field, std::string_view text) {
   const TXMLValue& def = field.DefaultValue;
-  const std::string probeFallback = field.IsRequired ? "" : XMLValueText(def);
-  const std::string elementText = node.ReadString(field.Name, probeFallback);
-  const std::string attributeText = node.ReadAttributeString(field.Name, probeFallback);
-  if (elementText.empty() && attributeText.empty()) {
-    if (field.IsRequired)
-      throw EDSerializerXMLBase("Field " + field.Name + " is required for node " + node.Name() +
-                                ".");
-    return def;
-  }
-  if (field.FieldType == xftBinary) {
-    TXmlNode child = node.NodeByName(field.Name);
-    return child ? TXMLValue(child.BinaryString()) : def;
-  }
-  if (field.IsAttribute) {
-    switch (field.FieldType) {
-      case xftString:
-        return node.ReadAttributeString(field.Name, XMLValueText(def));
-      case xftInteger:
-        return node.ReadAttributeInteger(field.Name, XMLValueInteger(def));
-      case xftBoolean:
-        return node.ReadAttributeBool(field.Name, XMLValueBoolean(def));
-      case xftFloat:
-        return node.ReadAttributeFloat(field.Name, XMLValueFloat(def));
-      case xftBinary:
-        break;
-    }
-    return def;
-  }
   switch (field.FieldType) {
     case xftString:
-      return node.ReadString(field.Name, XMLValueText(def));
-    case xftInteger:
-      return node.ReadInteger(field.Name, XMLValueInteger(def));
-    case xftBoolean:
-      return node.ReadBool(field.Name, XMLValueBoolean(def));
-    case xftFloat:
-      return node.ReadFloat(field.Name, XMLValueFloat(def));
+      return std::string(text);
+    case xftInteger: {
+      std::int32_t number = 0;
+      return XmlTextToInteger(text, number) ? number : XMLValueInteger(def);
+    }
+    case xftBoolean: {
+      bool flag = false;
+      const bool read = field.IsAttribute ? XmlTextToAttributeBool(text, flag)
+                                          : XmlTextToElementBool(text, flag);
+      return read ? flag : XMLValueBoolean(def);
+    }
+    case xftFloat: {
+      double number = 0.0;
+      return XmlTextToFloat(text, number) ? number : XMLValueFloat(def);
+    }
     case xftBinary:
       break;
   }
   return def;
+}
+
+}  // namespace
+
+TXMLValue TDSerializerXMLBase::ReadField(TXmlNode node, const TXMLSerializerField& field) {
+  const TXMLValue& def = field.DefaultValue;
+  if (field.FieldType == xftBinary) return ReadBinaryField(node, field);
+  // A field is read from its own place (attribute or child element) only; the
+  // other place counts just for whether a required field is present at all.
+  const std::string_view text =
+      field.IsAttribute ? node.AttributeText(field.Name) : node.ChildText(field.Name);
+  if (!text.empty()) return TypedValue(field, text);
+  if (field.IsRequired &&
+      (field.IsAttribute ? node.ChildText(field.Name) : node.AttributeText(field.Name)).empty())
+    throw MissingField(node, field);
+  return def;
+}
+
+TXMLValue TDSerializerXMLBase::ReadBinaryField(TXmlNode node, const TXMLSerializerField& field) {
+  const TXMLValue& def = field.DefaultValue;
+  if (node.ChildText(field.Name).empty() && node.AttributeText(field.Name).empty()) {
+    // Without a value in either place an optional field takes its default
+    // (text of its own, so a non-empty default stands for a present value).
+    if (field.IsRequired) throw MissingField(node, field);
+    if (XMLValueText(def).empty()) return def;
+  }
+  TXmlNode child = node.NodeByName(field.Name);
+  return child ? TXMLValue(child.BinaryString()) : def;
+}
+
+EDSerializerXMLBase TDSerializerXMLBase::MissingField(TXmlNode node,
+                                                      const TXMLSerializerField& field) {
+  return EDSerializerXMLBase("Field " + field.Name + " is required for node " + node.Name() + ".");
 }
 
 void TDSerializerXMLBase::WriteField(TXmlNode node, const TXMLSerializerField& field,

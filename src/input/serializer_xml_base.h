@@ -93,6 +93,10 @@ class TDSerializerXMLBase {
 
   // A child element name qualified with this serializer's prefix.
   std::string Qualified(const TXMLSerializerField& field) const { return Prefix + field.Name; }
+
+ private:
+  TXMLValue ReadBinaryField(TXmlNode node, const TXMLSerializerField& field);
+  static EDSerializerXMLBase MissingField(TXmlNode node, const TXMLSerializerField& field);
 };
 
 // The namespace of a vocabulary: one host for all, the path names the vocabulary

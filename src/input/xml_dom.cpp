@@ -30,10 +30,53 @@ bool IsLegalName(std::string_view name) {
   return true;
 }
 
+// Whether a name of the document is `wanted`, ignoring case (ASCII): stops
+// at the first difference instead of measuring the name first.
+bool IsNamed(const char* name, std::string_view wanted) {
+  for (char c : wanted) {
+    if (*name != c) {
+      // Letters differ in case by one bit; anything else differs for good.
+      const auto folded = static_cast<unsigned char>(*name | 0x20);
+      if ((*name ^ c) != 0x20 || folded < 'a' || folded > 'z') return false;
+    }
+    ++name;
+  }
+  return *name == '\0';
+}
+
 pugi::xml_attribute FindAttribute(pugi::xml_node node, std::string_view name) {
-  for (pugi::xml_attribute a : node.attributes())
-    if (SameText(a.name(), name)) return a;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+    if (IsNamed(a.name(), name)) return a;
   return {};
+}
+
+pugi::xml_node FirstElement(pugi::xml_node node) {
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+
+pugi::xml_node ElementByName(pugi::xml_node parent, std::string_view name) {
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element && IsNamed(child.name(), name)) return child;
+  return {};
+}
+
+// Calls `visit` with every element below `start` in the order FindNode
+// searches, until it returns true. Walks without recursion, so that no
+// nesting depth can exhaust the stack.
+template <class TVisit>
+void VisitDescendants(pugi::xml_node start, TVisit visit) {
+  pugi::xml_node current = start.first_child();
+  while (current) {
+    if (current.type() == pugi::node_element && visit(current)) return;
+    if (pugi::xml_node child = current.first_child()) {
+      current = child;
+      continue;
+    }
+    while (current != start && !current.next_sibling()) current = current.parent();
+    if (current == start) return;
+    current = current.next_sibling();
+  }
 }
 
 pugi::xml_attribute AttributeAt(pugi::xml_node node, int index) {
@@ -115,6 +158,8 @@ bool XmlTextToElementBool(std::string_view text, bool& value) {
 }
 
 bool XmlTextToFloat(std::string_view text, double& value) {
+  // A text without a comma needs no copy to be read.
+  if (text.find(',') == std::string_view::npos) return TryParseReal(text, value);
   return TryStrToFloatEither(text, value);
 }
 
@@ -205,29 +250,42 @@ int TXmlNode::NodeIndexByName(std::string_view name) const {
 }
 
 TXmlNode TXmlNode::NodeByName(std::string_view name) const {
-  for (pugi::xml_node child = Node(node_).first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_element && SameText(child.name(), name))
-      return TXmlNode(child.internal_object());
-  return {};
+  return TXmlNode(ElementByName(Node(node_), name).internal_object());
+}
+
+TXmlNode::TChildren TXmlNode::Children() const {
+  return TChildren(TXmlNode(FirstElement(Node(node_).first_child()).internal_object()));
+}
+
+TXmlNode TXmlNode::NextElement() const {
+  return TXmlNode(FirstElement(Node(node_).next_sibling()).internal_object());
 }
 
 TXmlNode TXmlNode::FindNode(std::string_view name) const {
-  // Walks the subtree without recursion, so that no nesting depth can exhaust
-  // the stack.
-  const pugi::xml_node start = Node(node_);
-  pugi::xml_node current = start.first_child();
-  while (current) {
-    if (current.type() == pugi::node_element && SameText(current.name(), name))
-      return TXmlNode(current.internal_object());
-    if (current.first_child()) {
-      current = current.first_child();
-      continue;
+  TXmlNode found;
+  VisitDescendants(Node(node_), [&](pugi::xml_node element) {
+    if (!IsNamed(element.name(), name)) return false;
+    found = TXmlNode(element.internal_object());
+    return true;
+  });
+  return found;
+}
+
+void TXmlNode::FindNodes(std::span<const std::string_view> names,
+                         std::span<TXmlNode> found) const {
+  std::fill(found.begin(), found.end(), TXmlNode());
+  std::size_t missing = names.size();
+  if (missing == 0) return;
+  VisitDescendants(Node(node_), [&](pugi::xml_node element) {
+    // Only a name of the right length needs comparing letter by letter.
+    const std::string_view name = element.name();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (found[i] || name.size() != names[i].size() || !SameText(name, names[i])) continue;
+      found[i] = TXmlNode(element.internal_object());
+      --missing;
     }
-    while (current && current != start && !current.next_sibling()) current = current.parent();
-    if (!current || current == start) break;
-    current = current.next_sibling();
-  }
-  return {};
+    return missing == 0;
+  });
 }
 
 TXmlNode TXmlNode::NodeNew(const std::string& name) {
@@ -255,6 +313,10 @@ bool TXmlNode::HasAttribute(std::string_view name) const {
 }
 
 std::string TXmlNode::AttributeByName(std::string_view name) const {
+  return std::string(AttributeText(name));
+}
+
+std::string_view TXmlNode::AttributeText(std::string_view name) const {
   return FindAttribute(Node(node_), name).value();
 }
 
@@ -266,6 +328,10 @@ void TXmlNode::SetAttribute(std::string_view name, const std::string& value) {
 
 std::string TXmlNode::Value() const {
   return Node(node_).text().get();
+}
+
+std::string_view TXmlNode::ChildText(std::string_view name) const {
+  return ElementByName(Node(node_), name).text().get();
 }
 
 void TXmlNode::SetValue(const std::string& value) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,11 @@ class TXmlNode {
   int NodeCount() const;
   // The child elements in document order (cheaper than Nodes for walking all).
   std::vector<TXmlNode> ChildNodes() const;
+  // The same walk without a list: `for (TXmlNode child : node.Children())`.
+  class TChildren;
+  TChildren Children() const;
+  // The next sibling that is an element, or no element.
+  TXmlNode NextElement() const;
   // The child element at index (0-based); no element outside the range.
   TXmlNode Nodes(int index) const;
   // Index of the first child element with the name, or -1.
@@ -58,6 +64,10 @@ class TXmlNode {
   // order, each child tested before its own subtree; this element itself is
   // not tested.
   TXmlNode FindNode(std::string_view name) const;
+  // For each name, what FindNode finds for it, in one walk of the subtree.
+  // `found` has one entry per name; an entry stays empty for a name no
+  // descendant has.
+  void FindNodes(std::span<const std::string_view> names, std::span<TXmlNode> found) const;
   // Appends a new child element with the name.
   TXmlNode NodeNew(const std::string& name);
 
@@ -68,11 +78,16 @@ class TXmlNode {
   bool HasAttribute(std::string_view name) const;
   // The value of the attribute with the name, or "" when there is none.
   std::string AttributeByName(std::string_view name) const;
+  // The same as a view into the document, valid while it is unchanged.
+  std::string_view AttributeText(std::string_view name) const;
   // Adds the attribute, or replaces the value of the one with that name.
   void SetAttribute(std::string_view name, const std::string& value);
 
   // The text content of the element.
   std::string Value() const;
+  // The text content of the first child element with the name ("" when there
+  // is none), as a view into the document.
+  std::string_view ChildText(std::string_view name) const;
   void SetValue(const std::string& value);
 
   // Typed reads of an attribute with a default for an absent or unreadable value.
@@ -104,6 +119,31 @@ class TXmlNode {
 
  private:
   pugi::xml_node_struct* node_ = nullptr;
+};
+
+// The child elements of an element, walked in document order.
+class TXmlNode::TChildren {
+ public:
+  class iterator {
+   public:
+    explicit iterator(TXmlNode node) : node_(node) {}
+    TXmlNode operator*() const { return node_; }
+    iterator& operator++() {
+      node_ = node_.NextElement();
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return node_ == other.node_; }
+
+   private:
+    TXmlNode node_;
+  };
+
+  explicit TChildren(TXmlNode first) : first_(first) {}
+  iterator begin() const { return iterator(first_); }
+  iterator end() const { return iterator(TXmlNode()); }
+
+ private:
+  TXmlNode first_;
 };
 
 // One XML document: a root element, parsed from or serialised to text. Output

@@ -129,10 +129,9 @@ std::string ExponentText(int exponent, int minDigits, bool alwaysSign) {
   return text + digits;
 }
 
-// d.ddd...E<exp> with `significant` digits in the mantissa.
-std::string ScientificText(double value, int significant, int minExpDigits, bool alwaysSign,
-                           bool trimZeros) {
-  Decimal d = RoundDecimal(value, significant);
+// d.ddd...E<exp> of `d`, the value rounded to `significant` digits.
+std::string ScientificText(const Decimal& d, double value, int significant, int minExpDigits,
+                           bool alwaysSign, bool trimZeros) {
   bool negative = std::signbit(value) && !d.digits.empty();
   int exponent = d.digits.empty() ? 0 : d.pointPos - 1;
   std::string mantissa = d.digits.empty() ? "0" : d.digits;
@@ -143,19 +142,29 @@ std::string ScientificText(double value, int significant, int minExpDigits, bool
   return text + "E" + ExponentText(exponent, minExpDigits, alwaysSign);
 }
 
+std::string ScientificText(double value, int significant, int minExpDigits, bool alwaysSign,
+                           bool trimZeros) {
+  return ScientificText(RoundDecimal(value, significant), value, significant, minExpDigits,
+                        alwaysSign, trimZeros);
+}
+
 int ClampPrecision(int precision) {
   if (precision <= 0) return 15;
   return std::min(precision, 18);
 }
 
-std::string GeneralText(double value, int precision, int digits) {
-  Decimal d = RoundDecimal(value, precision);
+// The General text of a value from `d`, the value rounded to `precision` digits.
+std::string GeneralText(const Decimal& d, double value, int precision, int digits) {
   if (d.digits.empty()) return "0";
   bool negative = std::signbit(value);
   if (d.pointPos > precision || std::fabs(value) < 0.00001)
-    return ScientificText(value, precision, std::clamp(digits, 0, 4), false, true);
+    return ScientificText(d, value, precision, std::clamp(digits, 0, 4), false, true);
   int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.pointPos);
   return FixedText(d, decimals, negative);
+}
+
+std::string GeneralText(double value, int precision, int digits) {
+  return GeneralText(RoundDecimal(value, precision), value, precision, digits);
 }
 
 // A file number must be a real number: infinity or NaN in a model is a fault
@@ -181,31 +190,32 @@ int BinaryFractionDigits(double value) {
 
 constexpr int kFastMaxDecimals = 40;
 
+// Digits before the point of a fixed text (a leading "0" of a value below
+// one counts).
+int IntegerDigits(std::string_view text) {
+  const std::size_t start = text[0] == '-' ? 1 : 0;
+  const std::size_t point = text.find('.');
+  return static_cast<int>((point == std::string_view::npos ? text.size() : point) - start);
+}
+
+// The digits of a fixed text from the first non-zero one to the last non-zero one.
+int SignificantDigits(std::string_view text) {
+  const std::size_t first = text.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const std::size_t last = text.find_last_of("123456789");
+  const std::size_t point = text.find('.');
+  const bool across = point != std::string_view::npos && first < point && point < last;
+  return static_cast<int>(last - first + 1 - (across ? 1 : 0));
+}
+
 // The fixed text of a value as the fast path writes it, in a buffer of its own.
 class TFixedText {
  public:
   std::string_view Text() const { return {buffer_.data(), size_}; }
-  // Digits before the point (a leading "0" of a value below one counts).
-  int IntegerDigits() const {
-    const std::string_view t = Text();
-    const std::size_t start = t[0] == '-' ? 1 : 0;
-    const std::size_t point = t.find('.');
-    return static_cast<int>((point == std::string_view::npos ? t.size() : point) - start);
-  }
-  // The digits from the first non-zero one to the last non-zero one.
-  int SignificantDigits() const {
-    const std::string_view t = Text();
-    const std::size_t first = t.find_first_of("123456789");
-    if (first == std::string_view::npos) return 0;
-    const std::size_t last = t.find_last_of("123456789");
-    const std::size_t point = t.find('.');
-    const bool across = point != std::string_view::npos && first < point && point < last;
-    return static_cast<int>(last - first + 1 - (across ? 1 : 0));
-  }
 
  private:
   friend bool FastFixed(double value, int decimals, TFixedText& text);
-  std::array<char, 320 + kFastMaxDecimals> buffer_{};
+  std::array<char, 320 + kFastMaxDecimals> buffer_;  // written up to size_ only
   std::size_t size_ = 0;
 };
 
@@ -268,6 +278,101 @@ bool FastScientific23(double value, std::string& text) {
   return true;
 }
 
+// 5^d for the decimals the exact path handles: 5^27 is below 2^63, so a
+// 53-bit significand times it stays below 2^116.
+constexpr int kExactMaxDecimals = 27;
+
+constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> PowersOfFive() {
+  std::array<std::uint64_t, kExactMaxDecimals + 1> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 5;
+  }
+  return powers;
+}
+
+constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> kPowersOfFive = PowersOfFive();
+
+// |value| * 10^decimals rounded to a whole number, half-way away from zero,
+// from the binary form |value| = m * 2^e: m * 5^d * 2^(e+d) is a shift of a
+// 128-bit product. False when the result needs more than 64 bits or there
+// are more decimals than the table has.
+bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
+  if (decimals < 0 || decimals > kExactMaxDecimals) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t significand = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+  const int shift = (biased == 0 ? -1074 : biased - 1075) + decimals;
+  __extension__ typedef unsigned __int128 U128;  // GCC and Clang have it on every 64-bit target
+  const U128 scaled =
+      static_cast<U128>(significand) * kPowersOfFive[static_cast<std::size_t>(decimals)];
+  U128 rounded = 0;
+  if (shift >= 0) {
+    if (shift >= 64 || (scaled >> (64 - shift)) != 0) return false;
+    rounded = scaled << shift;
+  } else if (shift > -117) {
+    const int drop = -shift;
+    rounded = scaled >> drop;
+    if ((scaled >> (drop - 1) & 1) != 0) ++rounded;  // the dropped part is half or more
+  }
+  if ((rounded >> 64) != 0) return false;
+  whole = static_cast<std::uint64_t>(rounded);
+  return true;
+}
+
+// The fixed text of a finite value rounded by ScaledWhole: sign, digits and
+// point written backwards so that they end at `end`; returns where they
+// start, or nullptr where ScaledWhole cannot round (the paths above write
+// those). Needs room for 50 characters before `end`.
+char* ExactFixed(double value, int decimals, char* end) {
+  std::uint64_t whole = 0;
+  if (!ScaledWhole(value, decimals, whole)) return nullptr;
+  std::uint64_t rest = whole;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (whole != 0 && std::signbit(value)) *--p = '-';
+  return p;
+}
+
+// RoundDecimal of a finite non-zero value to `keep` (1..18) digits by
+// ScaledWhole; false where that cannot round it (the digit path does).
+bool RoundSignificant(double value, int keep, Decimal& d) {
+  int binaryExponent = 0;
+  std::frexp(value, &binaryExponent);
+  // The first digit's power of ten is this or one more: 2^(e-1) <= |value| < 2^e.
+  const auto power =
+      static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  std::uint64_t limit = 1;
+  for (int i = 0; i < keep; ++i) limit *= 10;
+  std::uint64_t whole = 0;
+  int first = power;
+  if (!ScaledWhole(value, keep - 1 - first, whole)) return false;
+  if (whole >= limit) {
+    // One digit more before the point, or rounded up into it: either way the
+    // value rounded one place further left has the digits. (A second carry
+    // would need the value near 10^(first+1), beyond the power of two that
+    // put the estimate low; the digit path would take it.)
+    ++first;
+    if (!ScaledWhole(value, keep - 1 - first, whole) || whole >= limit) return false;
+  }
+  char text[24];
+  char* end = std::to_chars(text, text + sizeof text, whole).ptr;
+  while (end > text + 1 && end[-1] == '0') --end;
+  d.digits.assign(text, end);
+  d.pointPos = first + 1;
+  return true;
+}
+
 }  // namespace
 
 std::string FormatFixedByDigits(double value, int width, int decimals) {
@@ -277,12 +382,33 @@ std::string FormatFixedByDigits(double value, int width, int decimals) {
   return PadLeft(FixedText(d, decimals, std::signbit(value)), width);
 }
 
-std::string FormatFixed(double value, int width, int decimals) {
+void AppendFixed(std::string& out, double value, int width, int decimals) {
   RequireFinite(value);
   decimals = std::max(decimals, 0);
-  TFixedText text;
-  if (!FastFixed(value, decimals, text)) return FormatFixedByDigits(value, width, decimals);
-  return PadLeft(std::string(text.Text()), width);
+  std::array<char, 80> buffer;
+  char* const end = buffer.data() + buffer.size();
+  char* start = ExactFixed(value, decimals, end);
+  if (start == nullptr) {
+    TFixedText text;
+    out += FastFixed(value, decimals, text) ? PadLeft(std::string(text.Text()), width)
+                                            : FormatFixedByDigits(value, width, decimals);
+    return;
+  }
+  // The blanks go into the buffer where they fit, so that one append does.
+  if (end - start < width && width <= static_cast<int>(buffer.size())) {
+    char* const padded = end - width;
+    std::fill(padded, start, ' ');
+    start = padded;
+  } else if (end - start < width) {
+    out.append(static_cast<std::size_t>(width - (end - start)), ' ');
+  }
+  out.append(start, end);
+}
+
+std::string FormatFixed(double value, int width, int decimals) {
+  std::string text;
+  AppendFixed(text, value, width, decimals);
+  return text;
 }
 
 std::string FormatInt(std::int64_t value, int width) {
@@ -329,11 +455,23 @@ std::string FloatToStrFByDigits(double value, TFloatFormat format, int precision
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
   if (format == TFloatFormat::Fixed && std::isfinite(value)) {
     // Rounded at the decimals when those cut before the precision does.
-    TFixedText text;
-    if (FastFixed(value, std::clamp(digits, 0, 18), text) &&
-        text.IntegerDigits() < ClampPrecision(precision) &&
-        text.SignificantDigits() <= ClampPrecision(precision))
-      return std::string(text.Text());
+    const int decimals = std::clamp(digits, 0, 18);
+    std::array<char, 64> buffer;
+    char* const end = buffer.data() + buffer.size();
+    TFixedText fast;
+    std::string_view text;
+    if (const char* start = ExactFixed(value, decimals, end))
+      text = std::string_view(start, static_cast<std::size_t>(end - start));
+    else if (FastFixed(value, decimals, fast))
+      text = fast.Text();
+    if (!text.empty() && IntegerDigits(text) < ClampPrecision(precision) &&
+        SignificantDigits(text) <= ClampPrecision(precision))
+      return std::string(text);
+  }
+  if (format == TFloatFormat::General && std::isfinite(value) && value != 0.0) {
+    Decimal d;
+    if (RoundSignificant(value, ClampPrecision(precision), d))
+      return GeneralText(d, value, ClampPrecision(precision), digits);
   }
   return FloatToStrFByDigits(value, format, precision, digits);
 }
@@ -355,6 +493,11 @@ std::int64_t RoundHalfEvenInt(double value) {
 
 namespace {
 
+// A decimal digit, whatever the machine's locale says.
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 std::string_view StripBlanks(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
@@ -365,7 +508,7 @@ bool LooksNumeric(std::string_view text) {
   // from_chars accepts "inf"/"nan"; a number here starts with a digit or a point
   // after an optional sign.
   std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-  return i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.');
+  return i < text.size() && (IsDigit(text[i]) || text[i] == '.');
 }
 
 }  // namespace
@@ -400,7 +543,7 @@ bool TryParseInt(std::string_view text, std::int64_t& value) {
     // "+-5" is no integer: one sign at most.
     if (!text.empty() && text[0] == '-') return false;
   }
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+  if (text.empty() || !(IsDigit(text[0]) || text[0] == '-'))
     return false;
   std::int64_t parsed = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);

@@ -15,6 +15,8 @@
 // R(w,d): fixed notation with d decimals, right-aligned in w characters (the
 // field grows when the number needs more room).
 std::string FormatFixed(double value, int width, int decimals);
+// The same text appended to `out`, for lines put together number by number.
+void AppendFixed(std::string& out, double value, int width, int decimals);
 // I(w): integer right-aligned in w characters (growing when needed).
 std::string FormatInt(std::int64_t value, int width = 0);
 // Scientific notation in 23 characters: a blank or '-', one digit, '.', 14

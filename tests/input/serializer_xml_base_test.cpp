@@ -121,6 +121,14 @@ TEST(SerializerXMLBaseTest, ReadFieldConvertsOrFallsBackToTheDefault) {
       {"<n><V>1</V></n>", Field(xftBoolean, false, true, false), false},
       {"<n><V>2,25</V></n>", Field(xftFloat, false, true), 2.25},
       {"<n><V>TWFu</V></n>", Field(xftBinary, false, true), std::string("Man")},
+      {"<n/>", Field(xftBinary, false, false, std::string("TWFu")), std::string("TWFu")},
+      // A field is read from its own place only, names ignoring case; a value
+      // in the other place makes a required field present, read as its default.
+      {"<n v='2.5'/>", Field(xftFloat, true, true, 7.0), 2.5},
+      {"<n><v>abc</v></n>", Field(xftString, false, true), std::string("abc")},
+      {"<n><V>2.5</V></n>", Field(xftFloat, true, true, 7.0), 7.0},
+      {"<n V='2.5'/>", Field(xftFloat, false, true, 7.0), 7.0},
+      {"<n V='2.5'><V/></n>", Field(xftInteger, false, true, 3), std::int32_t{3}},
   };
   TTestSerializer serializer;
   for (const TCase& c : cases) {
@@ -132,7 +140,7 @@ TEST(SerializerXMLBaseTest, ReadFieldConvertsOrFallsBackToTheDefault) {
 
 TEST(SerializerXMLBaseTest, RequiredFieldMissingOrEmptyFailsWithNodeName) {
   TTestSerializer serializer;
-  for (const char* element : {"<tns:Node/>", "<tns:Node V=''/>"}) {
+  for (const char* element : {"<tns:Node/>", "<tns:Node V=''/>", "<tns:Node V=''><V/></tns:Node>"}) {
     TXmlDocument xml("n");
     xml.ReadFromString(element);
     try {

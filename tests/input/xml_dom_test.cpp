@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,21 @@ TEST(XmlDomTest, FindNodeSearchesDepthFirstInDocumentOrderIgnoringCase) {
   EXPECT_FALSE(root.FindNode("missing"));
 }
 
+TEST(XmlDomTest, FindNodesFindsInOneWalkWhatFindNodeFindsForEachName) {
+  TXmlDocument xml("root");
+  xml.ReadFromString(
+      "<a><b><target id='deep'/></b><TARGET id='second'/><c><target id='third'/></c></a>");
+  const TXmlNode root = xml.Root();
+  const std::vector<std::string_view> names = {"c", "Target", "missing", "a", "TARGET", "B"};
+  std::vector<TXmlNode> found(names.size(), root);  // stale entries are cleared
+  root.FindNodes(names, found);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(found[i], root.FindNode(names[i])) << names[i];
+  EXPECT_EQ(found[1].AttributeText("ID"), "deep");
+  EXPECT_FALSE(found[2]);
+  EXPECT_FALSE(found[3]);
+}
+
 TEST(XmlDomTest, ChildNodesAreElementsOnly) {
   TXmlDocument xml("root");
   xml.ReadFromString("<r>text<a/><!-- note --><?pi x?><b/><![CDATA[data]]></r>");
@@ -36,6 +53,10 @@ TEST(XmlDomTest, ChildNodesAreElementsOnly) {
   EXPECT_FALSE(root.Nodes(-1));
   EXPECT_EQ(root.NodeIndexByName("B"), 1);
   EXPECT_EQ(root.NodeIndexByName("c"), -1);
+  std::string walked;
+  for (TXmlNode child : root.Children()) walked += child.Name();
+  EXPECT_EQ(walked, "ab");
+  EXPECT_EQ(root.Nodes(0).ChildText("x"), "");
 }
 
 TEST(XmlDomTest, AttributesByNameIgnoreCaseAndSetReplaces) {

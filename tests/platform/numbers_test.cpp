@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/errors.h"
@@ -160,6 +162,66 @@ std::vector<double> ValuesWhereFormattingCouldPart() {
   return values;
 }
 
+// Where the integer paths of the fixed and general notations could part from
+// the digit path: any bit pattern, exact halves with many decimals, the edges
+// of their 64-bit result (1.8e19 with no decimals, 1.8e16 with three) and of
+// the shift, whole numbers beyond 2^53, subnormals, powers of ten and their
+// neighbours (the first digit's place), values rounding into a new digit.
+std::vector<double> ValuesAtTheEdgesOfFixedFormatting() {
+  std::vector<double> values = {1.8446744073709550e19, 1.8446744073709552e19, 1.8446744073709550e16,
+                                1.8446744073709552e16, 1.8446744073709552e15, 9.2233720368547758e18,
+                                std::ldexp(1.0, 63),   std::ldexp(1.0, 64),   std::ldexp(1.0, 53) + 2,
+                                std::ldexp(1.0, -117), std::ldexp(1.0, -1074), std::ldexp(3.0, -30),
+                                std::ldexp(1.0, -28) * 5, 0.5,               -0.5,
+                                1e15 + 0.5,            -(1e15 + 0.5),         4503599627370495.5};
+  for (int power = -25; power <= 25; ++power) {
+    const double ten = std::pow(10.0, power);
+    values.insert(values.end(), {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300),
+                                 ten * 9.9999999999999995, ten * 0.99999999999999994, -ten * 5});
+  }
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 300; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  // Full 53-bit significands at the magnitudes files hold, and a little beyond.
+  std::uniform_int_distribution<int> binaryExponent(-125, 15);
+  for (int i = 0; i < 1000; ++i) {
+    const auto significand = static_cast<double>(random() >> 11);
+    values.push_back(std::ldexp(i % 2 == 0 ? significand : -significand, binaryExponent(random)));
+  }
+  std::uniform_int_distribution<std::int64_t> whole(-(std::int64_t{1} << 40), std::int64_t{1} << 40);
+  for (int exponent = 1; exponent <= 30; ++exponent)
+    for (int i = 0; i < 20; ++i)
+      values.push_back(std::ldexp(static_cast<double>(whole(random) * 2 + 1), -exponent));
+  return values;
+}
+
+TEST(NumbersTest, IntegerPathEdgesWriteWhatTheDigitPathWrites) {
+  for (double value : ValuesAtTheEdgesOfFixedFormatting()) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << value);
+    for (int decimals : {0, 1, 2, 3, 4, 6, 12, 18, 26, 27, 28, 31}) {
+      ASSERT_EQ(FormatFixed(value, 15, decimals), FormatFixedByDigits(value, 15, decimals))
+          << decimals;
+    }
+    for (int precision : {1, 3, 12, 16, 18})
+      ASSERT_EQ(FloatToStrF(value, TFloatFormat::General, precision, 0),
+                FloatToStrFByDigits(value, TFloatFormat::General, precision, 0))
+          << precision;
+  }
+}
+
+TEST(NumbersTest, AppendedFixedNumbersFollowTheText) {
+  std::string line = "x";
+  AppendFixed(line, -2.5, 8, 3);
+  AppendFixed(line, 1234.5, 3, 0);
+  EXPECT_EQ(line, "x  -2.5001235");
+  line.clear();
+  AppendFixed(line, 0.5, 100, 1);  // wider than any buffer of the module
+  EXPECT_EQ(line, std::string(97, ' ') + "0.5");
+  EXPECT_THROW(AppendFixed(line, std::nan(""), 8, 3), EConvertError);
+}
+
 TEST(NumbersTest, FastPathsWriteWhatTheDigitPathWrites) {
   for (double value : ValuesWhereFormattingCouldPart()) {
     SCOPED_TRACE(testing::Message() << std::hexfloat << value);
@@ -172,5 +234,9 @@ TEST(NumbersTest, FastPathsWriteWhatTheDigitPathWrites) {
         ASSERT_EQ(FloatToStrF(value, TFloatFormat::Fixed, precision, digits),
                   FloatToStrFByDigits(value, TFloatFormat::Fixed, precision, digits))
             << precision << " " << digits;
+    for (int precision : {0, 1, 2, 4, 7, 12, 15, 17, 18})
+      ASSERT_EQ(FloatToStrF(value, TFloatFormat::General, precision, 2),
+                FloatToStrFByDigits(value, TFloatFormat::General, precision, 2))
+          << precision;
   }
 }
