@@ -5,20 +5,21 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "core/tolerances.h"
+#include "geometry/address_table.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/line_levels.h"
 
 namespace {
 
 // The lowest boundary each point lies on.
-std::unordered_map<const TDGeometryPoint*, int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
-  std::unordered_map<const TDGeometryPoint*, int> owner;
+TAddressTable<int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
+  TAddressTable<int> owner;
+  owner.Reserve(static_cast<std::size_t>(geometry.PointCount()));
   for (int i = geometry.BoundaryCount() - 1; i >= 0; --i)
     for (const TDGeometryCurve* c : geometry.BoundaryAt(i)->Curves())
-      for (int k = 1; k <= c->PointCount(); ++k) owner[c->PointAt(k)] = i;
+      for (int k = 1; k <= c->PointCount(); ++k) owner.Insert(c->PointAt(k), i);
   return owner;
 }
 
@@ -50,12 +51,12 @@ bool ClearlyInside(const TLineLevels& top, const TLineLevels& below, const TProb
 // layer is taken; a probe that only just clears the boundary below is no good.
 std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p, const TLineLevels& topLevels,
                                    const TLineLevels& belowLevels,
-                                   const std::unordered_map<const TDGeometryPoint*, int>& owner) {
+                                   const TAddressTable<int>& owner) {
   const std::vector<const TDGeometryPoint*> points = LinePoints(*geometry.BoundaryAt(p));
   for (std::size_t i = 0; i < points.size(); ++i) {
     const TDGeometryPoint* point = points[i];
-    auto found = owner.find(point);
-    if (found == owner.end() || found->second != p) continue;
+    const int* found = owner.Find(point);
+    if (found == nullptr || *found != p) continue;
     double d = BoundaryProbeOffset;
     if (i + 1 < points.size()) {
       if (points[i + 1]->X() == point->X()) continue;

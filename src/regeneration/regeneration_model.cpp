@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/address_table.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
@@ -134,24 +135,22 @@ int TRegenerationModel::AddCurve(int first, int last) {
 
 namespace {
 
-// The numbers of a geometry's points or curves by address: a sorted list,
-// which unlike a hash map allocates once for all of them.
+// The numbers of a geometry's points or curves by address.
 template <class T>
 class TNumbers {
  public:
-  explicit TNumbers(std::size_t count) { sorted_.reserve(count); }
-  void Add(const T* item, int number) { sorted_.emplace_back(item, number); }
-  void Sort() { std::sort(sorted_.begin(), sorted_.end()); }
+  explicit TNumbers(std::size_t count) { table_.Reserve(count); }
+  void Add(const T* item, int number) { table_.Insert(item, number); }
   // std::out_of_range for an item not in the geometry, like the map lookup
   // this replaces.
   int At(const T* item) const {
-    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(item, 0));
-    if (it == sorted_.end() || it->first != item) throw std::out_of_range("_Map_base::at");
-    return it->second;
+    const int* number = table_.Find(item);
+    if (number == nullptr) throw std::out_of_range("_Map_base::at");
+    return *number;
   }
 
  private:
-  std::vector<std::pair<const T*, int>> sorted_;
+  TAddressTable<int> table_;
 };
 
 TWorkLine LoadLine(const TDGeometryBoundary& line, const TNumbers<TDGeometryCurve>& curveNumbers) {
@@ -175,7 +174,6 @@ TRegenerationModel LoadModel(const TDGeometry& geometry) {
     pointNumbers.Add(geometry.PointAtIndex(i), i - 1);
     model.Points.push_back(std::move(w));
   }
-  pointNumbers.Sort();
   TNumbers<TDGeometryCurve> curveNumbers(static_cast<std::size_t>(geometry.CurveCount()));
   model.Curves.reserve(static_cast<std::size_t>(geometry.CurveCount()));
   for (int i = 1; i <= geometry.CurveCount(); ++i) {
@@ -193,7 +191,6 @@ TRegenerationModel LoadModel(const TDGeometry& geometry) {
     curveNumbers.Add(curve, i - 1);
     model.Curves.push_back(w);
   }
-  curveNumbers.Sort();
   for (int i = 0; i < geometry.BoundaryCount(); ++i) {
     model.Boundaries.push_back(LoadLine(*geometry.BoundaryAt(i), curveNumbers));
     model.Boundaries.back().LayerName = geometry.LayerMaterialName(i);
