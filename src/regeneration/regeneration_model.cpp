@@ -63,8 +63,8 @@ void TRegenerationModel::IndexPoint(int point) {
     for (int i = 0; i < PointCount(); ++i)
       if (Points[static_cast<std::size_t>(i)].Alive && i != point) IndexPoint(i);
   }
-  const TDGeometryPoint& p = *Points[static_cast<std::size_t>(point)].Point;
-  auto [cx, cy] = Cell(p.X(), p.Y());
+  const TWorkPoint& p = Points[static_cast<std::size_t>(point)];
+  auto [cx, cy] = Cell(p.X, p.Y);
   const long long bx = cx >> BlockShift;
   const long long by = cy >> BlockShift;
   TCell& cell = cells_[SlotOf(bx, by)];
@@ -98,9 +98,9 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
       for (int i = cell.First; i >= 0; i = nextInCell_[static_cast<std::size_t>(i)]) {
         const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
         if (!w.Alive) continue;
-        if ((w.Point->LineKind == TDGeometryPoint::PLLinePoint) != plLinePoint) continue;
-        const double ex = w.Point->X() - x;
-        const double ey = w.Point->Y() - y;
+        if ((w.LineKind == TDGeometryPoint::PLLinePoint) != plLinePoint) continue;
+        const double ex = w.X - x;
+        const double ey = w.Y - y;
         // The distance is at least either difference: a point further off
         // along one axis can be neither nearer nor as near.
         if (std::fabs(ex) > bestDistance || std::fabs(ey) > bestDistance) continue;
@@ -119,8 +119,9 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
 
 int TRegenerationModel::AddPoint(double x, double y) {
   TWorkPoint w;
-  w.Point = std::make_unique<TDGeometryPoint>(x, y, 0);
-  Points.push_back(std::move(w));
+  w.X = RoundCoordinate(x);
+  w.Y = RoundCoordinate(y);
+  Points.push_back(w);
   IndexPoint(PointCount() - 1);
   return PointCount() - 1;
 }
@@ -169,10 +170,15 @@ TRegenerationModel LoadModel(const TDGeometry& geometry) {
   TNumbers<TDGeometryPoint> pointNumbers(static_cast<std::size_t>(geometry.PointCount()));
   model.Points.reserve(static_cast<std::size_t>(geometry.PointCount()));
   for (int i = 1; i <= geometry.PointCount(); ++i) {
+    // A geometry's coordinates are on the grid already.
+    const TDGeometryPoint* point = geometry.PointAtIndex(i);
     TWorkPoint w;
-    w.Point = std::make_unique<TDGeometryPoint>(geometry.PointAtIndex(i));
-    pointNumbers.Add(geometry.PointAtIndex(i), i - 1);
-    model.Points.push_back(std::move(w));
+    w.X = point->X();
+    w.Y = point->Y();
+    w.Z = point->Z();
+    w.LineKind = point->LineKind;
+    pointNumbers.Add(point, i - 1);
+    model.Points.push_back(w);
   }
   TNumbers<TDGeometryCurve> curveNumbers(static_cast<std::size_t>(geometry.CurveCount()));
   model.Curves.reserve(static_cast<std::size_t>(geometry.CurveCount()));
@@ -242,8 +248,10 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
   geometry.ClearGeometry();
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
-    if (!model.Points[i].Alive) continue;
-    TDGeometryPoint copy(model.Points[i].Point.get());
+    const TWorkPoint& w = model.Points[i];
+    if (!w.Alive) continue;
+    TDGeometryPoint copy(w.X, w.Y, w.Z);
+    copy.LineKind = w.LineKind;
     // Points of boundaries are marked again when the boundaries are added.
     if (copy.LineKind == TDGeometryPoint::BoundaryPoint) copy.LineKind = TDGeometryPoint::FreePoint;
     if (!geometry.AddPoint(&copy)) throw ERegeneration(RegenerationMessage::NoMorePoints);
