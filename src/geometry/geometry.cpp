@@ -198,10 +198,12 @@ std::vector<TDGeometryBoundary*> TDGeometry::AllLines() const {
   return lines;
 }
 
+// The limits are asked for often: the lines are gone through in place.
 double TDGeometry::RightLimit() const {
   if (BoundaryCount() <= 0) return rightLimit_;
   double right = -GeometryLimit;
-  for (const TDGeometryBoundary* line : AllLines()) right = std::max(right, line->RightX());
+  for (const TLineList* list : {&boundaries_, &plLines_})
+    for (const auto& line : *list) right = std::max(right, line->RightX());
   rightLimit_ = right > -GeometryLimit ? right : 100;
   return rightLimit_;
 }
@@ -209,7 +211,8 @@ double TDGeometry::RightLimit() const {
 double TDGeometry::LeftLimit() const {
   if (BoundaryCount() <= 0) return leftLimit_;
   double left = GeometryLimit;
-  for (const TDGeometryBoundary* line : AllLines()) left = std::min(left, line->LeftX());
+  for (const TLineList* list : {&boundaries_, &plLines_})
+    for (const auto& line : *list) left = std::min(left, line->LeftX());
   leftLimit_ = left < GeometryLimit ? left : 0;
   return leftLimit_;
 }

@@ -271,6 +271,7 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
   auto lineOf = [&masterCurves](const TWorkLine& w) {
     auto line = std::make_unique<TDGeometryBoundary>(w.Properties.get());
     line->ClearCurves();
+    line->ReserveCurves(w.Curves.size());
     for (int c : w.Curves) line->AddCurve(masterCurves[static_cast<std::size_t>(c)]);
     return line;
   };
