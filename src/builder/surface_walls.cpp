@@ -26,7 +26,7 @@ std::vector<int> WallPoints(TRegenerationModel& model, int inner, int outer) {
   std::vector<int> points{inner};
   for (int p = 0; p < model.PointCount(); ++p) {
     if (!model.Points[static_cast<std::size_t>(p)].Alive) continue;
-    if (model.Points[static_cast<std::size_t>(p)].Point->LineKind == TDGeometryPoint::PLLinePoint)
+    if (model.Points[static_cast<std::size_t>(p)].LineKind == TDGeometryPoint::PLLinePoint)
       continue;
     if (!SameX(model.X(p), x)) continue;
     if (model.Y(p) > low + SamePointDistance && model.Y(p) < high - SamePointDistance)

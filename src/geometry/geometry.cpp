@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "core/tolerances.h"
 #include "geometry/geometry_base.h"
@@ -74,31 +73,38 @@ void TDGeometry::Assign(const TDGeometry& other) {
   SoilList = other.SoilList;
   PhreaticLine = other.PhreaticLine;
   WorldCoordinates = other.WorldCoordinates;
-  std::unordered_map<const TDGeometryPoint*, TDGeometryPoint*> pointMap;
+  points_.reserve(other.points_.size());
+  pointSet_.Reserve(other.points_.size());
+  TAddressTable<TDGeometryPoint*> pointMap;
+  pointMap.Reserve(other.points_.size());
   for (const auto& point : other.points_) {
-    pointMap[point.get()] =
-        StorePoint(PointCount(), std::make_unique<TDGeometryPoint>(point.get()));
+    pointMap.Insert(point.get(),
+                    StorePoint(PointCount(), std::make_unique<TDGeometryPoint>(point.get())));
   }
-  std::unordered_map<const TDGeometryCurve*, TDGeometryCurve*> curveMap;
+  curves_.reserve(other.curves_.size());
+  curveSet_.Reserve(other.curves_.size());
+  TAddressTable<TDGeometryCurve*> curveMap;
+  curveMap.Reserve(other.curves_.size());
   for (const auto& curve : other.curves_) {
     if (curve->PointCount() > 2) throw EGeometryError("Too much points per curve.");
     auto copy = std::make_unique<TDGeometryCurve>();
     for (int i = 1; i <= curve->PointCount(); ++i) {
-      auto mapped = pointMap.find(curve->PointAt(i));
-      if (mapped == pointMap.end()) throw EGeometryError("Unexpected point in curve.");
-      copy->AddPoint(mapped->second);
+      TDGeometryPoint* const* mapped = pointMap.Find(curve->PointAt(i));
+      if (mapped == nullptr) throw EGeometryError("Unexpected point in curve.");
+      copy->AddPoint(*mapped);
     }
     copy->Selected = curve->Selected;
-    curveMap[curve.get()] = StoreCurve(CurveCount(), std::move(copy));
+    curveMap.Insert(curve.get(), StoreCurve(CurveCount(), std::move(copy)));
   }
   auto copyLines = [&curveMap](const TLineList& from, TLineList& to, const char* message) {
+    to.reserve(from.size());
     for (const auto& line : from) {
       auto copy = std::make_unique<TDGeometryBoundary>(line.get());
       copy->ClearCurves();
       for (TDGeometryCurve* curve : line->Curves()) {
-        auto mapped = curveMap.find(curve);
-        if (mapped == curveMap.end()) throw EGeometryError(message);
-        copy->AddCurve(mapped->second);
+        TDGeometryCurve* const* mapped = curveMap.Find(curve);
+        if (mapped == nullptr) throw EGeometryError(message);
+        copy->AddCurve(*mapped);
       }
       to.push_back(std::move(copy));
     }
@@ -137,9 +143,9 @@ void TDGeometry::ClearGeometry() {
   boundariesStarted_ = false;
   plLines_.clear();
   curves_.clear();
-  curveSet_.clear();
+  curveSet_.Clear();
   points_.clear();
-  pointSet_.clear();
+  pointSet_.Clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -192,10 +198,12 @@ std::vector<TDGeometryBoundary*> TDGeometry::AllLines() const {
   return lines;
 }
 
+// The limits are asked for often: the lines are gone through in place.
 double TDGeometry::RightLimit() const {
   if (BoundaryCount() <= 0) return rightLimit_;
   double right = -GeometryLimit;
-  for (const TDGeometryBoundary* line : AllLines()) right = std::max(right, line->RightX());
+  for (const TLineList* list : {&boundaries_, &plLines_})
+    for (const auto& line : *list) right = std::max(right, line->RightX());
   rightLimit_ = right > -GeometryLimit ? right : 100;
   return rightLimit_;
 }
@@ -203,7 +211,8 @@ double TDGeometry::RightLimit() const {
 double TDGeometry::LeftLimit() const {
   if (BoundaryCount() <= 0) return leftLimit_;
   double left = GeometryLimit;
-  for (const TDGeometryBoundary* line : AllLines()) left = std::min(left, line->LeftX());
+  for (const TLineList* list : {&boundaries_, &plLines_})
+    for (const auto& line : *list) left = std::min(left, line->LeftX());
   leftLimit_ = left < GeometryLimit ? left : 0;
   return leftLimit_;
 }
@@ -258,14 +267,14 @@ bool TDGeometry::InsertPoint(int index, const TDGeometryPoint* point) {
 TDGeometryPoint* TDGeometry::StorePoint(int position, std::unique_ptr<TDGeometryPoint> point) {
   TDGeometryPoint* stored = point.get();
   points_.insert(points_.begin() + position, std::move(point));
-  pointSet_.insert(stored);
+  pointSet_.Insert(stored);
   return stored;
 }
 
 TDGeometryCurve* TDGeometry::StoreCurve(int position, std::unique_ptr<TDGeometryCurve> curve) {
   TDGeometryCurve* stored = curve.get();
   curves_.insert(curves_.begin() + position, std::move(curve));
-  curveSet_.insert(stored);
+  curveSet_.Insert(stored);
   return stored;
 }
 
@@ -356,15 +365,14 @@ bool TDGeometry::MapLineCurves(TDGeometryBoundary& copy, bool isPLLine) {
 }
 
 void TDGeometry::SeparatePLLineFromBoundaries(TDGeometryBoundary& copy) {
-  std::unordered_map<TDGeometryPoint*, TDGeometryPoint*> ownPoints;
+  TAddressTable<TDGeometryPoint*> ownPoints;
   auto ownPoint = [&](TDGeometryPoint* p) {
     if (p->LineKind != TDGeometryPoint::BoundaryPoint) return p;
-    auto found = ownPoints.find(p);
-    if (found != ownPoints.end()) return found->second;
+    if (TDGeometryPoint* const* found = ownPoints.Find(p)) return *found;
     auto point = std::make_unique<TDGeometryPoint>(p);
     point->LineKind = TDGeometryPoint::PLLinePoint;
     TDGeometryPoint* stored = StorePoint(PointCount(), std::move(point));
-    ownPoints[p] = stored;
+    ownPoints.Insert(p, stored);
     return stored;
   };
   for (int i = 1; i <= copy.CurveCount(); ++i) {
@@ -431,7 +439,7 @@ void TDGeometry::DeletePointAt(int index) {
   if (point == nullptr) return;
   for (int c = CurveCount(); c >= 1; --c)
     if (CurveUsesPoint(*CurveAtIndex(c), point)) DeleteCurveAt(c);
-  pointSet_.erase(point);
+  pointSet_.Erase(point);
   points_.erase(points_.begin() + (index - 1));
 }
 
@@ -442,7 +450,7 @@ void TDGeometry::DeleteCurveAt(int index) {
     if (LineHasCurve(*boundaries_[static_cast<std::size_t>(b)], curve)) DeleteBoundaryAt(b);
   for (int l = PLLineCount(); l >= 1; --l)
     if (LineHasCurve(*PLLineAt(l), curve)) DeletePLLineAt(l);
-  curveSet_.erase(curve);
+  curveSet_.Erase(curve);
   curves_.erase(curves_.begin() + (index - 1));
 }
 

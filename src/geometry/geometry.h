@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "core/keywords.h"
+#include "geometry/address_table.h"
 #include "geometry/geometry_1d.h"
 #include "geometry/geometry_boundary.h"
 #include "geometry/geometry_curve.h"
@@ -179,8 +179,8 @@ class TDGeometry {
   // membership sets (which keep large files from reading in quadratic time).
   TDGeometryPoint* StorePoint(int position, std::unique_ptr<TDGeometryPoint> point);
   TDGeometryCurve* StoreCurve(int position, std::unique_ptr<TDGeometryCurve> curve);
-  bool IsMasterPoint(const TDGeometryPoint* point) const { return pointSet_.count(point) != 0; }
-  bool IsMasterCurve(const TDGeometryCurve* curve) const { return curveSet_.count(curve) != 0; }
+  bool IsMasterPoint(const TDGeometryPoint* point) const { return pointSet_.Contains(point); }
+  bool IsMasterCurve(const TDGeometryCurve* curve) const { return curveSet_.Contains(curve); }
   bool StoreLine(int index, const TDGeometryBoundary* source, bool isPLLine);
   bool MapLineCurves(TDGeometryBoundary& copy, bool isPLLine);
   void SeparatePLLineFromBoundaries(TDGeometryBoundary& copy);
@@ -193,8 +193,8 @@ class TDGeometry {
 
   std::vector<std::unique_ptr<TDGeometryPoint>> points_;
   std::vector<std::unique_ptr<TDGeometryCurve>> curves_;
-  std::unordered_set<const TDGeometryPoint*> pointSet_;
-  std::unordered_set<const TDGeometryCurve*> curveSet_;
+  TAddressSet pointSet_;
+  TAddressSet curveSet_;
   TLineList boundaries_;
   bool boundariesStarted_ = false;
   TLineList plLines_;

@@ -35,6 +35,7 @@ class TDGeometryBoundary {
   bool AddCurve(TDGeometryCurve* curve);
   bool InsertCurve(int index, TDGeometryCurve* curve);
   void ClearCurves() { curves_.clear(); }
+  void ReserveCurves(std::size_t count) { curves_.reserve(count); }
 
   std::unique_ptr<TDGeometryPoint> Centroid() const;
   TDGeometryCurve* FirstCurve() const;

@@ -169,8 +169,8 @@ void MergeCoincidentPoints(TRegenerationModel& model) {
     target[static_cast<std::size_t>(p)] = p;
     TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
     if (!w.Alive) continue;
-    bool plLinePoint = w.Point->LineKind == TDGeometryPoint::PLLinePoint;
-    int earliest = model.FindNearPoint(w.Point->X(), w.Point->Y(), plLinePoint);
+    bool plLinePoint = w.LineKind == TDGeometryPoint::PLLinePoint;
+    int earliest = model.FindNearPoint(w.X, w.Y, plLinePoint);
     if (earliest >= 0 && earliest < p) {
       target[static_cast<std::size_t>(p)] = earliest;
       w.Alive = false;

@@ -5,29 +5,30 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "core/tolerances.h"
+#include "geometry/address_table.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/line_levels.h"
 
 namespace {
 
 // The lowest boundary each point lies on.
-std::unordered_map<const TDGeometryPoint*, int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
-  std::unordered_map<const TDGeometryPoint*, int> owner;
+TAddressTable<int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
+  TAddressTable<int> owner;
+  owner.Reserve(static_cast<std::size_t>(geometry.PointCount()));
   for (int i = geometry.BoundaryCount() - 1; i >= 0; --i)
     for (const TDGeometryCurve* c : geometry.BoundaryAt(i)->Curves())
-      for (int k = 1; k <= c->PointCount(); ++k) owner[c->PointAt(k)] = i;
+      for (int k = 1; k <= c->PointCount(); ++k) owner.Insert(c->PointAt(k), i);
   return owner;
 }
 
-std::vector<const TDGeometryPoint*> LinePoints(const TDGeometryBoundary& line) {
-  std::vector<const TDGeometryPoint*> points;
+// The line's points into points, whose room is reused from line to line.
+void LinePoints(const TDGeometryBoundary& line, std::vector<const TDGeometryPoint*>& points) {
+  points.clear();
   if (line.FirstPoint() != nullptr) points.push_back(line.FirstPoint());
   for (const TDGeometryCurve* c : line.Curves())
     if (c->LastPoint() != nullptr) points.push_back(c->LastPoint());
-  return points;
 }
 
 struct TProbe {
@@ -50,12 +51,13 @@ bool ClearlyInside(const TLineLevels& top, const TLineLevels& below, const TProb
 // layer is taken; a probe that only just clears the boundary below is no good.
 std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p, const TLineLevels& topLevels,
                                    const TLineLevels& belowLevels,
-                                   const std::unordered_map<const TDGeometryPoint*, int>& owner) {
-  const std::vector<const TDGeometryPoint*> points = LinePoints(*geometry.BoundaryAt(p));
+                                   const TAddressTable<int>& owner,
+                                   std::vector<const TDGeometryPoint*>& points) {
+  LinePoints(*geometry.BoundaryAt(p), points);
   for (std::size_t i = 0; i < points.size(); ++i) {
     const TDGeometryPoint* point = points[i];
-    auto found = owner.find(point);
-    if (found == owner.end() || found->second != p) continue;
+    const int* found = owner.Find(point);
+    if (found == nullptr || *found != p) continue;
     double d = BoundaryProbeOffset;
     if (i + 1 < points.size()) {
       if (points[i + 1]->X() == point->X()) continue;
@@ -82,10 +84,13 @@ std::optional<TProbe> ProbeInLayer(const TDGeometry& geometry, int p, const TLin
 // label point may lie on a boundary.
 std::optional<TProbe> ThickestPlaceInLayer(const TDGeometry& geometry, int p,
                                            const TLineLevels& topLevels,
-                                           const TLineLevels& belowLevels) {
+                                           const TLineLevels& belowLevels,
+                                           std::vector<const TDGeometryPoint*>& points) {
   std::vector<double> xs;
-  for (const TDGeometryBoundary* line : {geometry.BoundaryAt(p), geometry.BoundaryAt(p - 1)})
-    for (const TDGeometryPoint* point : LinePoints(*line)) xs.push_back(point->X());
+  for (const TDGeometryBoundary* line : {geometry.BoundaryAt(p), geometry.BoundaryAt(p - 1)}) {
+    LinePoints(*line, points);
+    for (const TDGeometryPoint* point : points) xs.push_back(point->X());
+  }
   std::sort(xs.begin(), xs.end());
   // A layer one grid step thick still has a middle that lies clear of both
   // its boundaries in the other geometry too, where they are the same lines.
@@ -128,27 +133,36 @@ void CopyLayerProperties(const TDGeometryBoundary& from, TDGeometryBoundary& to)
 
 void TransferLayerAttributes(TDGeometry& target, const TDGeometry& source,
                              const std::string& nameAbove) {
-  const auto owner = LowestBoundaryOfPoints(target);
-  for (int p = 1; p < target.BoundaryCount(); ++p) {
-    const TLineLevels topLevels(*target.BoundaryAt(p));
-    const TLineLevels belowLevels(*target.BoundaryAt(p - 1));
-    std::optional<TProbe> probe = ProbeInLayer(target, p, topLevels, belowLevels, owner);
-    if (!probe) probe = ThickestPlaceInLayer(target, p, topLevels, belowLevels);
-    if (!probe) probe = LabelPoint(target, p);
-    if (!probe) continue;
-    // A probe beyond the source moves clearly inside it: at only the
-    // tolerance from its end, a vertical step there counts or not by rounding.
-    double x = probe->X;
-    if (source.LeftLimit() >= x) x = source.LeftLimit() + BoundaryProbeOffset;
-    if (!(source.RightLimit() > x)) x = source.RightLimit() - BoundaryProbeOffset;
-    int layer = source.LayerAt(x, probe->Y);
-    if (layer <= 0) {
-      if (!nameAbove.empty() && AboveTop(source, x, probe->Y))
-        target.SetLayerMaterialName(p, nameAbove);
-      continue;
+  if (target.BoundaryCount() > 1) {
+    const auto owner = LowestBoundaryOfPoints(target);
+    const double sourceLeft = source.LeftLimit();
+    const double sourceRight = source.RightLimit();
+    // Each boundary's levels serve as the top of one layer and then as the
+    // bottom of the next.
+    TLineLevels belowLevels(*target.BoundaryAt(0));
+    TLineLevels topLevels(*target.BoundaryAt(0));
+    std::vector<const TDGeometryPoint*> points;
+    for (int p = 1; p < target.BoundaryCount(); ++p, std::swap(topLevels, belowLevels)) {
+      topLevels.Load(*target.BoundaryAt(p));
+      std::optional<TProbe> probe = ProbeInLayer(target, p, topLevels, belowLevels, owner, points);
+      if (!probe) probe = ThickestPlaceInLayer(target, p, topLevels, belowLevels, points);
+      if (!probe) probe = LabelPoint(target, p);
+      if (!probe) continue;
+      // A probe beyond the source moves clearly inside it: at only the
+      // tolerance from its end, a vertical step there counts or not by
+      // rounding.
+      double x = probe->X;
+      if (sourceLeft >= x) x = sourceLeft + BoundaryProbeOffset;
+      if (!(sourceRight > x)) x = sourceRight - BoundaryProbeOffset;
+      int layer = source.LayerAt(x, probe->Y);
+      if (layer <= 0) {
+        if (!nameAbove.empty() && AboveTop(source, x, probe->Y))
+          target.SetLayerMaterialName(p, nameAbove);
+        continue;
+      }
+      target.SetLayerMaterialName(p, source.LayerMaterialName(layer));
+      CopyLayerProperties(*source.BoundaryAt(layer), *target.BoundaryAt(p));
     }
-    target.SetLayerMaterialName(p, source.LayerMaterialName(layer));
-    CopyLayerProperties(*source.BoundaryAt(layer), *target.BoundaryAt(p));
   }
   if (target.BoundaryCount() > 0 && source.BoundaryCount() > 0)
     CopyLayerProperties(*source.BoundaryAt(0), *target.BoundaryAt(0));

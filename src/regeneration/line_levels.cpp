@@ -6,12 +6,22 @@
 
 #include "geometry/geometry_base.h"
 
-TLineLevels::TLineLevels(const TDGeometryBoundary& line) : line_(line) {
+TLineLevels::TLineLevels(const TDGeometryBoundary& line) {
+  Load(line);
+}
+
+void TLineLevels::Load(const TDGeometryBoundary& line) {
+  line_ = &line;
+  xs_.clear();
+  ys_.clear();
+  ascending_ = true;
   const TDGeometryPoint* first = line.FirstPoint();
   if (first == nullptr) {
     ascending_ = false;
     return;
   }
+  xs_.reserve(line.Curves().size() + 1);
+  ys_.reserve(line.Curves().size() + 1);
   xs_.push_back(first->X());
   ys_.push_back(first->Y());
   for (const TDGeometryCurve* c : line.Curves()) {
@@ -26,7 +36,7 @@ TLineLevels::TLineLevels(const TDGeometryBoundary& line) : line_(line) {
 }
 
 double TLineLevels::LevelAt(double x, bool top) const {
-  if (!ascending_) return top ? line_.TopAt(x) : line_.BottomAt(x);
+  if (!ascending_) return top ? line_->TopAt(x) : line_->BottomAt(x);
   if (x <= xs_.front() - GeometryTolerance || x >= xs_.back() + GeometryTolerance)
     return -GeometryLimit;
   const double start = top ? -GeometryLimit : GeometryLimit;

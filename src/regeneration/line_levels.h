@@ -11,6 +11,8 @@
 class TLineLevels {
  public:
   explicit TLineLevels(const TDGeometryBoundary& line);
+  // The levels of another line, in the room taken for this one.
+  void Load(const TDGeometryBoundary& line);
 
   double TopAt(double x) const { return LevelAt(x, true); }
   double BottomAt(double x) const { return LevelAt(x, false); }
@@ -18,7 +20,7 @@ class TLineLevels {
  private:
   double LevelAt(double x, bool top) const;
 
-  const TDGeometryBoundary& line_;
+  const TDGeometryBoundary* line_ = nullptr;
   std::vector<double> xs_;
   std::vector<double> ys_;
   bool ascending_ = true;

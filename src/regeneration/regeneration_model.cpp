@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/address_table.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
@@ -62,8 +63,8 @@ void TRegenerationModel::IndexPoint(int point) {
     for (int i = 0; i < PointCount(); ++i)
       if (Points[static_cast<std::size_t>(i)].Alive && i != point) IndexPoint(i);
   }
-  const TDGeometryPoint& p = *Points[static_cast<std::size_t>(point)].Point;
-  auto [cx, cy] = Cell(p.X(), p.Y());
+  const TWorkPoint& p = Points[static_cast<std::size_t>(point)];
+  auto [cx, cy] = Cell(p.X, p.Y);
   const long long bx = cx >> BlockShift;
   const long long by = cy >> BlockShift;
   TCell& cell = cells_[SlotOf(bx, by)];
@@ -97,9 +98,9 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
       for (int i = cell.First; i >= 0; i = nextInCell_[static_cast<std::size_t>(i)]) {
         const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
         if (!w.Alive) continue;
-        if ((w.Point->LineKind == TDGeometryPoint::PLLinePoint) != plLinePoint) continue;
-        const double ex = w.Point->X() - x;
-        const double ey = w.Point->Y() - y;
+        if ((w.LineKind == TDGeometryPoint::PLLinePoint) != plLinePoint) continue;
+        const double ex = w.X - x;
+        const double ey = w.Y - y;
         // The distance is at least either difference: a point further off
         // along one axis can be neither nearer nor as near.
         if (std::fabs(ex) > bestDistance || std::fabs(ey) > bestDistance) continue;
@@ -118,8 +119,9 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
 
 int TRegenerationModel::AddPoint(double x, double y) {
   TWorkPoint w;
-  w.Point = std::make_unique<TDGeometryPoint>(x, y, 0);
-  Points.push_back(std::move(w));
+  w.X = RoundCoordinate(x);
+  w.Y = RoundCoordinate(y);
+  Points.push_back(w);
   IndexPoint(PointCount() - 1);
   return PointCount() - 1;
 }
@@ -134,24 +136,22 @@ int TRegenerationModel::AddCurve(int first, int last) {
 
 namespace {
 
-// The numbers of a geometry's points or curves by address: a sorted list,
-// which unlike a hash map allocates once for all of them.
+// The numbers of a geometry's points or curves by address.
 template <class T>
 class TNumbers {
  public:
-  explicit TNumbers(std::size_t count) { sorted_.reserve(count); }
-  void Add(const T* item, int number) { sorted_.emplace_back(item, number); }
-  void Sort() { std::sort(sorted_.begin(), sorted_.end()); }
+  explicit TNumbers(std::size_t count) { table_.Reserve(count); }
+  void Add(const T* item, int number) { table_.Insert(item, number); }
   // std::out_of_range for an item not in the geometry, like the map lookup
   // this replaces.
   int At(const T* item) const {
-    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(item, 0));
-    if (it == sorted_.end() || it->first != item) throw std::out_of_range("_Map_base::at");
-    return it->second;
+    const int* number = table_.Find(item);
+    if (number == nullptr) throw std::out_of_range("_Map_base::at");
+    return *number;
   }
 
  private:
-  std::vector<std::pair<const T*, int>> sorted_;
+  TAddressTable<int> table_;
 };
 
 TWorkLine LoadLine(const TDGeometryBoundary& line, const TNumbers<TDGeometryCurve>& curveNumbers) {
@@ -170,12 +170,16 @@ TRegenerationModel LoadModel(const TDGeometry& geometry) {
   TNumbers<TDGeometryPoint> pointNumbers(static_cast<std::size_t>(geometry.PointCount()));
   model.Points.reserve(static_cast<std::size_t>(geometry.PointCount()));
   for (int i = 1; i <= geometry.PointCount(); ++i) {
+    // A geometry's coordinates are on the grid already.
+    const TDGeometryPoint* point = geometry.PointAtIndex(i);
     TWorkPoint w;
-    w.Point = std::make_unique<TDGeometryPoint>(geometry.PointAtIndex(i));
-    pointNumbers.Add(geometry.PointAtIndex(i), i - 1);
-    model.Points.push_back(std::move(w));
+    w.X = point->X();
+    w.Y = point->Y();
+    w.Z = point->Z();
+    w.LineKind = point->LineKind;
+    pointNumbers.Add(point, i - 1);
+    model.Points.push_back(w);
   }
-  pointNumbers.Sort();
   TNumbers<TDGeometryCurve> curveNumbers(static_cast<std::size_t>(geometry.CurveCount()));
   model.Curves.reserve(static_cast<std::size_t>(geometry.CurveCount()));
   for (int i = 1; i <= geometry.CurveCount(); ++i) {
@@ -193,7 +197,6 @@ TRegenerationModel LoadModel(const TDGeometry& geometry) {
     curveNumbers.Add(curve, i - 1);
     model.Curves.push_back(w);
   }
-  curveNumbers.Sort();
   for (int i = 0; i < geometry.BoundaryCount(); ++i) {
     model.Boundaries.push_back(LoadLine(*geometry.BoundaryAt(i), curveNumbers));
     model.Boundaries.back().LayerName = geometry.LayerMaterialName(i);
@@ -245,8 +248,10 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
   geometry.ClearGeometry();
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
-    if (!model.Points[i].Alive) continue;
-    TDGeometryPoint copy(model.Points[i].Point.get());
+    const TWorkPoint& w = model.Points[i];
+    if (!w.Alive) continue;
+    TDGeometryPoint copy(w.X, w.Y, w.Z);
+    copy.LineKind = w.LineKind;
     // Points of boundaries are marked again when the boundaries are added.
     if (copy.LineKind == TDGeometryPoint::BoundaryPoint) copy.LineKind = TDGeometryPoint::FreePoint;
     if (!geometry.AddPoint(&copy)) throw ERegeneration(RegenerationMessage::NoMorePoints);
@@ -266,6 +271,7 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
   auto lineOf = [&masterCurves](const TWorkLine& w) {
     auto line = std::make_unique<TDGeometryBoundary>(w.Properties.get());
     line->ClearCurves();
+    line->ReserveCurves(w.Curves.size());
     for (int c : w.Curves) line->AddCurve(masterCurves[static_cast<std::size_t>(c)]);
     return line;
   };

@@ -13,8 +13,12 @@
 // by number (their position in the vectors), so that the algorithm can look
 // them up by place and by connection in constant time instead of searching
 // the geometry's lists; the result is written back in one go.
+// A point held by value, so that the model's points lie in one block.
 struct TWorkPoint {
-  std::unique_ptr<TDGeometryPoint> Point;  // detached copy: coordinates and attributes
+  double X = 0;  // on the coordinate grid, like a geometry's points
+  double Y = 0;
+  double Z = 0;
+  std::uint8_t LineKind = TDGeometryPoint::FreePoint;
   bool Alive = true;
 };
 
@@ -46,8 +50,8 @@ class TRegenerationModel {
   std::vector<TWorkLine> Boundaries;
   std::vector<TWorkLine> PLLines;
 
-  double X(int point) const { return Points[static_cast<std::size_t>(point)].Point->X(); }
-  double Y(int point) const { return Points[static_cast<std::size_t>(point)].Point->Y(); }
+  double X(int point) const { return Points[static_cast<std::size_t>(point)].X; }
+  double Y(int point) const { return Points[static_cast<std::size_t>(point)].Y; }
   TWorkCurve& Curve(int curve) { return Curves[static_cast<std::size_t>(curve)]; }
   const TWorkCurve& Curve(int curve) const { return Curves[static_cast<std::size_t>(curve)]; }
   int CurveCount() const { return static_cast<int>(Curves.size()); }

@@ -251,7 +251,7 @@ TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
   }
   EXPECT_EQ(model.FindNearPoint(0.013, 0), -1);
   // A PL-line point only answers a search for one; a dead point none.
-  model.Points[0].Point->LineKind = TDGeometryPoint::PLLinePoint;
+  model.Points[0].LineKind = TDGeometryPoint::PLLinePoint;
   model.Points[1].Alive = false;
   model.IndexPoints();
   EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second), -1);
