@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "platform/xml_text.h"
 #include "platform/numbers.h"
@@ -13,6 +15,11 @@ constexpr int kDecimals = 4;
 // Beyond this a coordinate is an open limit, not something to draw; keeping
 // numbers within it keeps the text short whatever a file holds.
 constexpr double kLargestNumber = 1e9;
+
+// The room a picture of a cross-section usually takes, made once: growing the
+// text step by step would touch about twice as much fresh memory.
+constexpr std::size_t kUsualPictureSize = 64 * 1024;
+constexpr std::string_view kDocumentEnd = "</svg>\n";
 
 // Below this, a value times 10^kDecimals is a whole number of at most 10
 // digits give or take a rounding error far smaller than kTieMargin: where its
@@ -133,15 +140,20 @@ void TSvgWriter::Text(std::string_view name, const TSvgAttributes& attributes,
   text_ += ">\n";
 }
 
+TSvgWriter::TSvgWriter() {
+  text_.reserve(kUsualPictureSize);
+}
+
 std::string TSvgWriter::Finish(double width, double height) {
   while (!open_.empty()) Close();
   const std::string w = SvgNumber(width);
   const std::string h = SvgNumber(height);
-  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  document += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-              "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-  document += text_;
-  document += "</svg>\n";
-  text_.clear();
-  return document;
+  std::string header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  header += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+            "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+  // The root goes around the body in place, without a copy of the body.
+  text_.reserve(header.size() + text_.size() + kDocumentEnd.size());
+  text_.insert(0, header);
+  text_ += kDocumentEnd;
+  return std::exchange(text_, std::string());
 }

@@ -30,6 +30,7 @@ std::string SvgPoints(const std::vector<TSvgPoint>& points);
 // The size of the picture is given last, when everything in it is known.
 class TSvgWriter {
  public:
+  TSvgWriter();
   void Open(std::string_view name, const TSvgAttributes& attributes = {});
   // Closes the element opened last; nothing when none is open.
   void Close();
