@@ -2,7 +2,6 @@
 #include "picture/svg_writer.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -21,58 +20,13 @@ constexpr double kLargestNumber = 1e9;
 constexpr std::size_t kUsualPictureSize = 64 * 1024;
 constexpr std::string_view kDocumentEnd = "</svg>\n";
 
-// Below this, a value times 10^kDecimals is a whole number of at most 10
-// digits give or take a rounding error far smaller than kTieMargin: where its
-// fraction lies further than that from one half, rounding it to the nearest
-// whole number rounds the exact value as the general formatting does.
-constexpr double kFastLimit = 1e6;
-constexpr double kDecimalScale = 1e4;  // 10^kDecimals
-constexpr double kTieMargin = 1e-4;
-static_assert(kDecimals == 4, "kDecimalScale is 10^kDecimals");
-
-// The text of a value in (-kFastLimit, kFastLimit) away from a tie at the
-// last decimal, written as the general path writes it; false otherwise.
-bool FastSvgNumber(double value, std::string& text) {
-  if (!(std::fabs(value) < kFastLimit)) return false;
-  const double scaled = value * kDecimalScale;
-  const double rounded = std::nearbyint(scaled);
-  if (std::fabs(std::fabs(scaled - rounded) - 0.5) < kTieMargin) return false;
-  auto units = static_cast<std::int64_t>(std::fabs(rounded));
-  if (units == 0) {
-    text = "0";
-    return true;
-  }
-  char buffer[24];
-  char* end = buffer + sizeof buffer;
-  char* p = end;
-  int decimals = kDecimals;
-  while (decimals > 0 && units % 10 == 0) {  // trailing zeros of the fraction go
-    units /= 10;
-    --decimals;
-  }
-  for (; decimals > 0; --decimals) {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
-  if (p != end) *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  } while (units > 0);
-  if (rounded < 0) *--p = '-';
-  text.assign(p, end);
-  return true;
-}
-
 }  // namespace
 
 std::string SvgNumber(double value) {
   if (!std::isfinite(value)) return "0";
-  std::string text;
-  if (FastSvgNumber(value, text)) return text;
   if (value > kLargestNumber) value = kLargestNumber;
   if (value < -kLargestNumber) value = -kLargestNumber;
-  text = FormatFixed(value, 0, kDecimals);
+  std::string text = FormatFixed(value, 0, kDecimals);
   const std::size_t point = text.find('.');
   if (point != std::string::npos) {
     std::size_t end = text.find_last_not_of('0');
