@@ -11,7 +11,6 @@
 #include "driver/usage.h"
 #include "platform/errors.h"
 #include "platform/message_text.h"
-#include "platform/process_memory.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
 
@@ -85,7 +84,6 @@ int RunConversion(const std::vector<std::string>& arguments, std::string& out) {
       out = "File not found: " + fileName;
       return 3;
     }
-    PrepareProcessMemory();
     if (converts)
       Convert(starter, fileName, wantsPicture);
     else
