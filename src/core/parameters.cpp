@@ -312,8 +312,16 @@ int TDParameters::GetMaximumInt(std::string_view name) const {
   return ParseInt(Definition(name).Maximum);
 }
 
+int TDParameters::DefaultIntOf(const TParameterData& row) {
+  return ParseInt(row.Default);
+}
+
+double TDParameters::DefaultFloatOf(const TParameterData& row) {
+  return RealOf(row.Default);
+}
+
 int TDParameters::GetDefaultInt(std::string_view name) const {
-  return ParseInt(Definition(name).Default);
+  return DefaultIntOf(Definition(name));
 }
 
 bool TDParameters::GetDefaultBool(std::string_view name) const {
@@ -329,7 +337,7 @@ double TDParameters::GetMaximumFloat(std::string_view name) const {
 }
 
 double TDParameters::GetDefaultFloat(std::string_view name) const {
-  return RealOf(Definition(name).Default);
+  return DefaultFloatOf(Definition(name));
 }
 
 // Formats.

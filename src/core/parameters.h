@@ -200,6 +200,9 @@ class TDParameters {
   virtual int GetMaximumInt(std::string_view name) const;
   virtual double GetMinimumFloat(std::string_view name) const;
   virtual double GetMaximumFloat(std::string_view name) const;
+  // A row's own default, as the getters below read it by name.
+  static int DefaultIntOf(const TParameterData& row);
+  static double DefaultFloatOf(const TParameterData& row);
   virtual int GetDefaultInt(std::string_view name) const;
   virtual double GetDefaultFloat(std::string_view name) const;
   virtual std::string GetDefaultText(std::string_view name) const;

@@ -197,10 +197,11 @@ void TDQuery::Open() {
   if (joined) {
     TAccessDatabase::TKeyFilter asked;
     if (oneKey) asked.push_back({Read.JoinField, WantedKeys(wanted, nullptr)});
-    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked, [&](const std::vector<TAccessValue>& row) {
-      double key = 0;
-      if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
-    });
+    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked,
+                 [&](const std::vector<TAccessValue>& row) {
+                   double key = 0;
+                   if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
+                 });
   }
 
   // The reader reads the key columns of a row first and the rest only for
@@ -210,11 +211,10 @@ void TDQuery::Open() {
   if (filtered) keys.push_back({columns[filter], WantedKeys(wanted, oneKey ? &joinKeys : nullptr)});
   if (joined && !oneKey) keys.push_back({columns[join], {joinKeys.begin(), joinKeys.end()}});
   width_ = columns.size();
-  db.ScanTable(Read.Table, columns, keys,
-               [&](const std::vector<TAccessValue>& row) {
-                 order_.push_back(order_.size());
-                 for (const TAccessValue& value : row) Keep(value);
-               });
+  db.ScanTable(Read.Table, columns, keys, [&](const std::vector<TAccessValue>& row) {
+    order_.push_back(order_.size());
+    for (const TAccessValue& value : row) Keep(value);
+  });
   if (ordered) Order(order);
   active_ = true;
   current_ = 0;

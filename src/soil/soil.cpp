@@ -72,26 +72,29 @@ std::unique_ptr<TDSoil> TDSoil::CreateCopy(const TDSoil* source) {
 
 namespace {
 
-// The values of a new soil, read from the registry once.
+// The values of a new soil, read once from the rows of the registry's table
+// (the registry holds those rows unchanged).
 TDSoilValues MakeDefaultValues() {
   TDSoilValues values;
-  const TDParameters& registry = SoilParameters();
-  for (const TSoilField& field : TDSoil::Fields()) {
+  for (const TSoilParameter& parameter : SoilParameterTable()) {
+    if (!parameter.Held) continue;
+    const TSoilField& field = parameter.Field;
+    const TParameterData& row = parameter.Row;
     switch (field.Type) {
       case TSoilFieldType::Real:
-        values.*field.Real = registry.GetDefaultFloat(field.Name);
+        values.*field.Real = TDParameters::DefaultFloatOf(row);
         break;
       case TSoilFieldType::Ordinal:
-        values.*field.Ordinal = static_cast<std::int8_t>(registry.GetDefaultInt(field.Name));
+        values.*field.Ordinal = static_cast<std::int8_t>(TDParameters::DefaultIntOf(row));
         break;
       case TSoilFieldType::Integer:
-        values.*field.Integer = registry.GetDefaultInt(field.Name);
+        values.*field.Integer = TDParameters::DefaultIntOf(row);
         break;
       case TSoilFieldType::Boolean:
-        values.*field.Boolean = registry.GetDefaultBool(field.Name);
+        values.*field.Boolean = TDParameters::DefaultIntOf(row) != 0;
         break;
       case TSoilFieldType::Text:
-        values.*field.Text = TDSoil::CutTableName(registry.GetDefaultText(field.Name));
+        values.*field.Text = TDSoil::CutTableName(row.Default);
         break;
     }
   }

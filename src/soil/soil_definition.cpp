@@ -2,6 +2,7 @@
 #include "soil/soil_definition.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/lasting.h"
 #include "platform/errors.h"
@@ -30,17 +31,23 @@ const std::string* TDSoilDefinition::Find(std::string_view parameterName) const 
   return nullptr;
 }
 
-void TDSoilDefinition::AddName(const std::string& parameterName) {
+bool TDSoilDefinition::Insert(const std::string& parameterName) {
   Check(!parameterName.empty(), "Empty soil parameter name");
-  if (Find(parameterName) != nullptr) return;
+  if (Find(parameterName) != nullptr) return false;
   std::pair entry{KeyOf(parameterName), Names_.size()};
   ByKey_.insert(std::upper_bound(ByKey_.begin(), ByKey_.end(), entry), entry);
   Names_.push_back(parameterName);
+  return true;
+}
+
+void TDSoilDefinition::AddName(const std::string& parameterName) {
+  if (!Insert(parameterName)) return;
   const auto order = TDSoil::WriteOrder();
   const auto& keys = WriteOrderKeys();
+  const std::uint64_t key = KeyOf(parameterName);
   written_.resize(order.size());
-  for (auto at = std::lower_bound(keys.begin(), keys.end(), std::pair{entry.first, std::size_t{0}});
-       at != keys.end() && at->first == entry.first; ++at)
+  for (auto at = std::lower_bound(keys.begin(), keys.end(), std::pair{key, std::size_t{0}});
+       at != keys.end() && at->first == key; ++at)
     if (SameText(order[at->second]->Field.Name, parameterName)) written_[at->second] = true;
 }
 
@@ -61,8 +68,18 @@ bool TDSoilDefinition::Contains(std::string_view parameterName) const {
 }
 
 void TDSoilDefinition::AddStabilitySet() {
-  for (const TSoilParameter& parameter : StabilitySetParameters())
-    AddName(std::string(parameter.Row.Name));
+  const auto set = StabilitySetParameters();
+  Names_.reserve(Names_.size() + set.size());
+  ByKey_.reserve(ByKey_.size() + set.size());
+  for (const TSoilParameter& parameter : set) Insert(std::string(parameter.Row.Name));
+  // The set is a part of the table the write order points into, so a
+  // parameter of it is known by its address, without its name.
+  const auto order = TDSoil::WriteOrder();
+  const std::less<const TSoilParameter*> before;
+  written_.resize(order.size());
+  for (std::size_t place = 0; place < order.size(); ++place)
+    if (!before(order[place], set.data()) && before(order[place], set.data() + set.size()))
+      written_[place] = true;
 }
 
 const TDSoilDefinition& SoilDefinition() {

@@ -31,6 +31,9 @@ class TDSoilDefinition {
   // The key and place of every name of the soil write order, ordered by key;
   // made once.
   static const std::vector<std::pair<std::uint64_t, std::size_t>>& WriteOrderKeys();
+  // Adds the name unless held already (in any letter case); true if added.
+  // Leaves written_ to the caller.
+  bool Insert(const std::string& parameterName);
   // The name held that equals parameterName ignoring case, or none.
   const std::string* Find(std::string_view parameterName) const;
 

@@ -659,7 +659,7 @@ std::span<const TSoilParameter> SoilParameterTable() {
 }
 
 std::span<const TSoilParameter> StabilitySetParameters() {
-  return kStabilitySet;
+  return std::span(kSoilParameters).first(std::size(kStabilitySet));
 }
 
 void FillSoilParameters(TDSoilParameters& parameters) {

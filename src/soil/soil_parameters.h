@@ -56,7 +56,7 @@ std::span<const TSoilField> SoilFieldTable();
 const TSoilField* FindSoilField(std::string_view name);
 
 // The stability program's soil parameters: the first 87 rows of the soil
-// table, in its order.
+// table, in its order (a part of SoilParameterTable() itself).
 std::span<const TSoilParameter> StabilitySetParameters();
 
 // The process-wide soil registry, filled on first use.

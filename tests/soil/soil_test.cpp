@@ -44,6 +44,34 @@ TEST(SoilTest, NewSoilTakesRegistryDefaults) {
   EXPECT_DOUBLE_EQ(soil.SoilDesignStdCohesion, -1.65);
 }
 
+// A new soil's values come from the table's rows; they must be what the
+// registry answers by name for every field.
+TEST(SoilTest, EveryDefaultIsTheRegistrysDefault) {
+  const TDSoil soil;
+  const TDParameters& registry = SoilParameters();
+  for (const TSoilField& field : TDSoil::Fields()) {
+    switch (field.Type) {
+      case TSoilFieldType::Real:
+        EXPECT_EQ(soil.*field.Real, registry.GetDefaultFloat(field.Name)) << field.Name;
+        break;
+      case TSoilFieldType::Ordinal:
+        EXPECT_EQ(soil.*field.Ordinal, registry.GetDefaultInt(field.Name)) << field.Name;
+        break;
+      case TSoilFieldType::Integer:
+        EXPECT_EQ(soil.*field.Integer, registry.GetDefaultInt(field.Name)) << field.Name;
+        break;
+      case TSoilFieldType::Boolean:
+        if (field.Name != "SoilUseLowAndHighValues")  // a new soil never uses them
+          EXPECT_EQ(soil.*field.Boolean, registry.GetDefaultBool(field.Name)) << field.Name;
+        break;
+      case TSoilFieldType::Text:
+        EXPECT_EQ(soil.*field.Text, TDSoil::CutTableName(registry.GetDefaultText(field.Name)))
+            << field.Name;
+        break;
+    }
+  }
+}
+
 TEST(SoilTest, EveryFieldHasARegistryDefinition) {
   // A field without a definition would make every new soil fail; the table
   // must also hold each field exactly once.
@@ -179,9 +207,13 @@ TEST(SoilDefinitionTest, HoldsNamesOnceIgnoringCase) {
 TEST(SoilDefinitionTest, HoldsWrittenAnswersAsContainsForEveryPlace) {
   TDSoilDefinition lowerCase;
   lowerCase.AddName("soilgamdry");
+  TDSoilDefinition setAfterNames;  // names of its own, then the set
+  setAfterNames.AddName("SoilPermeabKx");
+  setAfterNames.AddName("soilname");
+  setAfterNames.AddStabilitySet();
   const auto order = TDSoil::WriteOrder();
   int held = 0;
-  const TDSoilDefinition* definitions[] = {&SoilDefinition(), &lowerCase};
+  const TDSoilDefinition* definitions[] = {&SoilDefinition(), &lowerCase, &setAfterNames};
   for (const TDSoilDefinition* definition : definitions)
     for (std::size_t place = 0; place < order.size(); ++place) {
       const bool contains = definition->Contains(order[place]->Field.Name);
