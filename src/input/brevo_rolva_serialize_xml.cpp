@@ -54,9 +54,9 @@ const TRecordFields<TInput>& InputAttributes() {
   return fields;
 }
 
-TRecordFields<TZoneAreas> ZoneAreaFields() {
+const TRecordFields<TZoneAreas>& ZoneAreaFields() {
   using Z = TZoneAreas;
-  return {
+  static const TRecordFields<TZoneAreas> fields{
       FloatField("DikeTableHeight", &Z::DikeTableHeight, kRequired),
       FloatField("DikeTableWidth", &Z::DikeTableWidth, kRequired, 3.0),
       FloatField("XCoordinateDikeTopAtRiver", &Z::XCoordinateDikeTopAtRiver, kRequired),
@@ -65,41 +65,45 @@ TRecordFields<TZoneAreas> ZoneAreaFields() {
       FloatField("SafetyFactorZone1A", &Z::SafetyFactorZone1A, kRequired),
       FloatField("SafetyFactorZone1B", &Z::SafetyFactorZone1B, kRequired),
   };
+  return fields;
 }
 
-TRecordFields<TForbiddenZone> ForbiddenZoneFields() {
+const TRecordFields<TForbiddenZone>& ForbiddenZoneFields() {
   using F = TForbiddenZone;
-  return {
+  static const TRecordFields<TForbiddenZone> fields{
       BooleanField("IsXEntryMinUsed", &F::IsXEntryMinUsed, kRequired),
       FloatField("XEntryMin", &F::XEntryMin, kRequired),
       BooleanField("IsXEntryMaxUsed", &F::IsXEntryMaxUsed, kRequired),
       FloatField("XEntryMax", &F::XEntryMax, kRequired),
   };
+  return fields;
 }
 
-TRecordFields<TTrafficLoad> TrafficLoadFields() {
+const TRecordFields<TTrafficLoad>& TrafficLoadFields() {
   using T = TTrafficLoad;
-  return {
+  static const TRecordFields<TTrafficLoad> fields{
       FloatField("XCoordinateAtRiver", &T::XCoordinateAtRiver, kRequired),
       FloatField("XCoordinateAtPolder", &T::XCoordinateAtPolder, kRequired),
       FloatField("Load", &T::Load, kRequired),
   };
+  return fields;
 }
 
-TRecordFields<THorizontalBalanceArea> HorizontalBalanceAreaFields() {
+const TRecordFields<THorizontalBalanceArea>& HorizontalBalanceAreaFields() {
   using H = THorizontalBalanceArea;
-  return {
+  static const TRecordFields<THorizontalBalanceArea> fields{
       FloatField("XLeft", &H::XLeft, kRequired),
       FloatField("XRight", &H::XRight, kRequired),
       FloatField("YTop", &H::YTop, kRequired),
       FloatField("YBottom", &H::YBottom, kRequired),
       IntegerField("PlaneCount", &H::PlaneCount, kRequired),
   };
+  return fields;
 }
 
-TRecordFields<TSlipCircleDefinition> SlipCircleDefinitionFields() {
+const TRecordFields<TSlipCircleDefinition>& SlipCircleDefinitionFields() {
   using S = TSlipCircleDefinition;
-  return {
+  static const TRecordFields<TSlipCircleDefinition> fields{
       FloatField("XCoordinateLastUpliftPoint", &S::XCoordinateLastUpliftPoint, kRequired),
       EnumField("UpliftVanTangentLinesDefinition", &S::UpliftVanTangentLinesDefinition, kRequired,
                 TTangentLinesDefinition::OnBoundaryLines),
@@ -129,21 +133,23 @@ TRecordFields<TSlipCircleDefinition> SlipCircleDefinitionFields() {
       FloatField("BishopGridHorizontalPointDistance", &S::BishopGridHorizontalPointDistance,
                  kRequired),
   };
+  return fields;
 }
 
-TRecordFields<TSheetPiling> SheetPilingFields() {
+const TRecordFields<TSheetPiling>& SheetPilingFields() {
   using S = TSheetPiling;
-  return {
+  static const TRecordFields<TSheetPiling> fields{
       FloatField("XCoordinate", &S::XCoordinate, kRequired),
       FloatField("YCoordinate", &S::YCoordinate, kRequired),
       FloatField("ZCoordinate", &S::ZCoordinate, kRequired),
       FloatField("Length", &S::Length, kRequired),
   };
+  return fields;
 }
 
-TRecordFields<TGeometryCreationOptions> GeometryCreationOptionFields() {
+const TRecordFields<TGeometryCreationOptions>& GeometryCreationOptionFields() {
   using G = TGeometryCreationOptions;
-  return {
+  static const TRecordFields<TGeometryCreationOptions> fields{
       EnumField("SoilGeometryType", &G::SoilGeometryType, kOptional,
                 TSoilGeometryType::SoilGeometry1D),
       StringField("SoilGeometry2DFilename", &G::SoilGeometry2DFilename, kOptional),
@@ -161,52 +167,81 @@ TRecordFields<TGeometryCreationOptions> GeometryCreationOptionFields() {
       FloatField("PenetrationLength", &G::PenetrationLength, kRequired),
       BooleanField("IsDesign", &G::IsDesign, kOptional),
   };
+  return fields;
 }
 
-TRecordFields<TDesign> DesignFields() {
+const TRecordFields<TDesign>& DesignFields() {
   using D = TDesign;
-  return {
+  static const TRecordFields<TDesign> fields{
       StringField("EmbankmentMaterialName", &D::EmbankmentMaterialName, kRequired),
       StringField("PreviousGeometry2DFilename", &D::PreviousGeometry2DFilename, kRequired),
   };
+  return fields;
+}
+
+const TRecordFields<TInput>& ModelFields() {
+  static const TRecordFields<TInput> fields{
+      EnumField("CalculationModel", &TInput::CalculationModel, kRequired, TCalculationModel::None),
+      EnumField("ShearStrength", &TInput::ShearStrength, kRequired, TShearStrength::None),
+      BooleanField("Probabilistic", &TInput::Probabilistic, kRequired),
+      EnumField("SearchMethod", &TInput::SearchMethod, kRequired, TSearchMethod::None),
+      EnumField("GridPosition", &TInput::GridPosition, kOptional, TGridPosition::Right),
+  };
+  return fields;
+}
+
+const TRecordFields<TInput>& CalculationOptionFields() {
+  static const TRecordFields<TInput> fields{
+      FloatField("MinimalCircleDepth", &TInput::MinimalCircleDepth, kRequired),
+      EnumField("ZonesType", &TInput::ZonesType, kRequired, TZonesType::NoZones),
+  };
+  return fields;
 }
 
 // A child element that holds one record of the input.
 struct TInputSection {
   TXMLSerializerField Element;
-  TRecordFields<TInput> Fields;
+  void (*Read)(TInput& input, TXmlNode node);
+  void (*Write)(TInput& input, TXmlNode node);
   // Written only for a design.
   bool DesignOnly = false;
 };
 
+// A section whose fields are the input's own.
+template <const TRecordFields<TInput>& (*Fields)()>
+TInputSection OwnSection(const std::string& name) {
+  return {ContainerField(name),
+          [](TInput& input, TXmlNode node) { ReadFields(input, node, Fields(), input); },
+          [](TInput& input, TXmlNode node) { WriteFields(input, node, Fields(), input); }};
+}
+
+// A section that holds a record of the input, read and written by that
+// record's own fields.
+template <class R, R TInput::*Part, const TRecordFields<R>& (*Fields)()>
+TInputSection PartSection(const std::string& name, bool designOnly = false) {
+  return {ContainerField(name),
+          [](TInput& input, TXmlNode node) { ReadFields(input, node, Fields(), input.*Part); },
+          [](TInput& input, TXmlNode node) { WriteFields(input, node, Fields(), input.*Part); },
+          designOnly};
+}
+
 // The records in the order they are read and written.
 const std::vector<TInputSection>& InputSections() {
+  using I = TInput;
   static const std::vector<TInputSection> sections{
-      {ContainerField("Model"),
-       {
-           EnumField("CalculationModel", &TInput::CalculationModel, kRequired,
-                     TCalculationModel::None),
-           EnumField("ShearStrength", &TInput::ShearStrength, kRequired, TShearStrength::None),
-           BooleanField("Probabilistic", &TInput::Probabilistic, kRequired),
-           EnumField("SearchMethod", &TInput::SearchMethod, kRequired, TSearchMethod::None),
-           EnumField("GridPosition", &TInput::GridPosition, kOptional, TGridPosition::Right),
-       }},
-      {ContainerField("CalculationOptions"),
-       {
-           FloatField("MinimalCircleDepth", &TInput::MinimalCircleDepth, kRequired),
-           EnumField("ZonesType", &TInput::ZonesType, kRequired, TZonesType::NoZones),
-       }},
-      {ContainerField("ZoneAreas"), Within(&TInput::ZoneAreas, ZoneAreaFields())},
-      {ContainerField("ForbiddenZone"), Within(&TInput::ForbiddenZone, ForbiddenZoneFields())},
-      {ContainerField("TrafficLoad"), Within(&TInput::TrafficLoad, TrafficLoadFields())},
-      {ContainerField("HorizontalBalanceArea"),
-       Within(&TInput::HorizontalBalanceArea, HorizontalBalanceAreaFields())},
-      {ContainerField("SlipCircleDefinition"),
-       Within(&TInput::SlipCircleDefinition, SlipCircleDefinitionFields())},
-      {ContainerField("SheetPiling"), Within(&TInput::SheetPiling, SheetPilingFields())},
-      {ContainerField("GeometryCreationOptions"),
-       Within(&TInput::GeometryCreationOptions, GeometryCreationOptionFields())},
-      {ContainerField("Design"), Within(&TInput::Design, DesignFields()), true},
+      OwnSection<ModelFields>("Model"),
+      OwnSection<CalculationOptionFields>("CalculationOptions"),
+      PartSection<TZoneAreas, &I::ZoneAreas, ZoneAreaFields>("ZoneAreas"),
+      PartSection<TForbiddenZone, &I::ForbiddenZone, ForbiddenZoneFields>("ForbiddenZone"),
+      PartSection<TTrafficLoad, &I::TrafficLoad, TrafficLoadFields>("TrafficLoad"),
+      PartSection<THorizontalBalanceArea, &I::HorizontalBalanceArea, HorizontalBalanceAreaFields>(
+          "HorizontalBalanceArea"),
+      PartSection<TSlipCircleDefinition, &I::SlipCircleDefinition, SlipCircleDefinitionFields>(
+          "SlipCircleDefinition"),
+      PartSection<TSheetPiling, &I::SheetPiling, SheetPilingFields>("SheetPiling"),
+      PartSection<TGeometryCreationOptions, &I::GeometryCreationOptions,
+                  GeometryCreationOptionFields>("GeometryCreationOptions"),
+      PartSection<TDesign, &I::Design, DesignFields>("Design", true),
   };
   return sections;
 }
@@ -221,7 +256,8 @@ TDBrevoRolvaSerializeXML::TDBrevoRolvaSerializeXML() {
 
 std::vector<TXmlNode> TDBrevoRolvaSerializeXML::FindContainers(TXmlNode element) const {
   const TListNames& lists = ListNames();
-  std::vector<std::string> names{Qualified(lists.SurfaceLine), Qualified(lists.CharacteristicPoints),
+  std::vector<std::string> names{Qualified(lists.SurfaceLine),
+                                 Qualified(lists.CharacteristicPoints),
                                  Qualified(lists.ExternalPLLines)};
   for (const TInputSection& section : InputSections()) names.push_back(Qualified(section.Element));
   const std::vector<std::string_view> views(names.begin(), names.end());
@@ -281,7 +317,7 @@ void TDBrevoRolvaSerializeXML::ReadExternalPLLines(TXmlNode list) {
 void TDBrevoRolvaSerializeXML::ReadSections(std::span<const TXmlNode> sections) {
   const std::vector<TInputSection>& all = InputSections();
   for (std::size_t i = 0; i < all.size(); ++i)
-    if (sections[i]) ReadFields(*this, sections[i], all[i].Fields, *this);
+    if (sections[i]) all[i].Read(*this, sections[i]);
 }
 
 // --- writing -------------------------------------------------------------------
@@ -324,7 +360,7 @@ void TDBrevoRolvaSerializeXML::WriteExternalPLLines(TXmlNode node) {
 void TDBrevoRolvaSerializeXML::WriteSections(TXmlNode node) {
   for (const TInputSection& section : InputSections()) {
     if (section.DesignOnly && !WritesDesign()) continue;
-    WriteFields(*this, node.NodeNew(Qualified(section.Element)), section.Fields, *this);
+    section.Write(*this, node.NodeNew(Qualified(section.Element)));
   }
 }
 

@@ -95,21 +95,6 @@ TRecordField<R> EnumField(const std::string& name, E R::*member, TPresence prese
       [member](const R& r) { return TXMLValue(EnumToText(r.*member)); });
 }
 
-// The field of a part of an owner (a member record) as a field of the owner.
-template <class Owner, class R>
-TRecordField<Owner> Within(R Owner::*part, const TRecordField<R>& field) {
-  return {field.Field,
-          [part, store = field.Store](Owner& o, const TXMLValue& v) { store(o.*part, v); },
-          [part, value = field.Value](const Owner& o) { return value(o.*part); }};
-}
-
-template <class Owner, class R>
-TRecordFields<Owner> Within(R Owner::*part, const TRecordFields<R>& fields) {
-  TRecordFields<Owner> result;
-  for (const TRecordField<R>& field : fields) result.push_back(Within(part, field));
-  return result;
-}
-
 // Reads every field in order: the first required field that is missing ends
 // the read with the serializer's message.
 template <class R>
