@@ -197,6 +197,24 @@ void TDParameters::AddEach(const TRows& rows) {
   while (capacity_ < Count()) capacity_ += kCapacityStep;
 }
 
+void TDParameters::AddRows(std::span<const TParameterData* const> rows,
+                           std::span<const std::uint16_t> placesByName) {
+  Check(Count() == 0 && placesByName.size() == rows.size(), "Assertion failure");
+  positions_.reserve(rows.size());
+  for (std::uint16_t place : placesByName) {
+    const std::string_view name = rows[place]->Name;
+    if (!positions_.empty() && !(positions_.back().Name < name)) {
+      const bool duplicate = positions_.back().Name == name;
+      positions_.clear();
+      if (duplicate) throw EParameterError("Parameter already exists");
+      throw EAssertionFailed("Assertion failure");  // the places are not in name order
+    }
+    positions_.push_back({name, static_cast<int>(place)});
+  }
+  parameters_.assign(rows.begin(), rows.end());
+  while (capacity_ < Count()) capacity_ += kCapacityStep;
+}
+
 void TDParameters::AddParameter(const std::string& name, const std::string& minimum,
                                 const std::string& maximum, const std::string& defaultValue,
                                 const std::string& format, std::uint8_t flag,

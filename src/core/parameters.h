@@ -254,6 +254,10 @@ class TDParameters {
   void AddRows(std::span<const TParameterData> rows);
   // The same for a table whose rows lie inside larger entries.
   void AddRows(std::span<const TParameterData* const> rows);
+  // The same into an empty registry, with the rows' places in name order
+  // worked out beforehand (at compile time), so nothing is sorted here.
+  void AddRows(std::span<const TParameterData* const> rows,
+               std::span<const std::uint16_t> placesByName);
   // An enumeration "t" with the distribution set; defaults are "3" or "2".
   void AddDistribution(const std::string& name, const std::string& defaultValue);
   TParameterKind GetKind(std::string_view name) const;

@@ -1,6 +1,7 @@
 // The definitions of the soil registry: the stability set first, then the other soil properties.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "core/lasting.h"
@@ -615,6 +616,16 @@ constexpr auto kSoilRows = [] {
   return rows;
 }();
 
+// The rows' places in name order: the registry takes them as they are.
+constexpr auto kSoilRowPlacesByName = [] {
+  std::array<std::uint16_t, kSoilParameters.size()> places{};
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<std::uint16_t>(i);
+  std::sort(places.begin(), places.end(), [](std::uint16_t a, std::uint16_t b) {
+    return kSoilParameters[a].Row.Name < kSoilParameters[b].Row.Name;
+  });
+  return places;
+}();
+
 // The fields the soil holds, in table order, and the same ordered by name.
 constexpr std::size_t kFieldCount =
     static_cast<std::size_t>(std::count_if(kSoilParameters.begin(), kSoilParameters.end(),
@@ -663,7 +674,7 @@ std::span<const TSoilParameter> StabilitySetParameters() {
 }
 
 void FillSoilParameters(TDSoilParameters& parameters) {
-  parameters.AddRows(std::span<const TRow* const>(kSoilRows));
+  parameters.AddRows(std::span<const TRow* const>(kSoilRows), kSoilRowPlacesByName);
 }
 
 const TDSoilParameters& SoilParameters() {

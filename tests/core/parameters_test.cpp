@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "core/parameter_rows.h"
+
 namespace {
 
 template <class E>
@@ -139,6 +141,32 @@ TEST(ParametersTest, RefusesBadDefinitions) {
   EXPECT_EQ(p.FindParameter("X"), count);
   EXPECT_EQ(p.Parameter(count).Name, "X");
   EXPECT_TRUE(p.GetDefaultBool("X"));
+}
+
+// Rows given with their places in name order are found by name, and a
+// duplicate or a place out of order is refused with nothing kept.
+TEST(ParametersTest, RowsInNameOrderAreTakenAsTheyAre) {
+  static constexpr TParameterData a = parameter_rows::Plain("Alpha", "b", "0");
+  static constexpr TParameterData b = parameter_rows::Plain("Beta", "b", "1");
+  static constexpr TParameterData b2 = parameter_rows::Plain("Beta", "b", "2");
+  const TParameterData* rows[] = {&b, &a};
+  const std::uint16_t byName[] = {1, 0};
+  TDParameters p;
+  p.AddRows(rows, byName);
+  EXPECT_EQ(p.FindParameter("Alpha"), 1);
+  EXPECT_EQ(p.FindParameter("Beta"), 0);
+  EXPECT_EQ(p.GetDefaultInt("Alpha"), 0);
+
+  const TParameterData* twice[] = {&b, &b2};
+  const std::uint16_t inOrder[] = {0, 1};
+  TDParameters duplicate;
+  EXPECT_EQ(MessageOf<EParameterError>([&] { duplicate.AddRows(twice, inOrder); }),
+            "Parameter already exists");
+  EXPECT_EQ(duplicate.FindParameter("Beta"), -1);
+  TDParameters misordered;
+  EXPECT_EQ(MessageOf<EAssertionFailed>([&] { misordered.AddRows(rows, inOrder); }),
+            "Assertion failure");
+  EXPECT_EQ(misordered.FindParameter("Beta"), -1);
 }
 
 TEST(ParametersTest, ValidatesFixedPointDefinitions) {
