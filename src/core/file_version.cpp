@@ -57,7 +57,7 @@ void TDFileVersion::ReadBlock(TTextFile& f) {
   bool ended = false;
   while (!f.Eof()) {
     std::string line = f.ReadLine();
-    if (Trim(line) == EndKeyword) {
+    if (TrimmedView(line) == EndKeyword) {
       ended = true;
       break;
     }

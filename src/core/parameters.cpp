@@ -19,15 +19,6 @@ std::string RemoveChar(std::string text, char c) {
   return text;
 }
 
-// The text without the blanks and control characters (bytes up to 32) at
-// either end, as Trim gives it, without a copy.
-std::string_view TrimmedView(std::string_view text) {
-  auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string PrecisionMessage(const char* which, std::string_view name) {
   return std::string("Precision of ") + which + " value of parameter " + std::string(name) +
          " is too high";

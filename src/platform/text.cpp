@@ -77,8 +77,14 @@ std::string TrimRight(std::string_view text) {
   return std::string(text.substr(0, last));
 }
 
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::string Trim(std::string_view text) {
-  return TrimLeft(TrimRight(text));
+  return std::string(TrimmedView(text));
 }
 
 std::string ExtractFileExt(std::string_view fileName) {

@@ -20,6 +20,8 @@ std::string ReplaceText(std::string_view text, std::string_view from, std::strin
 
 // Trimming removes blanks and control characters (bytes up to 32).
 std::string Trim(std::string_view text);
+// The same without a copy: a view into text.
+std::string_view TrimmedView(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 

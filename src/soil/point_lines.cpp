@@ -43,11 +43,11 @@ int ReadPointBlocks(TTextFile& f, const TPointBlockKeywords& keywords,
     return NextLine(f, keywords.BlockEnd);
   };
   std::string line = next();
-  while (Trim(line) != keywords.BlockEnd) {
-    if (Trim(line) == keywords.Point) {
+  while (TrimmedView(line) != keywords.BlockEnd) {
+    if (TrimmedView(line) == keywords.Point) {
       ++index;
       line = next();
-      while (Trim(line) != keywords.PointEnd) {
+      while (TrimmedView(line) != keywords.PointEnd) {
         apply(line, index);
         line = next();
       }

@@ -639,11 +639,26 @@ constexpr auto kSoilFields = [] {
   return fields;
 }();
 
-constexpr auto kFieldsByName = [] {
-  std::array<const TSoilField*, kFieldCount> fields{};
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = &kSoilFields[i];
+// A name's key for the lookup: FNV-1a over its bytes (exact case).
+constexpr std::uint64_t FieldKey(std::string_view name) {
+  std::uint64_t key = 14695981039346656037ULL;
+  for (char c : name) key = (key ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return key;
+}
+
+struct TKeyedField {
+  std::uint64_t Key;
+  const TSoilField* Field;
+};
+
+// The fields ordered by the key of their name: a file's every soil value is
+// looked up by name, and names that all start alike compare slowly.
+constexpr auto kFieldsByKey = [] {
+  std::array<TKeyedField, kFieldCount> fields{};
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    fields[i] = {FieldKey(kSoilFields[i].Name), &kSoilFields[i]};
   std::sort(fields.begin(), fields.end(),
-            [](const TSoilField* a, const TSoilField* b) { return a->Name < b->Name; });
+            [](const TKeyedField& a, const TKeyedField& b) { return a.Key < b.Key; });
   return fields;
 }();
 
@@ -654,10 +669,13 @@ std::span<const TSoilField> SoilFieldTable() {
 }
 
 const TSoilField* FindSoilField(std::string_view name) {
-  auto found =
-      std::lower_bound(kFieldsByName.begin(), kFieldsByName.end(), name,
-                       [](const TSoilField* field, std::string_view n) { return field->Name < n; });
-  return found != kFieldsByName.end() && (*found)->Name == name ? *found : nullptr;
+  const std::uint64_t key = FieldKey(name);
+  auto at =
+      std::lower_bound(kFieldsByKey.begin(), kFieldsByKey.end(), key,
+                       [](const TKeyedField& field, std::uint64_t k) { return field.Key < k; });
+  for (; at != kFieldsByKey.end() && at->Key == key; ++at)
+    if (at->Field->Name == name) return at->Field;
+  return nullptr;
 }
 
 void TDSoilParameters::ValidateSet(std::string_view name) const {

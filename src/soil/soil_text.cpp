@@ -64,7 +64,7 @@ void TDSoil::ReadFromText(TTextFile& f, int& fileVersion) {
     // A block cut off by the end of the file must not keep us reading.
     if (f.Eof()) throw EInOutError("Read beyond end of file");
     std::string line = f.ReadLine();
-    if (Trim(line) == SoilEndKeyword) break;
+    if (TrimmedView(line) == SoilEndKeyword) break;
     if (line.empty()) continue;
     auto [name, valueText] = SplitNameValue(line);
     if (name == "SoilStressTableName")

@@ -83,7 +83,7 @@ void ReadParameterLines(
     bool valueFirst) {
   while (!f.Eof() && !IsKeywordLine(f.PeekLine())) {
     const std::string line = f.ReadLine();
-    if (Trim(line).empty()) continue;
+    if (TrimmedView(line).empty()) continue;
     if (valueFirst) {
       // value = name
       const std::size_t equals = line.find('=');
