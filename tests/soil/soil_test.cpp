@@ -58,7 +58,8 @@ TEST(SoilTest, EveryDefaultIsTheRegistrysDefault) {
         EXPECT_EQ(soil.*field.Ordinal, registry.GetDefaultInt(field.Name)) << field.Name;
         break;
       case TSoilFieldType::Integer:
-        EXPECT_EQ(soil.*field.Integer, registry.GetDefaultInt(field.Name)) << field.Name;
+        if (field.Name != "SoilColor")  // a new soil takes the palette's first colour
+          EXPECT_EQ(soil.*field.Integer, registry.GetDefaultInt(field.Name)) << field.Name;
         break;
       case TSoilFieldType::Boolean:
         if (field.Name != "SoilUseLowAndHighValues")  // a new soil never uses them
