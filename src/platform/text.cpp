@@ -78,7 +78,11 @@ std::string TrimRight(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) {
-  return TrimLeft(TrimRight(text));
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (last > 0 && IsBlank(text[last - 1])) --last;
+  while (first < last && IsBlank(text[first])) ++first;
+  return std::string(text.substr(first, last - first));
 }
 
 std::string ExtractFileExt(std::string_view fileName) {
