@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/jet4_row.h"
 #include "platform/text.h"
 
 namespace {
@@ -38,6 +39,7 @@ constexpr unsigned MaxIndexes = 1000;
 constexpr unsigned char DataPageType = 0x01;
 constexpr unsigned MaxRowsOnPage = 1000;
 constexpr unsigned DeletedRowFlag = 0x4000;
+constexpr unsigned LookupRowFlag = 0x8000;
 
 unsigned Get16(const unsigned char* p) {
   return p[0] | (p[1] << 8);
@@ -174,18 +176,12 @@ class TAccessDatabase::TImpl {
     return nullptr;
   }
 
-  // How much of a table's rows is checked when it is opened: every value of
-  // every row, or the row tables only, when each row is checked as it is read
-  // (CheckRow) and the rows not read are never cracked.
-  enum class TRowChecks { Values, RowTables };
-
   // A table definition read by libmdb, freed with this object. Its pages are
   // checked before libmdb reads rows from them.
   class TTable {
    public:
-    TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what,
-           TRowChecks checks = TRowChecks::Values)
-        : what_(what), checks_(checks), tablePage_(entry.table_pg) {
+    TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what)
+        : what_(what), tablePage_(entry.table_pg) {
       db.checked_.Clear();
       const std::uint32_t usageMap = db.CheckTableDefinition(entry.table_pg, what);
       db.handle_->cur_pg = 0;  // libmdb reads the definition from the checked pages
@@ -195,15 +191,15 @@ class TAccessDatabase::TImpl {
       if (def_->columns == nullptr || def_->columns->len != def_->num_cols || db.checked_.Failed())
         db.Fail("has unreadable columns in " + what);
       dataPages_ = db.MappedPages(usageMap, what);
+      rowLayout_ = Jet4RowLayoutOf(*def_);
+      placed_.resize(ColumnCount());
     }
-    TTable(const TImpl& db, const std::string& name, TRowChecks checks = TRowChecks::Values)
-        : TTable(db, db.Entry(name), Quoted(name), checks) {}
+    TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
     TTable(const TTable&) = delete;
     TTable& operator=(const TTable&) = delete;
 
     MdbTableDef* Def() const { return def_.get(); }
     const std::string& What() const { return what_; }
-    TRowChecks Checks() const { return checks_; }
     std::size_t TablePage() const { return tablePage_; }
     // The pages its page map marks, in the order libmdb would visit them.
     const std::vector<std::size_t>& DataPages() const { return dataPages_; }
@@ -217,17 +213,30 @@ class TAccessDatabase::TImpl {
       return nullptr;
     }
 
+    // Places the values of a Jet 4 row at [start, end) of the page; when
+    // Placed, binds them to the columns as libmdb's row reader would.
+    TJet4Row PlaceRow(const unsigned char* page, std::size_t start, std::size_t end) const {
+      const TJet4Row placed = rowLayout_.Place(page, start, end, placed_);
+      if (placed != TJet4Row::Placed) return placed;
+      for (unsigned i = 0; i < ColumnCount(); ++i) {
+        Column(i)->cur_value_start = placed_[i].Start;
+        Column(i)->cur_value_len = placed_[i].Length;
+      }
+      return placed;
+    }
+
    private:
     static std::string Quoted(const std::string& name) { return "table \"" + name + "\""; }
     struct TFreeDefinition {
       void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
     };
     std::string what_;
-    TRowChecks checks_;
     std::size_t tablePage_;
     std::vector<std::size_t> dataPages_;
     // Freed also when the constructor fails after reading it.
     std::unique_ptr<MdbTableDef, TFreeDefinition> def_;
+    TJet4RowLayout rowLayout_;
+    mutable std::vector<TJet4Value> placed_;  // the values of the row placed last
   };
 
   MdbCatalogEntry& Entry(const std::string& name) const {
@@ -333,6 +342,14 @@ class TAccessDatabase::TImpl {
     // each number n asked for as Marked[n - front]: a key is judged by one
     // look-up instead of a search.
     std::vector<bool> Marked;
+    std::int64_t MarkedFront = 0;  // Numbers.front(), when marked
+    std::uint64_t MarkedSpan = 0;  // Marked.size(), kept apart as most keys fall outside it
+
+    // A whole number read from a row, when the numbers are marked.
+    bool WantedWhole(std::int64_t key) const {
+      const auto at = static_cast<std::uint64_t>(key - MarkedFront);
+      return at < MarkedSpan && Marked[at];
+    }
 
     bool Wanted(double key) const {
       if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
@@ -356,6 +373,8 @@ class TAccessDatabase::TImpl {
       for (double n : Numbers)
         if (n != std::trunc(n)) return;
       Marked.assign(static_cast<std::size_t>(Numbers.back() - Numbers.front()) + 1, false);
+      MarkedFront = static_cast<std::int64_t>(Numbers.front());
+      MarkedSpan = Marked.size();
       for (double n : Numbers) Marked[static_cast<std::size_t>(n - Numbers.front())] = true;
     }
   };
@@ -399,7 +418,9 @@ class TAccessDatabase::TImpl {
                       static_cast<std::size_t>(size),
                       static_cast<std::size_t>(key.col_num) / 8,
                       1u << (key.col_num % 8),
-                      {}};
+                      {},
+                      0,
+                      0};
     column.MarkNumbers();
     return column;
   }
@@ -411,11 +432,29 @@ class TAccessDatabase::TImpl {
     return value.Kind == TAccessValue::TKind::Integer || value.Kind == TAccessValue::TKind::Real;
   }
 
+  // What takes a first look at each row (not deleted) of a page as its row
+  // table is checked, at the place where a direct read finds the key: when
+  // wanted(the bytes there) says the number there is not asked for, the row
+  // is not wanted, whatever the rest of its layout (libmdb too reads a fixed
+  // column there, or finds it NULL); any other row goes to `found`. Most rows
+  // of a filtered scan end here, so a long integer key, the usual one, is
+  // read as such.
+  template <class TWanted>
+  auto RowsMaybeWanted(const TKeyColumn& key, std::vector<unsigned>& found,
+                       const TWanted& wanted) const {
+    const unsigned char* page = handle_->pg_buf;
+    const std::size_t keyAt = RowCountSize() + key.Offset;
+    const std::size_t last = layout_->PageSize - key.Size;  // where the key still fits
+    return [page, keyAt, last, &found, wanted](unsigned row, std::size_t start) {
+      const std::size_t at = start + keyAt;
+      if (at > last || wanted(page + at)) found.push_back(row);
+    };
+  }
+
   // Visits the rows whose keys are asked for, in the order mdb_fetch_row
-  // gives them. libmdb cracks a row (finds every column of it) only when it
-  // is asked for, or when its keys cannot be read directly; every row it
-  // cracks is checked first.
-  // The pages of a table with no row asked for are checked all the same.
+  // gives them. A row is read (its every value found) only when it is asked
+  // for, or when its keys cannot be read directly; every row read is checked
+  // first. The pages of a table with no row asked for are checked all the same.
   void ScanWanted(const TTable& table, const std::vector<MdbColumn*>& columns,
                   const std::vector<TKeyColumn>& keys, const TRowVisitor& visit,
                   const std::string& what) const {
@@ -425,55 +464,59 @@ class TAccessDatabase::TImpl {
         std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); });
     const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
     const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
-    const std::size_t countSize = shape.Jet3 ? 1 : 2;
     std::vector<TAccessValue> values(columns.size());
-    ForEachDataPage(table, [&](unsigned rows) {
+    std::vector<unsigned> candidates;  // of the current page
+    auto readCandidates = [&](unsigned rows) {
       if (none) return;
-      for (unsigned row = 0; row < rows; ++row) {
-        if (direct && SurelyNotWanted(countSize, keys.front(), row)) continue;
+      if (!direct)
+        for (unsigned row = 0; row < rows; ++row) candidates.push_back(row);
+      for (unsigned row : candidates) {
         const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
-        if (found == TRowKeys::NotWanted || !ReadRow(table, row, what)) continue;
+        if (found == TRowKeys::NotWanted || !ReadRow(table, row)) continue;
         if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
         for (std::size_t i = 0; i < columns.size(); ++i) ReadValue(values[i], *columns[i], what);
         visit(values);
       }
-    });
+      candidates.clear();
+    };
+    const TKeyColumn& first = keys.front();
+    auto wholeKey = [&first](const unsigned char* stored) {
+      return first.WantedWhole(static_cast<std::int32_t>(Get32(stored)));
+    };
+    auto anyKey = [&first](const unsigned char* stored) {
+      return first.Wanted(StoredNumber(first.Type, stored));
+    };
+    if (none || !direct)
+      ForEachDataPage(table, NoLook, readCandidates);
+    else if (first.Type == MDB_LONGINT && !first.Marked.empty())
+      ForEachDataPage(table, RowsMaybeWanted(first, candidates, wholeKey), readCandidates);
+    else
+      ForEachDataPage(table, RowsMaybeWanted(first, candidates, anyKey), readCandidates);
   }
 
-  // A first look at a row of the current page, at the place where a direct
-  // read finds the first key: when the number there is not asked for, the
-  // row is not wanted, whatever the rest of its layout (libmdb too reads a
-  // fixed column there, or finds it NULL). Most rows of a filtered scan end
-  // here. Deleted rows, which libmdb passes over, are not wanted either.
-  bool SurelyNotWanted(std::size_t countSize, const TKeyColumn& key, unsigned row) const {
-    const unsigned char* p = handle_->pg_buf;
-    const unsigned entry = Get16(p + layout_->RowCountOffset + 2 + 2 * row);
-    if ((entry & DeletedRowFlag) != 0) return true;
-    const std::size_t at = (entry & OffsetMask) + countSize + key.Offset;
-    return at + key.Size <= layout_->PageSize && !key.Wanted(StoredNumber(key.Type, p + at));
-  }
-
-  // Calls visit for every row libmdb reads from the table, in stored order,
-  // as mdb_fetch_row would (which finds no row in a table that counts none).
+  // Calls visit for every row libmdb would read from the table, in stored
+  // order, as mdb_fetch_row would (which finds no row in a table that counts
+  // none; its rows are checked all the same).
   template <class TVisit>
   void ForEachRow(const TTable& table, const TVisit& visit) const {
-    MdbTableDef* def = table.Def();
-    const bool none = def->num_rows == 0;
-    ForEachDataPage(table, [&](unsigned rows) {
-      if (none) return;
+    const bool none = table.Def()->num_rows == 0;
+    ForEachDataPage(table, NoLook, [&](unsigned rows) {
       for (unsigned row = 0; row < rows; ++row)
-        if (mdb_read_row(def, row)) visit();
+        if (ReadRow(table, row) && !none) visit();
     });
   }
+
+  // For ForEachDataPage: no look at the rows as the row table is checked.
+  static void NoLook(unsigned /*row*/, std::size_t /*start*/) {}
 
   // Reads each data page of a table into libmdb's page buffer and checks it
   // there, so that libmdb reads rows from the very bytes checked; then
   // onPage(its row count). After the last page the file must be unchanged:
   // pages read from a file rewritten meanwhile could belong to two versions.
-  template <class TOnPage>
-  void ForEachDataPage(const TTable& table, const TOnPage& onPage) const {
+  template <class TOnRow, class TOnPage>
+  void ForEachDataPage(const TTable& table, const TOnRow& onRow, const TOnPage& onPage) const {
     for (std::size_t page : table.DataPages()) {
-      LoadDataPage(table, page);
+      LoadDataPage(table, page, onRow);
       onPage(Get16(handle_->pg_buf + layout_->RowCountOffset));
     }
     file_->CheckUnchanged();
@@ -488,13 +531,22 @@ class TAccessDatabase::TImpl {
     return true;
   }
 
-  // Has libmdb crack a row of the current page, after checking that its
-  // values lie inside it; false for a row libmdb passes over (deleted).
-  bool ReadRow(const TTable& table, unsigned row, const std::string& what) const {
-    const MdbTableDef& def = *table.Def();
-    if (!RowFits(table, handle_->pg_buf, row, true))
-      Fail("is damaged: page " + std::to_string(def.cur_phys_pg) + " of " + what +
+  // Reads a row of the current page into its table's columns, after
+  // checking that its values lie inside it; false for a row libmdb passes
+  // over (deleted). A Jet 4 row is placed straight from the page; libmdb
+  // reads a Jet 3 row (whose values are placed through jump tables), a
+  // deleted row, a row marked as a lookup, and a row the placement leaves to
+  // it, as it always has.
+  bool ReadRow(const TTable& table, unsigned row) const {
+    const unsigned entry = RowEntry(row);
+    if (JetVersion() == 3 || (entry & DeletedRowFlag) != 0)
+      return mdb_read_row(table.Def(), row) != 0;
+    const auto [start, end] = RowBounds(row);
+    const TJet4Row placed = table.PlaceRow(handle_->pg_buf, start, end);
+    if (placed == TJet4Row::Damaged)
+      Fail("is damaged: page " + std::to_string(table.Def()->cur_phys_pg) + " of " + table.What() +
            " has damaged rows");
+    if (placed == TJet4Row::Placed && (entry & LookupRowFlag) == 0) return true;
     return mdb_read_row(table.Def(), row) != 0;
   }
 
@@ -527,7 +579,10 @@ class TAccessDatabase::TImpl {
   // whose rows lie where libmdb will look for them. libmdb passes over any
   // other page, and any row it cannot place, with no more than a warning on
   // stderr, and those rows would be lost without a word.
-  void LoadDataPage(const TTable& table, std::size_t page) const {
+  // onRow(row, its start) for each row that is not deleted, as the row table
+  // is checked.
+  template <class TOnRow>
+  void LoadDataPage(const TTable& table, std::size_t page, const TOnRow& onRow) const {
     handle_->cur_pg = 0;  // the buffer holds no page until the read succeeded
     file_->ReadPage(page, handle_->pg_buf);
     handle_->cur_pg = static_cast<guint32>(page);
@@ -536,7 +591,7 @@ class TAccessDatabase::TImpl {
     if (p[0] != DataPageType || Get32(p + 4) != table.TablePage())
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " is not one of its data pages");
-    if (!RowsFit(table, p, table.Checks() == TRowChecks::Values))
+    if (!RowTableFits(p, onRow))
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " has damaged rows");
   }
@@ -654,75 +709,48 @@ class TAccessDatabase::TImpl {
 
   // The row table of a data page: it fits the page, and each row that is not
   // deleted lies after it and before the row stored in front of it, holding
-  // at least its column count and one byte of its null mask (RowFits). libmdb
-  // reads no more than 1000 rows of a page; deleted rows it passes over
-  // unread.
-  bool RowsFit(const TTable& table, const unsigned char* p, bool checkValues) const {
+  // at least its column count and one byte of its null mask. libmdb reads no
+  // more than 1000 rows of a page; deleted rows it passes over unread. One
+  // pass over the table, as every row of a page relies on it, calling
+  // onRow(row, its start) for each row not deleted; the values of a row are
+  // checked when it is read (ReadRow).
+  template <class TOnRow>
+  bool RowTableFits(const unsigned char* p, const TOnRow& onRow) const {
     const TJetLayout& l = *layout_;
     const unsigned rows = Get16(p + l.RowCountOffset);
     const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
     if (rows > MaxRowsOnPage || tableEnd > l.PageSize) return false;
-    for (unsigned row = 0; row < rows; ++row)
-      if (!RowFits(table, p, row, checkValues)) return false;
-    return true;
-  }
-
-  // A row of a page whose row table fits it (see RowsFit), and, when asked,
-  // the place of each of its values. The values of a Jet 3 row are placed
-  // through jump tables and are checked as they are read (Value).
-  bool RowFits(const TTable& table, const unsigned char* p, unsigned row, bool checkValues) const {
-    const TJetLayout& l = *layout_;
-    const unsigned rows = Get16(p + l.RowCountOffset);
-    const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
-    const std::size_t countSize = JetVersion() == 3 ? 1 : 2;
-    const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
-    if ((entry & DeletedRowFlag) != 0) return true;
-    const std::size_t start = entry & OffsetMask;
-    const std::size_t next =
-        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
-    if (start < tableEnd || next > l.PageSize || start + countSize + 1 > next) return false;
-    return !checkValues || JetVersion() == 3 || Jet4ValuesFit(table, p, start, next - start);
-  }
-
-  // Where libmdb places the values of a Jet 4 row, each must lie inside the
-  // row. The row holds its column count first and ends with its null mask;
-  // in front of the mask, the number of variable columns and, before that,
-  // their offsets from the last one back.
-  static bool Jet4ValuesFit(const TTable& table, const unsigned char* p, std::size_t start,
-                            std::size_t size) {
-    const std::size_t end = start + size;  // one past the last byte
-    const unsigned rowColumns = Get16(p + start);
-    const std::size_t maskSize = (rowColumns + 7) / 8;
-    if (2 + maskSize > size) return false;
-    unsigned rowVarColumns = 0;
-    if (table.Def()->num_var_cols > 0) {
-      if (2 + maskSize + 2 > size) return false;
-      rowVarColumns = Get16(p + end - maskSize - 2);
-      if (rowVarColumns > rowColumns || 2 + maskSize + 2 + 2 * (rowVarColumns + 1) > size)
-        return false;
-    }
-    // The offset of variable column i (i == rowVarColumns: the end of the last).
-    auto offset = [&](unsigned i) -> long long { return Get16(p + end - maskSize - 4 - 2 * i); };
-    const unsigned rowFixedColumns = rowColumns - rowVarColumns;
-    unsigned fixedFound = 0;
-    for (unsigned i = 0; i < table.ColumnCount(); ++i) {
-      const MdbColumn& column = *table.Column(i);
-      long long valueStart = 0;
-      long long valueSize = 0;
-      if (column.is_fixed && fixedFound < rowFixedColumns) {
-        valueStart = column.fixed_offset + 2;
-        valueSize = column.col_size;
-        ++fixedFound;
-      } else if (!column.is_fixed && column.var_col_num < rowVarColumns) {
-        valueStart = offset(column.var_col_num);
-        valueSize = offset(column.var_col_num + 1) - valueStart;
-      } else {
-        continue;
+    const std::size_t least = RowCountSize() + 1;
+    const unsigned char* entries = p + l.RowCountOffset + 2;
+    std::size_t next = l.PageSize;  // where the row in front ends
+    for (unsigned row = 0; row < rows; ++row) {
+      const unsigned entry = Get16(entries + 2 * row);
+      const std::size_t start = entry & OffsetMask;
+      if ((entry & DeletedRowFlag) == 0) {
+        if (start < tableEnd || next > l.PageSize || start + least > next) return false;
+        onRow(row, start);
       }
-      if (valueStart < 0 || valueSize < 0 || valueStart + valueSize > static_cast<long long>(size))
-        return false;
+      next = start;
     }
     return true;
+  }
+
+  // The size of the column count that opens a row.
+  std::size_t RowCountSize() const { return JetVersion() == 3 ? 1 : 2; }
+
+  // Where a row of the current page lies, [start, end), as its row table says.
+  std::pair<std::size_t, std::size_t> RowBounds(unsigned row) const {
+    const TJetLayout& l = *layout_;
+    const unsigned char* p = handle_->pg_buf;
+    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    const std::size_t end =
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    return {start, end};
+  }
+
+  // The entry of a row of the current page in its row table.
+  unsigned RowEntry(unsigned row) const {
+    return Get16(handle_->pg_buf + layout_->RowCountOffset + 2 + 2 * row);
   }
 
   // A page usage map is a row (page number << 8 | row number): the row must
@@ -872,8 +900,7 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 
 void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
                                 const TKeyFilter& filter, const TRowVisitor& visit) const {
-  using TChecks = TImpl::TRowChecks;
-  TImpl::TTable t(*impl_, table, filter.empty() ? TChecks::Values : TChecks::RowTables);
+  TImpl::TTable t(*impl_, table);
   auto find = [&](const std::string& name) {
     MdbColumn* column = t.FindColumn(name);
     if (column == nullptr)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -197,11 +198,10 @@ void TDQuery::Open() {
   if (joined) {
     TAccessDatabase::TKeyFilter asked;
     if (oneKey) asked.push_back({Read.JoinField, WantedKeys(wanted, nullptr)});
-    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked,
-                 [&](const std::vector<TAccessValue>& row) {
-                   double key = 0;
-                   if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
-                 });
+    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked, [&](const std::vector<TAccessValue>& row) {
+      double key = 0;
+      if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
+    });
   }
 
   // The reader reads the key columns of a row first and the rest only for
@@ -211,10 +211,13 @@ void TDQuery::Open() {
   if (filtered) keys.push_back({columns[filter], WantedKeys(wanted, oneKey ? &joinKeys : nullptr)});
   if (joined && !oneKey) keys.push_back({columns[join], {joinKeys.begin(), joinKeys.end()}});
   width_ = columns.size();
+  std::size_t rows = 0;
   db.ScanTable(Read.Table, columns, keys, [&](const std::vector<TAccessValue>& row) {
-    order_.push_back(order_.size());
+    ++rows;
     for (const TAccessValue& value : row) Keep(value);
   });
+  order_.resize(rows);  // made once the count is known, not grown row by row
+  std::iota(order_.begin(), order_.end(), std::size_t{0});
   if (ordered) Order(order);
   active_ = true;
   current_ = 0;
@@ -240,21 +243,35 @@ TAccessValue TDQuery::ValueOf(const TCell& cell) const {
   return value;
 }
 
-// Sorts the rows by one field, stably. The values of numbers and NULLs are
-// compared as kept; a text is taken out only when compared with a text.
+// Sorts the rows by one field, stably. Rows stored in their order (as a
+// table of materials usually is) stay as they are after one look at each,
+// with no copy of their keys; not with a NaN among the keys, which orders no
+// two keys consistently, so that only the sort can say where the rows go.
 void TDQuery::Order(std::size_t field) {
-  std::vector<TCell> keys(order_.size());
-  for (std::size_t row = 0; row < order_.size(); ++row) keys[row] = values_[row * width_ + field];
-  std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-    const TCell& x = keys[a];
-    const TCell& y = keys[b];
-    if (x.Kind == TKind::Integer && y.Kind == TKind::Integer)  // as Before compares them
-      return static_cast<double>(x.Integer) < static_cast<double>(y.Integer);
-    if (x.Kind == TKind::Real && y.Kind == TKind::Real) return x.Real < y.Real;
-    if (x.Kind == TKind::Null || y.Kind == TKind::Null)
-      return x.Kind == TKind::Null && y.Kind != TKind::Null;
-    return Before(ValueOf(x), ValueOf(y));
-  });
+  const std::size_t rows = order_.size();
+  auto keyOf = [&](std::size_t row) -> const TCell& { return values_[row * width_ + field]; };
+  bool inOrder = true;
+  for (std::size_t row = 0; row < rows && inOrder; ++row) {
+    const TCell& key = keyOf(row);
+    inOrder = !(key.Kind == TKind::Real && std::isnan(key.Real)) &&
+              (row == 0 || !Precedes(key, keyOf(row - 1)));
+  }
+  if (inOrder) return;
+  std::vector<TCell> keys(rows);
+  for (std::size_t row = 0; row < rows; ++row) keys[row] = keyOf(row);
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](std::size_t a, std::size_t b) { return Precedes(keys[a], keys[b]); });
+}
+
+// The values of numbers and NULLs are compared as kept; a text is taken out
+// only when compared with a text.
+bool TDQuery::Precedes(const TCell& x, const TCell& y) const {
+  if (x.Kind == TKind::Integer && y.Kind == TKind::Integer)  // as Before compares them
+    return static_cast<double>(x.Integer) < static_cast<double>(y.Integer);
+  if (x.Kind == TKind::Real && y.Kind == TKind::Real) return x.Real < y.Real;
+  if (x.Kind == TKind::Null || y.Kind == TKind::Null)
+    return x.Kind == TKind::Null && y.Kind != TKind::Null;
+  return Before(ValueOf(x), ValueOf(y));
 }
 
 void TDQuery::Close() {

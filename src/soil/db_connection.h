@@ -152,6 +152,7 @@ class TDQuery {
   };
   void Keep(const TAccessValue& value);
   void Order(std::size_t field);
+  bool Precedes(const TCell& x, const TCell& y) const;
   TAccessValue ValueOf(const TCell& cell) const;
 
   const std::set<std::int64_t>& Parameter(const std::string& name) const;

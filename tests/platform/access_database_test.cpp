@@ -344,6 +344,7 @@ TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
                               " of table \"Samples\" is not one of its data pages";
   const std::string badRows =
       "is damaged: page " + std::to_string(page) + " of table \"Samples\" has damaged rows";
+  const std::size_t firstRow = at + ((good[at + 0x0E] | (good[at + 0x0F] << 8)) & 0x1FFF);
   struct Case {
     const char* name;
     std::vector<unsigned char> bytes;
@@ -359,6 +360,8 @@ TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
          b[at + 4096 - 6] = 0x0F;
        }),
        badRows},
+      // The first row's column count, so that its null mask would be longer than the row.
+      {"columns.mdb", damage([&](auto& b) { b[firstRow + 1] = 0x7F; }), badRows},
       {"offset.mdb", damage([&](auto& b) {
          b[at + 0x0E] = 0x02;
          b[at + 0x0F] = 0;
@@ -367,8 +370,7 @@ TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
   };
   // A scan for some rows checks the page and its row table as a full read
   // does, and the values of a row only when that row is asked for: the first
-  // row of the page, which the damaged value is in, or others.
-  const std::size_t firstRow = at + ((good[at + 0x0E] | (good[at + 0x0F] << 8)) & 0x1FFF);
+  // row of the page, which the damaged value or column count is in, or others.
   const double damagedNr = good[firstRow + 2] | (good[firstRow + 3] << 8);  // the first column
   auto scan = [](const TAccessDatabase::TKeyFilter& filter) {
     return [filter](const TAccessDatabase& db) {
@@ -389,7 +391,9 @@ TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
   for (const auto& c : cases) {
     const std::string path = WriteFile(folder, c.name, c.bytes);
     for (const Read& read : reads) {
-      const bool refused = c.name != std::string("value.mdb") || read.readsTheDamagedRow;
+      const bool rowDamage =
+          c.name == std::string("value.mdb") || c.name == std::string("columns.mdb");
+      const bool refused = !rowDamage || read.readsTheDamagedRow;
       testing::internal::CaptureStderr();
       try {
         const std::size_t rows = read.rows(TAccessDatabase(path));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/temp_folder.h"
@@ -98,6 +99,33 @@ TEST(QueryOrderTest, NullFirstThenByValueStably) {
   EXPECT_EQ(q.FieldByName("S").AsString(), "");  // a NULL text
   q.Next();
   EXPECT_EQ(q.FieldByName("S").AsString(), "A");
+}
+
+// Rows already in order keep it; a NaN among the keys orders no two keys
+// consistently, so the rows go where the sort puts them even when each key
+// seems in order beside its neighbours.
+TEST(QueryOrderTest, RowsInOrderStayAndNaNKeysAreSorted) {
+  using T = TJetColumnType;
+  TJetTable table{"Keys", {{"NR", T::LongInteger}, {"D", T::Double}}, {}};
+  table.Rows = {{std::int64_t{1}, 1.0},
+                {std::int64_t{2}, std::nan("")},
+                {std::int64_t{3}, 0.0},
+                {std::int64_t{4}, 0.0}};
+  TTempFolder folder;
+  WriteJet4Database(folder.File("keys.mdb"), {table});
+  TDConnection connection;
+  connection.SetDatabase(folder.File("keys.mdb"));
+  connection.Open();
+  TDQuery q(connection);
+  const std::vector<std::pair<std::string, std::vector<int>>> cases = {{"NR", {1, 2, 3, 4}},
+                                                                       {"D", {3, 4, 1, 2}}};
+  for (const auto& [field, expected] : cases) {
+    q.Read = {.Table = "Keys", .Fields = {"NR"}, .OrderField = field};
+    q.Open();
+    std::vector<int> found;
+    for (q.First(); !q.Eof(); q.Next()) found.push_back(q.Field(0).AsInteger());
+    EXPECT_EQ(found, expected) << field;
+  }
 }
 
 TEST_F(QueryTest, InnerJoinDropsRowsWithoutMatch) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// After the C++ headers: glib's C++ parts do not build inside mdbtools' extern "C".
+#include <mdbtools.h>
+
+// The values of a Jet 4 (Access 2000 and later) data row, placed straight from
+// the bytes of its page where libmdb's row reader places them, so that a row
+// can be read without libmdb. A row holds its column count first and ends
+// with its null mask; in front of the mask, when the table has variable
+// columns, their count and, before that, their offsets from the last one back
+// (one more than there are, the last marking the end of the last value).
+// Fixed values lie at their column's offset after the column count. A column
+// the row holds fewer columns than (added after the row was written) is NULL.
+
+// What places the value of one column.
+struct TJet4Column {
+  bool Fixed = false;
+  bool YesNo = false;        // a yes/no column, whose value is its bit in the null mask
+  unsigned Number = 0;       // its bit in the null mask
+  unsigned FixedOffset = 0;  // a fixed column: after the column count
+  unsigned Size = 0;         // a fixed column: its stored size
+  unsigned VarNumber = 0;    // a variable column: its entry in the offsets
+};
+
+// A value as libmdb binds it: its bytes on the page, or Length 0 for NULL
+// (Start 0 then). A yes/no value has Length 1 when its bit is clear and 0
+// when it is set.
+struct TJet4Value {
+  int Start = 0;
+  int Length = 0;
+};
+
+enum class TJet4Row {
+  Placed,   // every value placed
+  Damaged,  // a value, or the layout that places them, does not lie inside the row
+  Unusual   // inside the row, but not placed here: left to libmdb (a null bit beyond the mask)
+};
+
+class TJet4RowLayout {
+ public:
+  TJet4RowLayout() = default;
+  // The columns in table order; varColumns when the table has variable columns.
+  TJet4RowLayout(std::vector<TJet4Column> columns, bool varColumns);
+
+  std::size_t ColumnCount() const { return columns_.size(); }
+  // Places the values of the row at [start, end) of the page in `values`
+  // (one for each column). The whole row is judged before any value is
+  // trusted, so Damaged does not depend on which values are asked for.
+  TJet4Row Place(const unsigned char* page, std::size_t start, std::size_t end,
+                 std::vector<TJet4Value>& values) const;
+
+ private:
+  std::vector<TJet4Column> columns_;
+  bool varColumns_ = false;
+};
+
+// The row layout of a table whose definition libmdb has read.
+TJet4RowLayout Jet4RowLayoutOf(const MdbTableDef& table);
