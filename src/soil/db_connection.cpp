@@ -198,10 +198,11 @@ void TDQuery::Open() {
   if (joined) {
     TAccessDatabase::TKeyFilter asked;
     if (oneKey) asked.push_back({Read.JoinField, WantedKeys(wanted, nullptr)});
-    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked, [&](const std::vector<TAccessValue>& row) {
-      double key = 0;
-      if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
-    });
+    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked,
+                 [&](const std::vector<TAccessValue>& row) {
+                   double key = 0;
+                   if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
+                 });
   }
 
   // The reader reads the key columns of a row first and the rest only for
