@@ -306,6 +306,14 @@ TDField TDQuery::Field(std::size_t index) const {
   return TDField(fieldNames_[index], ValueOf(values_[order_[current_] * width_ + index]));
 }
 
+std::optional<std::string_view> TDQuery::TextOf(std::size_t index) const {
+  if (Eof()) Check(false, "No current record");
+  Check(index < fieldNames_.size(), "Field number out of range");
+  const TCell& cell = values_[order_[current_] * width_ + index];
+  if (cell.Kind != TKind::Text) return std::nullopt;
+  return std::string_view(texts_).substr(cell.TextAt, cell.TextSize);
+}
+
 const std::set<std::int64_t>& TDQuery::Parameter(const std::string& name) const {
   auto found = params_.find(name);
   if (found == params_.end()) throw EError("Parameter '" + name + "' not found");

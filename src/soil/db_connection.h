@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +139,9 @@ class TDQuery {
   // The same by the field's number (FieldIndex), found once for every row.
   std::size_t FieldIndex(const std::string& name) const;
   TDField Field(std::size_t index) const;
+  // The text of a text field of the current record, without a copy; none for
+  // a value of another kind (NULL included), which Field reads.
+  std::optional<std::string_view> TextOf(std::size_t index) const;
 
  private:
   // A value as kept: a number in place, a text as its place in texts_.

@@ -92,8 +92,13 @@ std::vector<TNameNumber> ReadNames(TDSoilDataModule& module, const TQueryText& t
   const std::size_t number = query->FieldIndex(numberField);
   std::vector<TNameNumber> names;
   names.reserve(query->RecordCount());
-  for (query->First(); !query->Eof(); query->Next())
-    names.push_back({Trim(query->Field(name).AsString()), query->Field(number).AsInteger()});
+  for (query->First(); !query->Eof(); query->Next()) {
+    // A name is nearly always text, read here without a copy until trimmed.
+    const std::optional<std::string_view> nameText = query->TextOf(name);
+    names.push_back(
+        {nameText ? std::string(TrimmedView(*nameText)) : Trim(query->Field(name).AsString()),
+         query->Field(number).AsInteger()});
+  }
   return names;
 }
 

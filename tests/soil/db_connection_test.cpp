@@ -97,8 +97,13 @@ TEST(QueryOrderTest, NullFirstThenByValueStably) {
   }
   q.First();
   EXPECT_EQ(q.FieldByName("S").AsString(), "");  // a NULL text
+  EXPECT_FALSE(q.TextOf(q.FieldIndex("S")).has_value());
+  EXPECT_FALSE(q.TextOf(q.FieldIndex("NR")).has_value());  // a number is no text
   q.Next();
   EXPECT_EQ(q.FieldByName("S").AsString(), "A");
+  EXPECT_EQ(q.TextOf(q.FieldIndex("S")), "A");
+  q.Next();
+  EXPECT_EQ(q.TextOf(q.FieldIndex("S")), "a");  // the view follows the record
 }
 
 // Rows already in order keep it; a NaN among the keys orders no two keys
