@@ -241,11 +241,14 @@ void CheckBoundaryCapacity(const TRegenerationModel& model) {
 
 }  // namespace
 
-void StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
+void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometry* previous) {
   // Checked first, so that a geometry too large to hold stays as it was.
   CheckBoundaryCapacity(model);
   const int phreaticLine = geometry.PhreaticLine;
-  geometry.ClearGeometry();
+  if (previous != nullptr)
+    geometry.HandGeometryTo(*previous);
+  else
+    geometry.ClearGeometry();
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
     const TWorkPoint& w = model.Points[i];
