@@ -36,21 +36,7 @@ void TDGeometryPoint::SetZ(double value) {
   z_ = RoundCoordinate(value);
 }
 
-bool TDGeometryPoint::IsNear(const TDGeometryPoint* other) const {
-  return other != nullptr && Distance(other) < SamePointDistance;
-}
-
-bool TDGeometryPoint::IsEqual(const TDGeometryPoint* other) const {
-  if (!IsNear(other)) return false;
-  if (LineKind == PLLinePoint || other->LineKind == PLLinePoint) return LineKind == other->LineKind;
-  return true;
-}
-
-double TDGeometryPoint::Distance(const TDGeometryPoint* other) const {
+void TDGeometryPoint::ThrowMissingPoint() {
   // Thrown directly: a message built on every call would allocate.
-  if (other == nullptr) throw EAssertionFailed("Assertion failure");
-  double dx = x_ - other->x_;
-  double dy = y_ - other->y_;
-  double dz = z_ - other->z_;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
+  throw EAssertionFailed("Assertion failure");
 }
