@@ -91,7 +91,8 @@ void TDGeometry::Assign(const TDGeometry& other) {
   curveMap.Reserve(other.curves_.size());
   for (const auto& curve : other.curves_) {
     auto copy = std::make_unique<TDGeometryCurve>();
-    for (int i = 1; i <= curve->PointCount(); ++i) copy->AddPoint(*pointMap.Find(curve->PointAt(i)));
+    for (int i = 1; i <= curve->PointCount(); ++i)
+      copy->AddPoint(*pointMap.Find(curve->PointAt(i)));
     copy->Selected = curve->Selected;
     curveMap.Insert(curve.get(), StoreCurve(CurveCount(), std::move(copy)));
   }

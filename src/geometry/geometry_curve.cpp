@@ -57,7 +57,6 @@ void TDGeometryCurve::Reverse() {
   std::swap(points_[0], points_[1]);
 }
 
-
 bool TDGeometryCurve::IsLeftToRight() const {
   return IsComplete() && points_[1]->X() >= points_[0]->X();
 }

@@ -61,7 +61,7 @@ class TCandidates {
   // connected: a list per point threaded through the curves, so that no
   // point has a list of its own to allocate.
   struct TCurveLists {
-    std::vector<int> Head, Tail;  // per point; -1 for none
+    std::vector<int> Head, Tail;      // per point; -1 for none
     std::vector<int> Next, Previous;  // per curve
   };
   template <class F>

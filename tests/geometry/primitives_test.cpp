@@ -95,7 +95,7 @@ TEST(GeometryPoint, CopyTakesCoordinatesAndLineKind) {
 // A copy takes coordinates as they are where rounding them again would change
 // nothing; it must agree with rounding again everywhere, huge values included.
 TEST(GeometryPoint, CopyEqualsRoundingAgain) {
-  std::vector<double> values{0.0005, -0.0015, 12.3455, 1e6 + 0.0005, 999999999.9995,
+  std::vector<double> values{0.0005,     -0.0015,      12.3455, 1e6 + 0.0005, 999999999.9995,
                              1e9 + 0.25, 4.5e12 + 0.5, -7.3e15, 1e300};
   // Step counts of every size up to the largest that stays exact.
   for (double v = 0.000123; v < 1e16; v = v * 3.7 + 0.0011) values.push_back(v);
