@@ -165,6 +165,7 @@ void MergeCoincidentPoints(TRegenerationModel& model) {
   // Coordinates sit on the grid, so coincident points have equal
   // coordinates; the earliest of them stays.
   std::vector<int> target(model.Points.size());
+  bool merged = false;
   for (int p = 0; p < model.PointCount(); ++p) {
     target[static_cast<std::size_t>(p)] = p;
     TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
@@ -174,8 +175,12 @@ void MergeCoincidentPoints(TRegenerationModel& model) {
     if (earliest >= 0 && earliest < p) {
       target[static_cast<std::size_t>(p)] = earliest;
       w.Alive = false;
+      merged = true;
     }
   }
+  // Points never move and every alive one is indexed: with none merged the
+  // index holds exactly what it should.
+  if (!merged) return;
   for (TWorkCurve& c : model.Curves) {
     if (c.First >= 0) c.First = target[static_cast<std::size_t>(c.First)];
     if (c.Last >= 0) c.Last = target[static_cast<std::size_t>(c.Last)];
