@@ -52,16 +52,18 @@ void CutWithSurfaceLine(TDGeometry& geometry, const std::vector<TSurfacePoint>& 
   if (whole.Points().size() < 2) throw ERegeneration(RegenerationMessage::SurfaceTooShort);
   // Walls on the limits hold no soil: the layers are cut without them.
   const TSurfaceProfile profile(WithoutEndWalls(whole.Points()));
-  const TDGeometry before(geometry);
+  // The geometry's layers name the new ones when it is written over; one
+  // with broken links is refused before any work.
+  geometry.CheckConsistent();
   const double left = geometry.LeftLimit();
   const double right = geometry.RightLimit();
   TRegenerationModel model = LoadModel(geometry);
   AddSurfaceCurves(model, profile);
   PrepareCurves(model);
   DeleteCurvesAboveSurface(model);
-  RegenerateModelKeepingUntouched(model, geometry, before, dikeMaterial, left, right,
-                                  [&whole](TRegenerationModel& regenerated) {
-                                    DropUnusedPoints(regenerated);
-                                    AttachEndWalls(regenerated, whole.Points());
-                                  });
+  RegeneratePreparedModel(model, geometry, dikeMaterial, left, right,
+                          [&whole](TRegenerationModel& regenerated) {
+                            DropUnusedPoints(regenerated);
+                            AttachEndWalls(regenerated, whole.Points());
+                          });
 }

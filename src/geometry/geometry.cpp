@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/tolerances.h"
 #include "geometry/geometry_base.h"
@@ -69,6 +70,7 @@ const std::string& TDGeometry::SectionKeyword(int index) {
 
 void TDGeometry::Assign(const TDGeometry& other) {
   if (&other == this) return;
+  other.CheckConsistent();
   Clear();
   SoilList = other.SoilList;
   PhreaticLine = other.PhreaticLine;
@@ -81,37 +83,31 @@ void TDGeometry::Assign(const TDGeometry& other) {
     pointMap.Insert(point.get(),
                     StorePoint(PointCount(), std::make_unique<TDGeometryPoint>(point.get())));
   }
+  // Every point of a curve and every curve of a line is in the maps: checked
+  // above.
   curves_.reserve(other.curves_.size());
   curveSet_.Reserve(other.curves_.size());
   TAddressTable<TDGeometryCurve*> curveMap;
   curveMap.Reserve(other.curves_.size());
   for (const auto& curve : other.curves_) {
-    if (curve->PointCount() > 2) throw EGeometryError("Too much points per curve.");
     auto copy = std::make_unique<TDGeometryCurve>();
-    for (int i = 1; i <= curve->PointCount(); ++i) {
-      TDGeometryPoint* const* mapped = pointMap.Find(curve->PointAt(i));
-      if (mapped == nullptr) throw EGeometryError("Unexpected point in curve.");
-      copy->AddPoint(*mapped);
-    }
+    for (int i = 1; i <= curve->PointCount(); ++i)
+      copy->AddPoint(*pointMap.Find(curve->PointAt(i)));
     copy->Selected = curve->Selected;
     curveMap.Insert(curve.get(), StoreCurve(CurveCount(), std::move(copy)));
   }
-  auto copyLines = [&curveMap](const TLineList& from, TLineList& to, const char* message) {
+  auto copyLines = [&curveMap](const TLineList& from, TLineList& to) {
     to.reserve(from.size());
     for (const auto& line : from) {
       auto copy = std::make_unique<TDGeometryBoundary>(line.get());
       copy->ClearCurves();
-      for (TDGeometryCurve* curve : line->Curves()) {
-        TDGeometryCurve* const* mapped = curveMap.Find(curve);
-        if (mapped == nullptr) throw EGeometryError(message);
-        copy->AddCurve(*mapped);
-      }
+      for (TDGeometryCurve* curve : line->Curves()) copy->AddCurve(*curveMap.Find(curve));
       to.push_back(std::move(copy));
     }
   };
   boundariesStarted_ = other.boundariesStarted_;
-  copyLines(other.boundaries_, boundaries_, "Unexpected curve in boundary.");
-  copyLines(other.plLines_, plLines_, "Unexpected curve in plline.");
+  copyLines(other.boundaries_, boundaries_);
+  copyLines(other.plLines_, plLines_);
   layerNames_ = other.layerNames_;
   rightLimit_ = other.RightLimit();
   leftLimit_ = other.LeftLimit();
@@ -121,6 +117,39 @@ void TDGeometry::Assign(const TDGeometry& other) {
     Profile1D->Assign(*other.Profile1D);
   }
   Is2D = other.Is2D;
+}
+
+void TDGeometry::CheckConsistent() const {
+  for (const auto& curve : curves_) {
+    if (curve->PointCount() > 2) throw EGeometryError("Too much points per curve.");
+    for (int i = 1; i <= curve->PointCount(); ++i)
+      if (!IsMasterPoint(curve->PointAt(i))) throw EGeometryError("Unexpected point in curve.");
+  }
+  auto checkLines = [this](const TLineList& lines, const char* message) {
+    for (const auto& line : lines)
+      for (const TDGeometryCurve* curve : line->Curves())
+        if (!IsMasterCurve(curve)) throw EGeometryError(message);
+  };
+  checkLines(boundaries_, "Unexpected curve in boundary.");
+  checkLines(plLines_, "Unexpected curve in plline.");
+}
+
+void TDGeometry::HandGeometryTo(TDGeometry& target) {
+  target.SoilList = SoilList;
+  target.PhreaticLine = PhreaticLine;
+  target.WorldCoordinates = WorldCoordinates;
+  target.rightLimit_ = RightLimit();
+  target.leftLimit_ = LeftLimit();
+  target.Is2D = Is2D;
+  // The target's empty lists come back, as ClearGeometry would leave them.
+  std::swap(points_, target.points_);
+  std::swap(curves_, target.curves_);
+  std::swap(pointSet_, target.pointSet_);
+  std::swap(curveSet_, target.curveSet_);
+  std::swap(boundaries_, target.boundaries_);
+  std::swap(boundariesStarted_, target.boundariesStarted_);
+  std::swap(plLines_, target.plLines_);
+  std::swap(layerNames_, target.layerNames_);
 }
 
 void TDGeometry::ResetLimits() {

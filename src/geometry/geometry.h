@@ -51,6 +51,15 @@ class TDGeometry {
   void Clear();
   // Frees all lines, curves and points; the boundary count becomes -1.
   void ClearGeometry();
+  // EGeometryError where Assign would refuse this geometry as inconsistent,
+  // with the same message; nothing is copied.
+  void CheckConsistent() const;
+  // Hands the points, curves, lines and layer names over to target, a fresh
+  // geometry, with the limits, soil list, phreatic line, world coordinates
+  // and kind a copy carries (not the 1D profile): the same objects, so that
+  // no point or curve is copied. This geometry is left as ClearGeometry
+  // leaves it.
+  void HandGeometryTo(TDGeometry& target);
 
   // The keywords of the geometry section, index 1 to 29.
   static const std::string& SectionKeyword(int index);

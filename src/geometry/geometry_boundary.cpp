@@ -47,11 +47,6 @@ TDGeometryBoundary::TDGeometryBoundary(const TDGeometryBoundary* other) : TDGeom
   Selected = other->Selected;
 }
 
-TDGeometryCurve* TDGeometryBoundary::CurveAt(int index) const {
-  if (index < 1 || index > CurveCount()) return nullptr;
-  return curves_[static_cast<std::size_t>(index - 1)];
-}
-
 void TDGeometryBoundary::SetCurve(int index, TDGeometryCurve* curve) {
   if (index < 1 || index > MaxCurves || CurveAt(index) == nullptr || curve == nullptr)
     throw EAssertionFailed("Invalid Curve Index for Boundary");

@@ -27,7 +27,10 @@ class TDGeometryBoundary {
 
   int CurveCount() const { return static_cast<int>(curves_.size()); }
   // The curve at the 1-based index, none outside 1..CurveCount.
-  TDGeometryCurve* CurveAt(int index) const;
+  TDGeometryCurve* CurveAt(int index) const {
+    if (index < 1 || index > CurveCount()) return nullptr;
+    return curves_[static_cast<std::size_t>(index - 1)];
+  }
   // Replaces an existing curve; "Invalid Curve Index for Boundary" otherwise.
   void SetCurve(int index, TDGeometryCurve* curve);
   const std::vector<TDGeometryCurve*>& Curves() const { return curves_; }

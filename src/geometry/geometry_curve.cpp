@@ -14,11 +14,6 @@ TDGeometryCurve::TDGeometryCurve(const TDGeometryCurve* other) {
   Selected = other->Selected;
 }
 
-TDGeometryPoint* TDGeometryCurve::PointAt(int index) const {
-  if (index < 1 || index > pointCount_) return nullptr;
-  return points_[static_cast<std::size_t>(index - 1)];
-}
-
 void TDGeometryCurve::SetPoint(int index, TDGeometryPoint* point) {
   if (index < 1 || index > MaxPoints || PointAt(index) == nullptr || point == nullptr)
     throw EAssertionFailed("Invalid Point Index for Curve");
@@ -60,13 +55,6 @@ bool TDGeometryCurve::CheckCurve(std::vector<std::string>* report, int number) c
 
 void TDGeometryCurve::Reverse() {
   std::swap(points_[0], points_[1]);
-}
-
-TDGeometryPoint* TDGeometryCurve::FirstPoint() const {
-  return PointAt(1);
-}
-TDGeometryPoint* TDGeometryCurve::LastPoint() const {
-  return PointAt(pointCount_);
 }
 
 bool TDGeometryCurve::IsLeftToRight() const {

@@ -23,7 +23,10 @@ class TDGeometryCurve {
 
   int PointCount() const { return pointCount_; }
   // The point at the 1-based index, none outside 1..PointCount.
-  TDGeometryPoint* PointAt(int index) const;
+  TDGeometryPoint* PointAt(int index) const {
+    if (index < 1 || index > pointCount_) return nullptr;
+    return points_[static_cast<std::size_t>(index - 1)];
+  }
   // Replaces an existing point; "Invalid Point Index for Curve" otherwise.
   void SetPoint(int index, TDGeometryPoint* point);
 
@@ -35,8 +38,8 @@ class TDGeometryCurve {
   bool CheckCurve(std::vector<std::string>* report, int number) const;
 
   void Reverse();
-  TDGeometryPoint* FirstPoint() const;
-  TDGeometryPoint* LastPoint() const;
+  TDGeometryPoint* FirstPoint() const { return PointAt(1); }
+  TDGeometryPoint* LastPoint() const { return PointAt(pointCount_); }
   bool IsLeftToRight() const;
   // The crossing point (owned by the caller), none when the curves do not
   // cross; curves that only share an end point do not cross.

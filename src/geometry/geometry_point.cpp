@@ -16,13 +16,27 @@ TDGeometryPoint::TDGeometryPoint(const TDGeometryPoint* other) {
   Assign(other);
 }
 
+namespace {
+
+// Coordinates on the grid below this size are their own rounding: the step
+// count divides back to within far less than half a step of a whole number.
+constexpr double OwnRoundingBelow = 1e9;
+
+// A coordinate of another point, which the setters rounded already: taken as
+// it is where rounding it again changes nothing.
+double CopiedCoordinate(double onGrid) {
+  return std::fabs(onGrid) < OwnRoundingBelow ? onGrid : RoundCoordinate(onGrid);
+}
+
+}  // namespace
+
 void TDGeometryPoint::Assign(const TDGeometryPoint* other) {
   x_ = y_ = z_ = 0;
   LineKind = FreePoint;
   if (other == nullptr) return;
-  SetX(other->x_);
-  SetY(other->y_);
-  SetZ(other->z_);
+  x_ = CopiedCoordinate(other->x_);
+  y_ = CopiedCoordinate(other->y_);
+  z_ = CopiedCoordinate(other->z_);
   LineKind = other->LineKind;
 }
 
@@ -36,21 +50,7 @@ void TDGeometryPoint::SetZ(double value) {
   z_ = RoundCoordinate(value);
 }
 
-bool TDGeometryPoint::IsNear(const TDGeometryPoint* other) const {
-  return other != nullptr && Distance(other) < SamePointDistance;
-}
-
-bool TDGeometryPoint::IsEqual(const TDGeometryPoint* other) const {
-  if (!IsNear(other)) return false;
-  if (LineKind == PLLinePoint || other->LineKind == PLLinePoint) return LineKind == other->LineKind;
-  return true;
-}
-
-double TDGeometryPoint::Distance(const TDGeometryPoint* other) const {
+void TDGeometryPoint::ThrowMissingPoint() {
   // Thrown directly: a message built on every call would allocate.
-  if (other == nullptr) throw EAssertionFailed("Assertion failure");
-  double dx = x_ - other->x_;
-  double dy = y_ - other->y_;
-  double dz = z_ - other->z_;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
+  throw EAssertionFailed("Assertion failure");
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "core/tolerances.h"
 
 // A coordinate of a 2D geometry. Points are shared by reference between
 // curves; the owning geometry holds and frees them. Every coordinate setter
@@ -31,15 +34,30 @@ class TDGeometryPoint {
   void SetZ(double value);
 
   // Distance below GeometryTolerance; false when other is none.
-  bool IsNear(const TDGeometryPoint* other) const;
+  bool IsNear(const TDGeometryPoint* other) const {
+    return other != nullptr && Distance(other) < SamePointDistance;
+  }
   // IsNear, and a PL-line point only equals another PL-line point.
-  bool IsEqual(const TDGeometryPoint* other) const;
+  bool IsEqual(const TDGeometryPoint* other) const {
+    if (!IsNear(other)) return false;
+    if (LineKind == PLLinePoint || other->LineKind == PLLinePoint)
+      return LineKind == other->LineKind;
+    return true;
+  }
   // Three-dimensional distance; other must be given.
-  double Distance(const TDGeometryPoint* other) const;
+  double Distance(const TDGeometryPoint* other) const {
+    if (other == nullptr) ThrowMissingPoint();
+    double dx = x_ - other->x_;
+    double dy = y_ - other->y_;
+    double dz = z_ - other->z_;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+  }
 
   std::uint8_t LineKind = FreePoint;
 
  private:
+  [[noreturn]] static void ThrowMissingPoint();
+
   double x_ = 0;
   double y_ = 0;
   double z_ = 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,7 +26,9 @@ constexpr int kNumbersPerLine = 10;
 // Appends `lead` blanks and the number right-aligned in `width` characters
 // (like FormatInt), in one piece and without a string of its own.
 void AppendInt(std::string& line, int value, int width, int lead = 0) {
+  // Blank from the start: the padding and the lead are then only a wider piece.
   char text[32];
+  std::memset(text, ' ', sizeof text);
   char* const end = text + sizeof text;
   char* p = end;
   auto magnitude = static_cast<unsigned>(value);
@@ -36,9 +39,7 @@ void AppendInt(std::string& line, int value, int width, int lead = 0) {
   } while (magnitude != 0);
   if (value < 0) *--p = '-';
   width = std::min(width, 16);  // the widths written are far below
-  while (end - p < width) *--p = ' ';
-  p -= lead;
-  std::fill(p, p + lead, ' ');
+  p = std::min(p, end - width) - lead;
   line.append(p, end);
 }
 

@@ -10,8 +10,12 @@
 TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rightLimit)
     : Model(model), XL(RoundCoordinate(leftLimit)), XR(RoundCoordinate(rightLimit)) {
   is_.assign(static_cast<std::size_t>(model.CurveCount()), 0);
-  starting_.resize(static_cast<std::size_t>(model.PointCount()));
-  ending_.resize(static_cast<std::size_t>(model.PointCount()));
+  for (TCurveLists* lists : {&starting_, &ending_}) {
+    lists->Head.assign(static_cast<std::size_t>(model.PointCount()), -1);
+    lists->Tail.assign(static_cast<std::size_t>(model.PointCount()), -1);
+    lists->Next.assign(static_cast<std::size_t>(model.CurveCount()), -1);
+    lists->Previous.assign(static_cast<std::size_t>(model.CurveCount()), -1);
+  }
   for (int c = 0; c < model.CurveCount(); ++c) {
     if (!model.IsWorkCurve(c)) continue;
     is_[static_cast<std::size_t>(c)] = 1;
@@ -24,19 +28,46 @@ TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rig
   std::sort(byStartX_.begin(), byStartX_.end());
 }
 
+void TCandidates::Append(TCurveLists& lists, int point, int curve) {
+  const auto p = static_cast<std::size_t>(point);
+  const auto c = static_cast<std::size_t>(curve);
+  const int tail = lists.Tail[p];
+  lists.Previous[c] = tail;
+  lists.Next[c] = -1;
+  if (tail >= 0)
+    lists.Next[static_cast<std::size_t>(tail)] = curve;
+  else
+    lists.Head[p] = curve;
+  lists.Tail[p] = curve;
+}
+
+void TCandidates::Unlink(TCurveLists& lists, int point, int curve) {
+  const auto p = static_cast<std::size_t>(point);
+  const auto c = static_cast<std::size_t>(curve);
+  const int previous = lists.Previous[c];
+  const int next = lists.Next[c];
+  if (previous < 0 && lists.Head[p] != curve) return;  // not in the list
+  if (previous >= 0)
+    lists.Next[static_cast<std::size_t>(previous)] = next;
+  else
+    lists.Head[p] = next;
+  if (next >= 0)
+    lists.Previous[static_cast<std::size_t>(next)] = previous;
+  else
+    lists.Tail[p] = previous;
+  lists.Previous[c] = lists.Next[c] = -1;
+}
+
 void TCandidates::Connect(int curve) {
   const TWorkCurve& c = Model.Curve(curve);
-  starting_[static_cast<std::size_t>(c.First)].push_back(curve);
-  ending_[static_cast<std::size_t>(c.Last)].push_back(curve);
+  Append(starting_, c.First, curve);
+  Append(ending_, c.Last, curve);
 }
 
 void TCandidates::Disconnect(int curve) {
   const TWorkCurve& c = Model.Curve(curve);
-  auto drop = [curve](std::vector<int>& list) {
-    list.erase(std::remove(list.begin(), list.end(), curve), list.end());
-  };
-  drop(starting_[static_cast<std::size_t>(c.First)]);
-  drop(ending_[static_cast<std::size_t>(c.Last)]);
+  Unlink(starting_, c.First, curve);
+  Unlink(ending_, c.Last, curve);
 }
 
 void TCandidates::Remove(int curve) {
@@ -63,17 +94,15 @@ bool TCandidates::AtRight(int point) const {
 }
 
 bool TCandidates::AnyContinuationAt(int point) const {
-  for (int c : starting_[static_cast<std::size_t>(point)])
-    if (Contains(c)) return true;
-  for (int c : ending_[static_cast<std::size_t>(point)])
-    if (Contains(c) && Model.IsVertical(c)) return true;
-  return false;
+  bool any = false;
+  ForEachContinuationAt(point, [&any](int) { any = true; });
+  return any;
 }
 
 bool TCandidates::AnyEndingAt(int point) const {
-  for (int c : ending_[static_cast<std::size_t>(point)])
-    if (Contains(c)) return true;
-  return false;
+  bool any = false;
+  ForEachEndingAt(point, [&any](int) { any = true; });
+  return any;
 }
 
 std::vector<int> TCandidates::StartingAtLeft() const {

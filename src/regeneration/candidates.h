@@ -27,22 +27,25 @@ class TCandidates {
   // Calls visit(curve) for each candidate whose first point is the point.
   template <class F>
   void ForEachStartingAt(int point, F&& visit) const {
-    for (int c : starting_[static_cast<std::size_t>(point)])
+    ForEachIn(starting_, point, [&](int c) {
       if (Contains(c)) visit(c);
+    });
   }
   // The same for each candidate whose last point is the point.
   template <class F>
   void ForEachEndingAt(int point, F&& visit) const {
-    for (int c : ending_[static_cast<std::size_t>(point)])
+    ForEachIn(ending_, point, [&](int c) {
       if (Contains(c)) visit(c);
+    });
   }
   // The same for each candidate a path arriving at the point can take: those
   // starting there, then the vertical ones ending there (taken reversed).
   template <class F>
   void ForEachContinuationAt(int point, F&& visit) const {
     ForEachStartingAt(point, visit);
-    for (int c : ending_[static_cast<std::size_t>(point)])
+    ForEachIn(ending_, point, [&](int c) {
       if (Contains(c) && Model.IsVertical(c)) visit(c);
+    });
   }
   // Whether any candidate continues from the point (see ForEachContinuationAt).
   bool AnyContinuationAt(int point) const;
@@ -54,13 +57,30 @@ class TCandidates {
   std::vector<int> RightwardStartingNear(double x) const;
 
  private:
+  // The curves starting (or ending) at each point, in the order they were
+  // connected: a list per point threaded through the curves, so that no
+  // point has a list of its own to allocate.
+  struct TCurveLists {
+    std::vector<int> Head, Tail;      // per point; -1 for none
+    std::vector<int> Next, Previous;  // per curve
+  };
+  template <class F>
+  static void ForEachIn(const TCurveLists& lists, int point, F&& visit) {
+    for (int c = lists.Head[static_cast<std::size_t>(point)]; c >= 0;) {
+      const int next = lists.Next[static_cast<std::size_t>(c)];
+      visit(c);
+      c = next;
+    }
+  }
+  static void Append(TCurveLists& lists, int point, int curve);
+  static void Unlink(TCurveLists& lists, int point, int curve);
   void Connect(int curve);
   void Disconnect(int curve);
 
   std::vector<char> is_;
   int count_ = 0;
-  std::vector<std::vector<int>> starting_;
-  std::vector<std::vector<int>> ending_;
+  TCurveLists starting_;
+  TCurveLists ending_;
   std::vector<int> startingAtLeft_;
   std::vector<std::pair<double, int>> byStartX_;  // (first X, curve), sorted
 };

@@ -165,6 +165,7 @@ void MergeCoincidentPoints(TRegenerationModel& model) {
   // Coordinates sit on the grid, so coincident points have equal
   // coordinates; the earliest of them stays.
   std::vector<int> target(model.Points.size());
+  bool merged = false;
   for (int p = 0; p < model.PointCount(); ++p) {
     target[static_cast<std::size_t>(p)] = p;
     TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
@@ -174,8 +175,12 @@ void MergeCoincidentPoints(TRegenerationModel& model) {
     if (earliest >= 0 && earliest < p) {
       target[static_cast<std::size_t>(p)] = earliest;
       w.Alive = false;
+      merged = true;
     }
   }
+  // Points never move and every alive one is indexed: with none merged the
+  // index holds exactly what it should.
+  if (!merged) return;
   for (TWorkCurve& c : model.Curves) {
     if (c.First >= 0) c.First = target[static_cast<std::size_t>(c.First)];
     if (c.Last >= 0) c.Last = target[static_cast<std::size_t>(c.Last)];
@@ -225,7 +230,17 @@ namespace {
 
 using TCurvePairs = std::vector<std::pair<int, int>>;
 
-bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby) {
+// Per pair of curves near each other, whether they run along one line.
+std::vector<char> CollinearPairs(const TRegenerationModel& model, const TCurvePairs& nearby) {
+  std::vector<char> collinear(nearby.size());
+  for (std::size_t i = 0; i < nearby.size(); ++i)
+    collinear[i] =
+        Collinear(SegmentOf(model, nearby[i].first), SegmentOf(model, nearby[i].second)) ? 1 : 0;
+  return collinear;
+}
+
+bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
+                           const std::vector<char>& collinear) {
   // Two collinear curves overlap when an end of one lies strictly inside the
   // other. Each is cut at the other's ends inside it, so that the common
   // stretch ends up as two equal curves (one of which then goes as a
@@ -241,20 +256,23 @@ bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby)
       if (!IsEnd(c, p) && position > 0 && position < 1) splitPoints[curve].push_back(p);
     }
   };
-  for (auto [a, b] : nearby) {
-    if (!Collinear(SegmentOf(model, a), SegmentOf(model, b))) continue;
+  for (std::size_t i = 0; i < nearby.size(); ++i) {
+    if (!collinear[i]) continue;
+    const auto [a, b] = nearby[i];
     cutAtEndsOf(a, b);
     cutAtEndsOf(b, a);
   }
   return SplitCurves(model, splitPoints);
 }
 
-bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby) {
+bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
+                        const std::vector<char>& collinear) {
   TSplitPoints splitPoints;
-  for (auto [a, b] : nearby) {
+  for (std::size_t i = 0; i < nearby.size(); ++i) {
+    if (collinear[i]) continue;
+    const auto [a, b] = nearby[i];
     const TSegment sa = SegmentOf(model, a);
     const TSegment sb = SegmentOf(model, b);
-    if (Collinear(sa, sb)) continue;
     std::optional<TCrossing> crossing = SegmentCrossing(sa, sb);
     if (!crossing) continue;
     const TWorkCurve& ca = model.Curve(a);
@@ -279,11 +297,13 @@ bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby) {
 }  // namespace
 
 bool SplitOverlappingCurves(TRegenerationModel& model) {
-  return SplitOverlappingPairs(model, NearbyCurvePairs(model));
+  const TCurvePairs nearby = NearbyCurvePairs(model);
+  return SplitOverlappingPairs(model, nearby, CollinearPairs(model, nearby));
 }
 
 bool SplitCrossingCurves(TRegenerationModel& model) {
-  return SplitCrossingPairs(model, NearbyCurvePairs(model));
+  const TCurvePairs nearby = NearbyCurvePairs(model);
+  return SplitCrossingPairs(model, nearby, CollinearPairs(model, nearby));
 }
 
 void PrepareCurves(TRegenerationModel& model) {
@@ -294,11 +314,16 @@ void PrepareCurves(TRegenerationModel& model) {
   DeleteDuplicateCurves(model);
   for (int round = 0; round < MaxSplitRounds; ++round) {
     // Splitting changes the curves; when the overlaps split none, the
-    // crossings are looked for among the same pairs.
+    // crossings are looked for among the same pairs, which still run along
+    // one line or not as before.
     TCurvePairs nearby = NearbyCurvePairs(model);
-    bool split = SplitOverlappingPairs(model, nearby);
-    if (split) nearby = NearbyCurvePairs(model);
-    split = SplitCrossingPairs(model, nearby) || split;
+    std::vector<char> collinear = CollinearPairs(model, nearby);
+    bool split = SplitOverlappingPairs(model, nearby, collinear);
+    if (split) {
+      nearby = NearbyCurvePairs(model);
+      collinear = CollinearPairs(model, nearby);
+    }
+    split = SplitCrossingPairs(model, nearby, collinear) || split;
     CheckCapacity(model);
     if (!split) return;
     OrientCurvesLeftToRight(model);

@@ -14,14 +14,19 @@
 
 namespace {
 
-// Prepares the model's curves, collects the candidates and traces the
-// boundaries between the limits.
-void TraceModel(TRegenerationModel& model, double left, double right, const std::string& layerName,
-                bool bottomLayerVariant) {
-  PrepareCurves(model);
+// Collects the candidates among prepared curves and traces the boundaries
+// between the limits.
+void TracePreparedModel(TRegenerationModel& model, double left, double right,
+                        const std::string& layerName, bool bottomLayerVariant) {
   TCandidates candidates(model, left, right);
   PruneCandidates(candidates);
   TraceBoundaries(candidates, layerName, bottomLayerVariant);
+}
+
+void TraceModel(TRegenerationModel& model, double left, double right, const std::string& layerName,
+                bool bottomLayerVariant) {
+  PrepareCurves(model);
+  TracePreparedModel(model, left, right, layerName, bottomLayerVariant);
 }
 
 bool HasAlivePoints(const TRegenerationModel& model) {
@@ -112,29 +117,37 @@ void RegenerateGeometry(TDGeometry& geometry, bool bottomLayerVariant) {
   FinishRegeneration(geometry, DefaultLayerName, bottomLayerVariant);
 }
 
-void RegenerateModelKeepingUntouched(TRegenerationModel& model, TDGeometry& geometry,
-                                     const TDGeometry& before, const std::string& layerName,
-                                     double left, double right,
-                                     const std::function<void(TRegenerationModel&)>& beforeStore) {
+void RegenerateKeepingUntouched(TDGeometry& geometry, const TDGeometry& before,
+                                const std::string& layerName) {
+  const double left = geometry.LeftLimit();
+  const double right = geometry.RightLimit();
+  TRegenerationModel model = LoadModel(geometry);
   // A loose curve ending where a boundary has a point touches that boundary,
   // whichever of the coincident point objects each of them uses.
   MergeCoincidentPoints(model);
   std::vector<TWorkLine> untouched = SeparateUntouched(model, left, right);
   if (HasAlivePoints(model)) TraceModel(model, left, right, layerName, false);
   AddUntouchedBack(model, std::move(untouched));
-  if (beforeStore) beforeStore(model);
   StoreModel(model, geometry);
   TidyBoundaries(geometry);
   if (before.BoundaryCount() > 0) TransferLayerAttributes(geometry, before);
   FinishRegeneration(geometry, layerName, false);
 }
 
-void RegenerateKeepingUntouched(TDGeometry& geometry, const TDGeometry& before,
-                                const std::string& layerName) {
-  const double left = geometry.LeftLimit();
-  const double right = geometry.RightLimit();
-  TRegenerationModel model = LoadModel(geometry);
-  RegenerateModelKeepingUntouched(model, geometry, before, layerName, left, right);
+void RegeneratePreparedModel(TRegenerationModel& model, TDGeometry& geometry,
+                             const std::string& layerName, double left, double right,
+                             const std::function<void(TRegenerationModel&)>& beforeStore) {
+  // Prepared curves are a settled state: their points are merged and
+  // preparing them again splits, merges and drops nothing.
+  if (HasAlivePoints(model)) TracePreparedModel(model, left, right, layerName, false);
+  if (beforeStore) beforeStore(model);
+  // The geometry's own layers name the new ones: taken over as they are,
+  // not copied.
+  TDGeometry before;
+  StoreModel(model, geometry, &before);
+  TidyBoundaries(geometry);
+  if (before.BoundaryCount() > 0) TransferLayerAttributes(geometry, before);
+  FinishRegeneration(geometry, layerName, false);
 }
 
 void DropUnusedPoints(TRegenerationModel& model) {

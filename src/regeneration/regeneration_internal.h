@@ -9,14 +9,15 @@
 // Shared by the regeneration and the surface cut, which works on the same
 // model before handing it over.
 
-// Regenerates the model between the limits, keeping untouched boundaries,
-// writes it into geometry and names the layers from before (layerName where
-// before has none). beforeStore, when given, finishes the regenerated model
-// before it is written. ERegeneration as RegenerateKeepingUntouched.
-void RegenerateModelKeepingUntouched(
-    TRegenerationModel& model, TDGeometry& geometry, const TDGeometry& before,
-    const std::string& layerName, double left, double right,
-    const std::function<void(TRegenerationModel&)>& beforeStore = {});
+// Traces the boundaries of a model whose curves are prepared (PrepareCurves)
+// between the limits, writes it into geometry, the geometry it was loaded
+// from and unchanged since, and names the layers from the geometry's former
+// ones (layerName where those have none). beforeStore, when given, finishes
+// the traced model before it is written. ERegeneration as
+// RegenerateKeepingUntouched.
+void RegeneratePreparedModel(TRegenerationModel& model, TDGeometry& geometry,
+                             const std::string& layerName, double left, double right,
+                             const std::function<void(TRegenerationModel&)>& beforeStore = {});
 
 // Drops every point that no curve uses.
 void DropUnusedPoints(TRegenerationModel& model);

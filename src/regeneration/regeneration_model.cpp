@@ -104,7 +104,9 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
         // The distance is at least either difference: a point further off
         // along one axis can be neither nearer nor as near.
         if (std::fabs(ex) > bestDistance || std::fabs(ey) > bestDistance) continue;
-        double d = std::hypot(ex, ey);
+        // A point at the very place is common (the point itself, a shared
+        // end) and needs no square root.
+        double d = ex == 0 && ey == 0 ? 0.0 : std::hypot(ex, ey);
         // The nearest wins; of equally near points the earlier one.
         bool nearer = d < bestDistance;
         bool asNearButEarlier = best >= 0 && d == bestDistance && i < best;
@@ -241,11 +243,14 @@ void CheckBoundaryCapacity(const TRegenerationModel& model) {
 
 }  // namespace
 
-void StoreModel(const TRegenerationModel& model, TDGeometry& geometry) {
+void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometry* previous) {
   // Checked first, so that a geometry too large to hold stays as it was.
   CheckBoundaryCapacity(model);
   const int phreaticLine = geometry.PhreaticLine;
-  geometry.ClearGeometry();
+  if (previous != nullptr)
+    geometry.HandGeometryTo(*previous);
+  else
+    geometry.ClearGeometry();
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
     const TWorkPoint& w = model.Points[i];

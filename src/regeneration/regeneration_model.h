@@ -100,5 +100,8 @@ TRegenerationModel LoadModel(const TDGeometry& geometry);
 // Replaces the geometry's points, curves and lines by the model's, keeping
 // their order. ERegeneration when a boundary has more curves than a boundary
 // holds (the geometry is then left as it was) or the geometry runs out of
-// points, curves or boundaries (it is then partly filled).
-void StoreModel(const TRegenerationModel& model, TDGeometry& geometry);
+// points, curves or boundaries (it is then partly filled). previous, a fresh
+// geometry when given, takes over the geometry's former points, curves and
+// lines (see TDGeometry::HandGeometryTo) instead of their being dropped.
+void StoreModel(const TRegenerationModel& model, TDGeometry& geometry,
+                TDGeometry* previous = nullptr);

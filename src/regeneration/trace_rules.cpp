@@ -134,7 +134,7 @@ bool ApplyDuplicateRule(TCandidates& candidates, TWorkingBoundary& boundary) {
   // junction right before it (a new toe beside an old one on a shared
   // stretch) and then frees nothing.
   int junction = -1;
-  for (int k = boundary.Size() - 1; k >= 1; --k)
+  for (int k = 1; k < boundary.Size() && junction < 0; ++k)
     if (StartMerging(candidates, boundary, k) >= 2) junction = k;
   std::vector<int> marked;
   if (junction >= 1) marked = MarkingWalk(candidates, boundary, junction - 1);

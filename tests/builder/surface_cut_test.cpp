@@ -7,6 +7,7 @@
 
 #include "builder/output_checks.h"
 #include "builder/surface_fixtures.h"
+#include "geometry/geometry_base.h"
 #include "geometry/geometry_fixtures.h"
 #include "geometry/geometry_svg.h"
 #include "regeneration/regeneration.h"
@@ -170,6 +171,27 @@ TEST(SurfaceCut, ASurfaceWithoutWidthIsRefused) {
               RegenerationMessage::SurfaceTooShort);
     EXPECT_EQ(g.BoundaryCount(), boundaries);
   }
+}
+
+// The old layers are handed over, not copied, yet a geometry that a copy
+// refuses is still refused, before the cut changes anything.
+TEST(SurfaceCut, AGeometryWithACurveOnAForeignPointIsRefusedUntouched) {
+  TDGeometry g;
+  auto surface = Surface({{0, 0}, {100, 0}});
+  LayeredBlock(g, surface, {-10, -5, 0});
+  TDGeometryPoint foreign(50, -5, 0);
+  g.CurveAtIndex(1)->SetPoint(1, &foreign);
+  const int curves = g.CurveCount();
+  const int boundaries = g.BoundaryCount();
+  try {
+    CutWithSurfaceLine(g, surface, "Dike");
+    ADD_FAILURE() << "the cut went ahead";
+  } catch (const EGeometryError& error) {
+    EXPECT_EQ(error.Message(), "Unexpected point in curve.");
+  }
+  EXPECT_EQ(g.CurveCount(), curves);
+  EXPECT_EQ(g.BoundaryCount(), boundaries);
+  EXPECT_EQ(g.CurveAtIndex(1)->FirstPoint(), &foreign);
 }
 
 }  // namespace

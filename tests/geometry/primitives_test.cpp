@@ -92,6 +92,24 @@ TEST(GeometryPoint, CopyTakesCoordinatesAndLineKind) {
   EXPECT_EQ(b.LineKind, TDGeometryPoint::FreePoint);
 }
 
+// A copy takes coordinates as they are where rounding them again would change
+// nothing; it must agree with rounding again everywhere, huge values included.
+TEST(GeometryPoint, CopyEqualsRoundingAgain) {
+  std::vector<double> values{0.0005,     -0.0015,      12.3455, 1e6 + 0.0005, 999999999.9995,
+                             1e9 + 0.25, 4.5e12 + 0.5, -7.3e15, 1e300};
+  // Step counts of every size up to the largest that stays exact.
+  for (double v = 0.000123; v < 1e16; v = v * 3.7 + 0.0011) values.push_back(v);
+  for (double v : values) {
+    for (double sign : {1.0, -1.0}) {
+      TDGeometryPoint a(sign * v, sign * v / 3, v / 7);
+      TDGeometryPoint b(&a);
+      EXPECT_EQ(b.X(), RoundCoordinate(a.X())) << v;
+      EXPECT_EQ(b.Y(), RoundCoordinate(a.Y())) << v;
+      EXPECT_EQ(b.Z(), RoundCoordinate(a.Z())) << v;
+    }
+  }
+}
+
 TEST(Interpolate, StraightLineAndCoincidentX) {
   EXPECT_DOUBLE_EQ(Interpolate(5, 0, 0, 10, 20), 10);
   EXPECT_DOUBLE_EQ(Interpolate(5, 1, 2, 1, 4), 3);
