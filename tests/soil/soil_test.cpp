@@ -58,12 +58,14 @@ TEST(SoilTest, EveryDefaultIsTheRegistrysDefault) {
         EXPECT_EQ(soil.*field.Ordinal, registry.GetDefaultInt(field.Name)) << field.Name;
         break;
       case TSoilFieldType::Integer:
-        if (field.Name != "SoilColor")  // a new soil takes the palette's first colour
+        if (field.Name != "SoilColor") {  // a new soil takes the palette's first colour
           EXPECT_EQ(soil.*field.Integer, registry.GetDefaultInt(field.Name)) << field.Name;
+        }
         break;
       case TSoilFieldType::Boolean:
-        if (field.Name != "SoilUseLowAndHighValues")  // a new soil never uses them
+        if (field.Name != "SoilUseLowAndHighValues") {  // a new soil never uses them
           EXPECT_EQ(soil.*field.Boolean, registry.GetDefaultBool(field.Name)) << field.Name;
+        }
         break;
       case TSoilFieldType::Text:
         EXPECT_EQ(soil.*field.Text, TDSoil::CutTableName(registry.GetDefaultText(field.Name)))
