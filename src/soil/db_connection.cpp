@@ -300,16 +300,19 @@ std::size_t TDQuery::FieldIndex(const std::string& name) const {
   throw EError("Field '" + name + "' not found");
 }
 
-TDField TDQuery::Field(std::size_t index) const {
+const TDQuery::TCell& TDQuery::CurrentCell(std::size_t index) const {
   if (Eof()) Check(false, "No current record");
   Check(index < fieldNames_.size(), "Field number out of range");
-  return TDField(fieldNames_[index], ValueOf(values_[order_[current_] * width_ + index]));
+  return values_[order_[current_] * width_ + index];
+}
+
+TDField TDQuery::Field(std::size_t index) const {
+  const TCell& cell = CurrentCell(index);  // checks the index before the name is taken
+  return TDField(fieldNames_[index], ValueOf(cell));
 }
 
 std::optional<std::string_view> TDQuery::TextOf(std::size_t index) const {
-  if (Eof()) Check(false, "No current record");
-  Check(index < fieldNames_.size(), "Field number out of range");
-  const TCell& cell = values_[order_[current_] * width_ + index];
+  const TCell& cell = CurrentCell(index);
   if (cell.Kind != TKind::Text) return std::nullopt;
   return std::string_view(texts_).substr(cell.TextAt, cell.TextSize);
 }

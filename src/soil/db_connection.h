@@ -157,6 +157,9 @@ class TDQuery {
   void Keep(const TAccessValue& value);
   void Order(std::size_t field);
   bool Precedes(const TCell& x, const TCell& y) const;
+  // The cell of the field of the current record; fails without a record or
+  // for a field number out of range.
+  const TCell& CurrentCell(std::size_t index) const;
   TAccessValue ValueOf(const TCell& cell) const;
 
   const std::set<std::int64_t>& Parameter(const std::string& name) const;

@@ -7,17 +7,12 @@
 #include "core/lasting.h"
 #include "platform/errors.h"
 #include "platform/text.h"
+#include "soil/name_key.h"
 #include "soil/soil.h"
 #include "soil/soil_parameters.h"
 
 std::uint64_t TDSoilDefinition::KeyOf(std::string_view parameterName) {
-  // FNV-1a over the upper-cased bytes.
-  std::uint64_t key = 14695981039346656037ULL;
-  for (char c : parameterName) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    key = (key ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  }
-  return key;
+  return NameKey(parameterName, true);
 }
 
 const std::string* TDSoilDefinition::Find(std::string_view parameterName) const {

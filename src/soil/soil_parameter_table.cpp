@@ -6,6 +6,7 @@
 
 #include "core/lasting.h"
 #include "core/parameter_rows.h"
+#include "soil/name_key.h"
 #include "soil/soil_parameters.h"
 
 namespace {
@@ -639,13 +640,6 @@ constexpr auto kSoilFields = [] {
   return fields;
 }();
 
-// A name's key for the lookup: FNV-1a over its bytes (exact case).
-constexpr std::uint64_t FieldKey(std::string_view name) {
-  std::uint64_t key = 14695981039346656037ULL;
-  for (char c : name) key = (key ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  return key;
-}
-
 struct TKeyedField {
   std::uint64_t Key;
   const TSoilField* Field;
@@ -656,7 +650,7 @@ struct TKeyedField {
 constexpr auto kFieldsByKey = [] {
   std::array<TKeyedField, kFieldCount> fields{};
   for (std::size_t i = 0; i < fields.size(); ++i)
-    fields[i] = {FieldKey(kSoilFields[i].Name), &kSoilFields[i]};
+    fields[i] = {NameKey(kSoilFields[i].Name), &kSoilFields[i]};
   std::sort(fields.begin(), fields.end(),
             [](const TKeyedField& a, const TKeyedField& b) { return a.Key < b.Key; });
   return fields;
@@ -669,7 +663,7 @@ std::span<const TSoilField> SoilFieldTable() {
 }
 
 const TSoilField* FindSoilField(std::string_view name) {
-  const std::uint64_t key = FieldKey(name);
+  const std::uint64_t key = NameKey(name);
   auto at =
       std::lower_bound(kFieldsByKey.begin(), kFieldsByKey.end(), key,
                        [](const TKeyedField& field, std::uint64_t k) { return field.Key < k; });
