@@ -139,7 +139,9 @@ void RegeneratePreparedModel(TRegenerationModel& model, TDGeometry& geometry,
                              const std::function<void(TRegenerationModel&)>& beforeStore) {
   // Prepared curves are a settled state: their points are merged and
   // preparing them again splits, merges and drops nothing.
+  std::vector<TWorkLine> untouched = SeparateUntouched(model, left, right);
   if (HasAlivePoints(model)) TracePreparedModel(model, left, right, layerName, false);
+  AddUntouchedBack(model, std::move(untouched));
   if (beforeStore) beforeStore(model);
   // The geometry's own layers name the new ones: taken over as they are,
   // not copied.

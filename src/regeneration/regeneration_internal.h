@@ -10,7 +10,8 @@
 // model before handing it over.
 
 // Traces the boundaries of a model whose curves are prepared (PrepareCurves)
-// between the limits, writes it into geometry, the geometry it was loaded
+// between the limits, keeping the boundaries no loose curve touches as
+// RegenerateKeepingUntouched does, writes it into geometry, the geometry it was loaded
 // from and unchanged since, and names the layers from the geometry's former
 // ones (layerName where those have none). beforeStore, when given, finishes
 // the traced model before it is written. ERegeneration as
