@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -511,6 +512,38 @@ bool LooksNumeric(std::string_view text) {
   return i < text.size() && (IsDigit(text[i]) || text[i] == '.');
 }
 
+// The powers of ten up to the 15 digits of a short decimal, each exact.
+constexpr std::array<double, 16> kExactPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Reads the common short form "-ddd.ddd" (at most 15 digits, each side of a
+// point non-empty) without from_chars. Its digits as a whole number and the
+// power of ten are both exact doubles, so the one correctly rounded division
+// gives the very value from_chars gives. False for any other form.
+bool TryShortDecimal(std::string_view text, double& value) {
+  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  std::uint64_t digits = 0;
+  std::size_t count = 0;
+  std::size_t decimals = 0;
+  bool afterPoint = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      ++count;
+      if (afterPoint) ++decimals;
+    } else if (c == '.' && !afterPoint && count > 0) {
+      afterPoint = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0 || count > 15 || (afterPoint && decimals == 0)) return false;
+  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  value = text[0] == '-' ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace
 
 bool TryParseReal(std::string_view text, double& value) {
@@ -520,6 +553,7 @@ bool TryParseReal(std::string_view text, double& value) {
     if (!text.empty() && text[0] == '-') return false;
   }
   if (!LooksNumeric(text)) return false;
+  if (TryShortDecimal(text, value)) return true;
   double parsed = 0;
   auto [end, ec] =
       std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);

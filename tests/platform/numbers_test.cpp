@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -195,6 +196,40 @@ std::vector<double> ValuesAtTheEdgesOfFixedFormatting() {
     for (int i = 0; i < 20; ++i)
       values.push_back(std::ldexp(static_cast<double>(whole(random) * 2 + 1), -exponent));
   return values;
+}
+
+// Short decimals are read without from_chars; every one must read as the
+// very double from_chars gives, including at the edges of that path.
+TEST(NumbersTest, ShortDecimalsReadAsFromCharsReadsThem) {
+  auto fromChars = [](const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  };
+  std::vector<std::string> texts = {"0",     "-0",   "-0.000", "5.",   "1..2", "123456789012345",
+                                    "1234567890123456", "0.1",  "0.3",  "9007199254740993",
+                                    "99999999999999.9", "-0.000000000000001", "1.0000000000000",
+                                    "000000000000000.5"};
+  std::mt19937_64 random(20261214);
+  for (int i = 0; i < 200000; ++i) {
+    const int whole = static_cast<int>(random() % 9) + 1;
+    const int decimals = static_cast<int>(random() % 16);
+    std::string text = random() % 4 == 0 ? "-" : "";
+    for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + random() % 10);
+    if (decimals > 0) text += '.';
+    for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % 10);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    double value = 0;
+    const bool read = TryParseReal(text, value);
+    const bool wellFormed = text.find("..") == std::string::npos;
+    ASSERT_EQ(read, wellFormed) << text;
+    if (read) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(fromChars(text)))
+          << text;
+    }
+  }
 }
 
 TEST(NumbersTest, IntegerPathEdgesWriteWhatTheDigitPathWrites) {
