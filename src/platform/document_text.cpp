@@ -2,6 +2,7 @@
 #include "platform/document_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/text.h"
@@ -69,21 +70,33 @@ TDocumentText TDocumentText::FromFileBytes(std::string bytes) {
   TDocumentText document;
   bytes.resize(std::min(bytes.find(kCtrlZ), bytes.size()));
   document.wideEncoding_ = WideEncodingOf(bytes);
+  const std::size_t zero = bytes.find('\0');
+  if (zero != std::string::npos) {
+    document.cutAtZero_ = true;
+    bytes.resize(zero);
+  }
+  // The next CR and the next LF are each looked for again only once passed,
+  // so that a file with one kind of line end is still scanned once.
+  const std::size_t size = bytes.size();
+  auto next = [&](char c, std::size_t from) {
+    const void* found = std::memchr(bytes.data() + from, c, size - from);
+    return found == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+  };
+  std::size_t nextCR = next('\r', 0);
+  std::size_t nextLF = next('\n', 0);
   document.lineStarts_.push_back(0);
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\0') {
-      document.cutAtZero_ = true;
-      break;
-    }
-    if (c == '\r' || c == '\n') {
-      // CR LF, LF and a lone CR each end one line.
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      document.lineStarts_.push_back(kept);
-      continue;
-    }
-    bytes[kept++] = c;
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t end = std::min(nextCR, nextLF);
+    if (kept != i) std::memmove(bytes.data() + kept, bytes.data() + i, end - i);
+    kept += end - i;
+    if (end == size) break;
+    // CR LF, LF and a lone CR each end one line.
+    i = end + (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? 2 : 1);
+    if (nextCR < i) nextCR = next('\r', i);
+    if (nextLF < i) nextLF = next('\n', i);
+    document.lineStarts_.push_back(kept);
   }
   bytes.resize(kept);
   document.text_ = std::move(bytes);

@@ -1,8 +1,10 @@
+// Line-oriented text files: whole reads, CR LF writes to a file, memory or a sink.
 #include "platform/text_file.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 
 #include "platform/errors.h"
@@ -38,21 +40,23 @@ TTextFile& TTextFile::operator=(TTextFile&&) noexcept = default;
 TTextFile::~TTextFile() = default;
 
 std::string ReadFileBytes(const std::string& fileName) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(fileName, ec))
+  // One look at the file tells a folder, a device or a pipe and the size.
+  struct stat status {};
+  const bool exists = ::stat(fileName.c_str(), &status) == 0;
+  if (exists && S_ISDIR(status.st_mode))
     throw EInOutError("Cannot open file \"" + fileName + "\": Is a directory");
   // Devices and pipes are no input files: /dev/zero would be read until memory
   // runs out, a pipe could wait for ever.
-  if (std::filesystem::exists(fileName, ec) && !std::filesystem::is_regular_file(fileName, ec))
+  if (exists && !S_ISREG(status.st_mode))
     throw EInOutError("Cannot open file \"" + fileName + "\": Not a regular file");
   errno = 0;
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw EInOutError(SystemMessage("Cannot open file", fileName));
   // One buffer of the file's size: read piece by piece, a large file would be
   // held up to twice while its buffer grows.
-  const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
   std::string text;
-  if (!ec) {
+  if (exists) {
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     text.resize(static_cast<std::size_t>(size));
     in.read(text.data(), static_cast<std::streamsize>(size));
     text.resize(static_cast<std::size_t>(in.gcount()));
@@ -96,7 +100,7 @@ TTextFile TTextFile::ToMemory() {
 TTextFile TTextFile::ToSink(std::function<void(std::string_view)> sink) {
   TTextFile file(Mode::WriteSink, "");
   file.sink_ = std::move(sink);
-  file.buffer_.reserve(kSinkPieceSize);
+  file.piece_.reset(new char[kSinkPieceSize]);
   return file;
 }
 
@@ -157,13 +161,14 @@ void TTextFile::Write(std::string_view text) {
     return;
   }
   if (mode_ == Mode::WriteSink) {
-    // The buffer never grows beyond its first size.
-    if (buffer_.size() + text.size() > kSinkPieceSize) {
-      if (!buffer_.empty()) sink_(buffer_);
-      buffer_.clear();
+    if (pieceUsed_ + text.size() > kSinkPieceSize) {
+      if (pieceUsed_ != 0) sink_(std::string_view(piece_.get(), pieceUsed_));
+      pieceUsed_ = 0;
       if (text.size() >= kSinkPieceSize) return sink_(text);
     }
-    buffer_.append(text);
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (!text.empty()) std::memcpy(piece_.get() + pieceUsed_, text.data(), text.size());
+    pieceUsed_ += text.size();
     return;
   }
   errno = 0;
@@ -172,6 +177,15 @@ void TTextFile::Write(std::string_view text) {
 }
 
 void TTextFile::WriteLn(std::string_view text) {
+  // Most lines fit in the piece: the line and its end go in at once.
+  if (mode_ == Mode::WriteSink && pieceUsed_ + text.size() + 2 <= kSinkPieceSize) {
+    char* const at = piece_.get() + pieceUsed_;
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
+    pieceUsed_ += text.size() + 2;
+    return;
+  }
   Write(text);
   Write("\r\n");
 }
@@ -186,8 +200,8 @@ void TTextFile::Close() {
     if (!ok || out_->fail()) throw EInOutError(WriteFailure(fileName_));
   } else if (mode_ == Mode::WriteSink) {
     mode_ = Mode::Closed;
-    if (!buffer_.empty()) sink_(buffer_);
-    buffer_.clear();
+    if (pieceUsed_ != 0) sink_(std::string_view(piece_.get(), pieceUsed_));
+    pieceUsed_ = 0;
   } else if (mode_ == Mode::Read) {
     mode_ = Mode::Closed;
     buffer_.clear();

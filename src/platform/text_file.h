@@ -82,4 +82,8 @@ class TTextFile {
   std::size_t pos_ = 0;
   std::unique_ptr<std::ofstream> out_;
   std::function<void(std::string_view)> sink_;
+  // A sink writer's piece: left uninitialised, so that only the part written
+  // is ever touched.
+  std::unique_ptr<char[]> piece_;
+  std::size_t pieceUsed_ = 0;
 };

@@ -20,6 +20,7 @@ TEST(DocumentTextTest, JoinedLinesEndAtCtrlZAndAtTheFirstZeroByte) {
       {"<a>1\r2</a>\n\n<b/>\r", "<a>12</a><b/>"},
       {"<a/>\x1A<b/>", "<a/>"},
       {Bytes("<a/>\0<b/>", 9), "<a/>"},
+      {Bytes("<a>\n1\r\n2\r\r\n\0\n<b/>", 17), "<a>12"},
   };
   for (const auto& [bytes, text] : cases)
     EXPECT_EQ(TDocumentText::FromFileBytes(bytes).Text(), text) << text;
