@@ -23,41 +23,61 @@ namespace {
 
 constexpr int kNumbersPerLine = 10;
 
-// Appends `lead` blanks and the number right-aligned in `width` characters
-// (like FormatInt), in one piece and without a string of its own.
-void AppendInt(std::string& line, int value, int width, int lead = 0) {
-  // Blank from the start: the padding and the lead are then only a wider piece.
-  char text[32];
-  std::memset(text, ' ', sizeof text);
-  char* const end = text + sizeof text;
-  char* p = end;
+// The widest integer field written: the widths asked for are far below.
+constexpr int kMaxIntWidth = 16;
+
+// Writes `lead` blanks and the number right-aligned in `width` characters
+// (like FormatInt) at `out` and returns the end: at most lead + 16
+// characters. The thousands of short lines of a large geometry are put
+// together in place this way, without a string that grows.
+char* PutInt(char* out, int value, int width, int lead = 0) {
   auto magnitude = static_cast<unsigned>(value);
   if (value < 0) magnitude = 0U - magnitude;
+  int length = value < 0 ? 2 : 1;
+  for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++length;
+  char* const end = out + lead + std::max(std::min(width, kMaxIntWidth), length);
+  char* p = end;
   do {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--p = '-';
-  width = std::min(width, 16);  // the widths written are far below
-  p = std::min(p, end - width) - lead;
-  line.append(p, end);
+  while (p > out) *--p = ' ';
+  return end;
 }
 
-// Positions in lines of ten: "    " then "  " and I(4) per number. A
-// section has such lines for every curve and boundary: each is put together
-// in one reused buffer.
-template <class TNumberAt>
-void WritePositions(TTextFile& f, std::string& line, std::size_t count, TNumberAt numberAt) {
-  line.assign("    ");
-  for (std::size_t i = 0; i < count; ++i) {
-    AppendInt(line, numberAt(i), 4, 2);
-    bool lineFull = (i + 1) % kNumbersPerLine == 0;
-    if (lineFull && i + 1 < count) {
-      f.WriteLn(line);
-      line.assign("    ");
-    }
+// A line of integers and fixed texts, built in place.
+class TIntLine {
+ public:
+  TIntLine& Text(std::string_view text) {
+    std::memcpy(end_, text.data(), text.size());
+    end_ += text.size();
+    return *this;
   }
-  f.WriteLn(line);
+  TIntLine& Int(int value, int width, int lead = 0) {
+    end_ = PutInt(end_, value, width, lead);
+    return *this;
+  }
+  std::string_view View() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
+
+ private:
+  // The longest line: the lead, then ten numbers of at most two blanks and
+  // 16 characters each, or a fixed text of under 100 characters.
+  char text_[4 + kNumbersPerLine * (2 + kMaxIntWidth) + 100];
+  char* end_ = text_;
+};
+
+// Positions in lines of ten: "    " then "  " and I(4) per number.
+template <class TNumberAt>
+void WritePositions(TTextFile& f, std::size_t count, TNumberAt numberAt) {
+  std::size_t i = 0;
+  do {
+    TIntLine line;
+    line.Text("    ");
+    for (const std::size_t lineEnd = std::min(count, i + kNumbersPerLine); i < lineEnd; ++i)
+      line.Int(numberAt(i), 4, 2);
+    f.WriteLn(line.View());
+  } while (i < count);
 }
 
 // The 1-based positions of a geometry's items, looked up by address: an
@@ -138,7 +158,6 @@ void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNu
                                bool isPLLine) const {
   if (lines.empty()) return;
   const TPositions<TDGeometryCurve> positions(curves_);
-  std::string buffer;
   int number = firstNumber;
   for (const auto& line : lines) {
     if (isPLLine) {
@@ -151,8 +170,7 @@ void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNu
                 " - number of curves on boundary, next line(s) are curvenumbers");
     }
     const auto& curves = line->Curves();
-    WritePositions(f, buffer, curves.size(),
-                   [&](std::size_t i) { return positions.Of(curves[i]); });
+    WritePositions(f, curves.size(), [&](std::size_t i) { return positions.Of(curves[i]); });
     ++number;
   }
 }
@@ -169,8 +187,8 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
   std::string buffer;  // reused for every line of numbers
   for (int i = 1; i <= PointCount(); ++i) {
     const TDGeometryPoint* p = PointAtIndex(i);
-    buffer.clear();
-    AppendInt(buffer, i, 8);
+    char number[kMaxIntWidth];
+    buffer.assign(number, PutInt(number, i, 8));
     for (double value : {p->X(), p->Y(), p->Z()}) {
       buffer.append("  ");
       AppendFixed(buffer, value, 13, 3);
@@ -185,13 +203,12 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
   f.WriteLn(FormatInt(CurveCount(), 4) + " - Number of curves -");
   for (int c = 1; c <= CurveCount(); ++c) {
     const TDGeometryCurve* curve = CurveAtIndex(c);
-    buffer.assign("  ");
-    AppendInt(buffer, c, 4);
-    f.WriteLn(buffer.append(" - Curve number"));
-    buffer.assign("    ");
-    AppendInt(buffer, curve->PointCount(), 4);
-    f.WriteLn(buffer.append(" - number of points on curve,  next line(s) are pointnumbers"));
-    WritePositions(f, buffer, static_cast<std::size_t>(curve->PointCount()), [&](std::size_t i) {
+    f.WriteLn(TIntLine().Int(c, 4, 2).Text(" - Curve number").View());
+    f.WriteLn(TIntLine()
+                  .Int(curve->PointCount(), 4, 4)
+                  .Text(" - number of points on curve,  next line(s) are pointnumbers")
+                  .View());
+    WritePositions(f, static_cast<std::size_t>(curve->PointCount()), [&](std::size_t i) {
       return pointPositions.Of(curve->PointAt(static_cast<int>(i) + 1));
     });
   }
