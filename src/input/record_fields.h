@@ -18,6 +18,8 @@ struct TRecordField {
   std::function<void(R&, const TXMLValue&)> Store;
   // The record's value in the field's kind, for writing.
   std::function<TXMLValue(const R&)> Value;
+  // A float field's member, read straight into it.
+  double R::*Float = nullptr;
 };
 
 template <class R>
@@ -51,10 +53,12 @@ inline TXMLSerializerField ContainerField(const std::string& name) {
 template <class R>
 TRecordField<R> FloatField(const std::string& name, double R::*member, TPresence presence,
                            double defaultValue = 0.0) {
-  return record_fields::Attribute<R>(
+  TRecordField<R> field = record_fields::Attribute<R>(
       name, xftFloat, presence, defaultValue,
       [member](R& r, const TXMLValue& v) { r.*member = XMLValueFloat(v); },
       [member](const R& r) { return TXMLValue(r.*member); });
+  field.Float = member;
+  return field;
 }
 
 template <class R>
@@ -100,8 +104,12 @@ TRecordField<R> EnumField(const std::string& name, E R::*member, TPresence prese
 template <class R>
 void ReadFields(TDSerializerXMLBase& serializer, TXmlNode node, const TRecordFields<R>& fields,
                 R& record) {
-  for (const TRecordField<R>& field : fields)
-    field.Store(record, serializer.ReadField(node, field.Field));
+  for (const TRecordField<R>& field : fields) {
+    if (field.Float != nullptr)
+      record.*field.Float = serializer.ReadFloat(node, field.Field);
+    else
+      field.Store(record, serializer.ReadField(node, field.Field));
+  }
 }
 
 template <class R>

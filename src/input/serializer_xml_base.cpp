@@ -129,17 +129,20 @@ TXMLValue TypedValue(const TXMLSerializerField& field, std::string_view text) {
 }  // namespace
 
 TXMLValue TDSerializerXMLBase::ReadField(TXmlNode node, const TXMLSerializerField& field) {
-  const TXMLValue& def = field.DefaultValue;
   if (field.FieldType == xftBinary) return ReadBinaryField(node, field);
+  const std::string_view text = PresentText(node, field);
+  return text.empty() ? field.DefaultValue : TypedValue(field, text);
+}
+
+std::string_view TDSerializerXMLBase::PresentText(TXmlNode node, const TXMLSerializerField& field) {
   // A field is read from its own place (attribute or child element) only; the
   // other place counts just for whether a required field is present at all.
   const std::string_view text =
       field.IsAttribute ? node.AttributeText(field.Name) : node.ChildText(field.Name);
-  if (!text.empty()) return TypedValue(field, text);
-  if (field.IsRequired &&
+  if (text.empty() && field.IsRequired &&
       (field.IsAttribute ? node.ChildText(field.Name) : node.AttributeText(field.Name)).empty())
     throw MissingField(node, field);
-  return def;
+  return text;
 }
 
 TXMLValue TDSerializerXMLBase::ReadBinaryField(TXmlNode node, const TXMLSerializerField& field) {
@@ -193,8 +196,12 @@ bool TDSerializerXMLBase::ReadBoolean(TXmlNode node, const TXMLSerializerField& 
   return XMLValueBoolean(ReadField(node, field));
 }
 
+// ReadField of a float field, without a value holder in between: it is read
+// for every point of every line.
 double TDSerializerXMLBase::ReadFloat(TXmlNode node, const TXMLSerializerField& field) {
-  return XMLValueFloat(ReadField(node, field));
+  const std::string_view text = PresentText(node, field);
+  double number = 0.0;
+  return !text.empty() && XmlTextToFloat(text, number) ? number : XMLValueFloat(field.DefaultValue);
 }
 
 void TDSerializerXMLBase::WriteString(TXmlNode node, const TXMLSerializerField& field,

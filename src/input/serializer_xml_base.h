@@ -63,6 +63,8 @@ class TDSerializerXMLBase {
 
   virtual void WriteField(TXmlNode node, const TXMLSerializerField& field, const TXMLValue& value);
   virtual TXMLValue ReadField(TXmlNode node, const TXMLSerializerField& field);
+  // ReadField of a float field (xftFloat), as a number.
+  double ReadFloat(TXmlNode node, const TXMLSerializerField& field);
   virtual void AssignChildPrefixes(int& counter);
   virtual void ResolveChildPrefixes();
   // Fills the model from the serializer's element.
@@ -85,7 +87,6 @@ class TDSerializerXMLBase {
   std::string ReadString(TXmlNode node, const TXMLSerializerField& field);
   std::int32_t ReadInteger(TXmlNode node, const TXMLSerializerField& field);
   bool ReadBoolean(TXmlNode node, const TXMLSerializerField& field);
-  double ReadFloat(TXmlNode node, const TXMLSerializerField& field);
   void WriteString(TXmlNode node, const TXMLSerializerField& field, const std::string& value);
   void WriteInteger(TXmlNode node, const TXMLSerializerField& field, std::int32_t value);
   void WriteBoolean(TXmlNode node, const TXMLSerializerField& field, bool value);
@@ -96,6 +97,9 @@ class TDSerializerXMLBase {
 
  private:
   TXMLValue ReadBinaryField(TXmlNode node, const TXMLSerializerField& field);
+  // The field's text from its own place, empty when it has none; a required
+  // field in neither place is refused.
+  static std::string_view PresentText(TXmlNode node, const TXMLSerializerField& field);
   static EDSerializerXMLBase MissingField(TXmlNode node, const TXMLSerializerField& field);
 };
 
