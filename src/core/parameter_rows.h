@@ -22,6 +22,7 @@ constexpr TRow Number(std::string_view name, std::string_view format, std::strin
   TRow row;
   row.Name = name;
   row.Format = format;
+  row.ParsedFormat = FormatOf(format);
   row.Minimum = minimum;
   row.Default = defaultValue;
   row.Maximum = maximum;

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kCapacityStep = 10;
-// Widths and decimals beyond this are no format any definition could mean.
-constexpr int kMaxFormatNumber = 1000;
 
 std::string RemoveChar(std::string text, char c) {
   std::erase(text, c);
@@ -219,6 +217,7 @@ void TDParameters::AddParameter(const std::string& name, const std::string& mini
   data.Maximum = Keep(maximum);
   data.Default = Keep(defaultValue);
   data.Format = Keep(format);
+  data.ParsedFormat = FormatOf(data.Format);
   data.Flag = flag;
   data.SetInfo = setInfo.get();
   if (setInfo) ownInfos_.push_front(std::move(setInfo));
@@ -279,7 +278,7 @@ void TDParameters::ValidateNumber(std::string_view name) const {
   double minimum = RealOf(data.Minimum);
   double maximum = RealOf(data.Maximum);
   double defaultValue = RealOf(data.Default);
-  double step = std::pow(10.0, -ParseFormat(data.Format).Decimals);
+  double step = std::pow(10.0, -RowFormat(data).Decimals);
   double eps = step / 1000.0;
   if (minimum - eps > defaultValue || defaultValue > maximum + eps)
     throw EParameters("Default value of parameter " + std::string(name) + " is out of range");
@@ -352,47 +351,29 @@ double TDParameters::GetDefaultFloat(std::string_view name) const {
 // Formats.
 
 TParameterFormat TDParameters::ParseFormat(std::string_view format) {
-  enum class TState { Width, Decimals, Done };
-  TParameterFormat result;
-  TState state = TState::Width;
-  // Blanks count nowhere, other control characters only at either end.
-  for (char c : TrimmedView(format)) {
-    if (c == ' ') continue;
-    if (state == TState::Done) throw EParameterError("Illegal character in FormatString");
-    if (c >= '0' && c <= '9') {
-      int& number = (state == TState::Width) ? result.Width : result.Decimals;
-      number = number * 10 + (c - '0');
-      if (number > kMaxFormatNumber) throw EParameterError("Illegal character in FormatString");
-      continue;
-    }
-    if (c == '.') {
-      state = TState::Decimals;
-      continue;
-    }
-    static constexpr std::string_view kLetters = "dfegbst";
-    std::size_t letter = kLetters.find(c);
-    if (letter == std::string_view::npos)
-      throw EParameterError("Illegal character in FormatString");
-    result.Kind = static_cast<TParameterKind>(letter);
-    state = TState::Done;
-  }
-  return result;
+  const std::optional<TParameterFormat> parsed = FormatOf(format);
+  if (!parsed) throw EParameterError("Illegal character in FormatString");
+  return *parsed;
+}
+
+TParameterFormat TDParameters::RowFormat(const TParameterData& data) {
+  return data.ParsedFormat ? *data.ParsedFormat : ParseFormat(data.Format);
 }
 
 TParameterKind TDParameters::GetKind(std::string_view name) const {
-  return ParseFormat(Definition(name).Format).Kind;
+  return RowFormat(Definition(name)).Kind;
 }
 
 int TDParameters::GetWidth(std::string_view name) const {
-  return ParseFormat(Definition(name).Format).Width;
+  return RowFormat(Definition(name)).Width;
 }
 
 int TDParameters::GetDecimals(std::string_view name) const {
-  return ParseFormat(Definition(name).Format).Decimals;
+  return RowFormat(Definition(name)).Decimals;
 }
 
 int TDParameters::GetDisplayLength(std::string_view name) const {
-  TParameterFormat format = ParseFormat(Definition(name).Format);
+  TParameterFormat format = RowFormat(Definition(name));
   switch (format.Kind) {
     case TParameterKind::Fixed:
       return format.Width + format.Decimals + 1;
@@ -419,11 +400,11 @@ std::string TDParameters::FormatNumber(const TParameterFormat& format, double va
 }
 
 std::string TDParameters::FormatValue(std::string_view name, double value) const {
-  return FormatNumber(ParseFormat(Definition(name).Format), value);
+  return FormatNumber(RowFormat(Definition(name)), value);
 }
 
 std::string TDParameters::FormatValueDot(std::string_view name, double value) const {
-  return FormatNumber(ParseFormat(Definition(name).Format), value);
+  return FormatNumber(RowFormat(Definition(name)), value);
 }
 
 // Captions.
@@ -498,7 +479,7 @@ void TDParameters::WriteValue(std::string& line, const TParameterData& data,
                               const TParameterValue& value) {
   using TType = TParameterValue::TType;
   TType type = value.Type();
-  TParameterFormat format = ParseFormat(data.Format);
+  TParameterFormat format = RowFormat(data);
   switch (format.Kind) {
     case TParameterKind::Integer:
     case TParameterKind::Fixed:

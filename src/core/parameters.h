@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,27 +99,6 @@ class TParameterStringInfoType : public TParameterInfo {
   std::string_view Text;
 };
 
-// One parameter definition. Bounds and default are texts with '.' as decimal
-// separator; they may be empty. A definition only views its texts and its
-// information: a table's rows are constant data the registry refers to, and
-// the registry keeps the texts of definitions added one by one.
-struct TParameterData {
-  std::string_view Name;
-  std::string_view Minimum;
-  std::string_view Maximum;
-  std::string_view Default;
-  std::string_view Format;
-  bool HasCaptions = false;
-  TCaption Label;
-  TCaption Unit;
-  TCaption Hint;
-  std::string_view LabelKey;
-  std::string_view UnitKey;
-  std::string_view HintKey;
-  std::uint8_t Flag = 0;
-  const TParameterInfo* SetInfo = nullptr;  // none for most definitions
-};
-
 // The value kinds, in the order of their codes; the format letter decides.
 enum class TParameterKind : int {
   Integer = 0,      // d
@@ -135,6 +115,61 @@ struct TParameterFormat {
   TParameterKind Kind = TParameterKind::Integer;
   int Width = 0;
   int Decimals = 0;
+};
+
+// A format text read: nothing when it holds an illegal character. Blanks
+// count nowhere, other control characters only at either end. Made at compile
+// time for the rows of the tables.
+constexpr std::optional<TParameterFormat> FormatOf(std::string_view format) {
+  // Widths and decimals beyond this are no format any definition could mean.
+  constexpr int kMaxFormatNumber = 1000;
+  constexpr std::string_view kLetters = "dfegbst";
+  auto control = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!format.empty() && control(format.front())) format.remove_prefix(1);
+  while (!format.empty() && control(format.back())) format.remove_suffix(1);
+  TParameterFormat result;
+  bool inDecimals = false;
+  bool done = false;
+  for (char c : format) {
+    if (c == ' ') continue;
+    if (done) return std::nullopt;
+    if (c >= '0' && c <= '9') {
+      int& number = inDecimals ? result.Decimals : result.Width;
+      number = number * 10 + (c - '0');
+      if (number > kMaxFormatNumber) return std::nullopt;
+    } else if (c == '.') {
+      inDecimals = true;
+    } else {
+      const std::size_t letter = kLetters.find(c);
+      if (letter == std::string_view::npos) return std::nullopt;
+      result.Kind = static_cast<TParameterKind>(letter);
+      done = true;
+    }
+  }
+  return result;
+}
+
+// One parameter definition. Bounds and default are texts with '.' as decimal
+// separator; they may be empty. A definition only views its texts and its
+// information: a table's rows are constant data the registry refers to, and
+// the registry keeps the texts of definitions added one by one.
+struct TParameterData {
+  std::string_view Name;
+  std::string_view Minimum;
+  std::string_view Maximum;
+  std::string_view Default;
+  std::string_view Format;
+  // Format read once when the definition is made.
+  std::optional<TParameterFormat> ParsedFormat;
+  bool HasCaptions = false;
+  TCaption Label;
+  TCaption Unit;
+  TCaption Hint;
+  std::string_view LabelKey;
+  std::string_view UnitKey;
+  std::string_view HintKey;
+  std::uint8_t Flag = 0;
+  const TParameterInfo* SetInfo = nullptr;  // none for most definitions
 };
 
 // A value handed to NameValueText: its type must fit the parameter's kind.
@@ -264,6 +299,8 @@ class TDParameters {
   // Parses [W][.D]L, blanks ignored; "Illegal character in FormatString" on
   // anything else.
   static TParameterFormat ParseFormat(std::string_view format);
+  // A definition's format, read when it was made where it could be.
+  static TParameterFormat RowFormat(const TParameterData& data);
   // One line: FormatValueDot(name, value) + " = " + name.
   void WriteValueLine(TTextFile& f, std::string_view name, double value) const;
   void SetCaptions(std::string_view name, const TSL& label, const TSL& unit, const TSL& hint);

@@ -91,6 +91,21 @@ TEST(RegistriesTest, EveryRowOfEveryTableValidates) {
     EXPECT_NO_THROW(r.parameters->ValidateEach()) << r.name;
 }
 
+// Every row's format is read when the row is made, at compile time; what is
+// read there is what reading the text gives.
+TEST(RegistriesTest, EveryRowCarriesItsFormatRead) {
+  for (const TRegistry& r : AllRegistries()) {
+    for (int i = 0; i < r.parameters->Count(); ++i) {
+      const TParameterData& data = r.parameters->Parameter(i);
+      ASSERT_TRUE(data.ParsedFormat.has_value()) << r.name << " " << data.Name;
+      const TParameterFormat read = TDParameters::ParseFormat(data.Format);
+      EXPECT_EQ(data.ParsedFormat->Kind, read.Kind) << data.Name;
+      EXPECT_EQ(data.ParsedFormat->Width, read.Width) << data.Name;
+      EXPECT_EQ(data.ParsedFormat->Decimals, read.Decimals) << data.Name;
+    }
+  }
+}
+
 // The validation catches what a wrong row would bring in, and a duplicate name
 // stops the filling with nothing of the table left behind.
 TEST(RegistriesTest, AWrongRowIsFoundAndADuplicateStopsTheFilling) {
