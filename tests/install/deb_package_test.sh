@@ -77,3 +77,18 @@ for file in example.sti example.svg; do
   cmp "$run/out/$file" "$work/expected/$file" || fail "the packaged converter's $file differs"
 done
 echo "the packaged converter writes the build's example.sti and example.svg"
+
+# A failure unwinds through the static converter as through any other: one
+# "Error:" line and exit code 3, for a document that is no XML and for an
+# output folder that is missing (thrown when the whole model is built).
+failing="$work/failing"
+mkdir -p "$failing"
+cp "$run/example.xml" "$run/example.mdb" "$failing/"
+printf '<a' >"$failing/broken.xml"
+for document in broken.xml example.xml; do
+  status=0
+  said=$(cd "$failing" && "$unpacked" /f "$document") || status=$?
+  [ "$status" -eq 3 ] || fail "the packaged converter ended with $status for $document"
+  [[ $said == "Error: "* ]] || fail "the packaged converter said \"$said\" for $document"
+done
+echo "the packaged converter refuses what fails with its message and exit code 3"
