@@ -120,8 +120,8 @@ class TCheckedPages {
     while (done < size && self.position_ < self.end_) {
       const auto position = static_cast<std::size_t>(self.position_);
       const std::size_t at = position % self.pageSize_;
-      const std::size_t n = std::min({size - done, self.pageSize_ - at,
-                                      static_cast<std::size_t>(self.end_ - self.position_)});
+      const std::size_t n = std::min(
+          {size - done, self.pageSize_ - at, static_cast<std::size_t>(self.end_ - self.position_)});
       if (const unsigned char* kept = self.Find(position / self.pageSize_)) {
         std::memcpy(buffer + done, kept + at, n);
       } else {
@@ -186,13 +186,15 @@ class TAccessDatabase::TImpl {
       const std::uint32_t usageMap = db.CheckTableDefinition(entry.table_pg, what);
       db.handle_->cur_pg = 0;  // libmdb reads the definition from the checked pages
       def_.reset(mdb_read_table(&entry));
-      if (def_ == nullptr || db.checked_.Failed()) db.Fail("has an unreadable definition of " + what);
+      if (def_ == nullptr || db.checked_.Failed())
+        db.Fail("has an unreadable definition of " + what);
       if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_.get());
       if (def_->columns == nullptr || def_->columns->len != def_->num_cols || db.checked_.Failed())
         db.Fail("has unreadable columns in " + what);
       dataPages_ = db.MappedPages(usageMap, what);
       rowLayout_ = Jet4RowLayoutOf(*def_);
       placed_.resize(ColumnCount());
+      for (unsigned i = 0; i < ColumnCount(); ++i) types_.push_back(Column(i)->col_type);
     }
     TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
     TTable(const TTable&) = delete;
@@ -207,22 +209,25 @@ class TAccessDatabase::TImpl {
     MdbColumn* Column(unsigned i) const {
       return static_cast<MdbColumn*>(g_ptr_array_index(def_->columns, i));
     }
-    MdbColumn* FindColumn(const std::string& name) const {
+    // The number of the column of that name; -1 when there is none.
+    int FindColumn(const std::string& name) const {
       for (unsigned i = 0; i < ColumnCount(); ++i)
-        if (SameText(Column(i)->name, name)) return Column(i);
-      return nullptr;
+        if (SameText(Column(i)->name, name)) return static_cast<int>(i);
+      return -1;
     }
+    int Type(unsigned column) const { return types_[column]; }
 
-    // Places the values of a Jet 4 row at [start, end) of the page; when
-    // Placed, binds them to the columns as libmdb's row reader would.
+    // Places the values of a Jet 4 row at [start, end) of the page.
     TJet4Row PlaceRow(const unsigned char* page, std::size_t start, std::size_t end) const {
-      const TJet4Row placed = rowLayout_.Place(page, start, end, placed_);
-      if (placed != TJet4Row::Placed) return placed;
-      for (unsigned i = 0; i < ColumnCount(); ++i) {
-        Column(i)->cur_value_start = placed_[i].Start;
-        Column(i)->cur_value_len = placed_[i].Length;
-      }
-      return placed;
+      return rowLayout_.Place(page, start, end, placed_);
+    }
+    // Whether the row read last was placed here, or bound by libmdb's row reader.
+    void ReadHere(bool here) const { readHere_ = here; }
+    // Where a value of the row read last lies on its page.
+    TJet4Value Bound(unsigned column) const {
+      if (readHere_) return placed_[column];
+      const MdbColumn& c = *Column(column);
+      return {c.cur_value_start, c.cur_value_len};
     }
 
    private:
@@ -236,7 +241,9 @@ class TAccessDatabase::TImpl {
     // Freed also when the constructor fails after reading it.
     std::unique_ptr<MdbTableDef, TFreeDefinition> def_;
     TJet4RowLayout rowLayout_;
+    std::vector<int> types_;                  // of the columns, in table order
     mutable std::vector<TJet4Value> placed_;  // the values of the row placed last
+    mutable bool readHere_ = false;
   };
 
   MdbCatalogEntry& Entry(const std::string& name) const {
@@ -247,31 +254,61 @@ class TAccessDatabase::TImpl {
     return *entry;
   }
 
-  // The value of a column of the row libmdb read last.
-  TAccessValue Value(const MdbColumn& column, const std::string& what) const {
+  // A value of the row read last as found on its page: its kind, its
+  // number, and the characters of a text (valid until the next value read).
+  struct TRead {
+    TAccessValue::TKind Kind = TAccessValue::TKind::Null;
+    std::int64_t Integer = 0;
+    double Real = 0.0;
+    std::string_view Text;
+  };
+
+  TRead Read(const TTable& table, unsigned column, const std::string& what) const {
+    const TJet4Value at = table.Bound(column);
+    return Decode(table.Type(column), at.Start, at.Length, what);
+  }
+  TAccessValue Value(const TTable& table, unsigned column, const std::string& what) const {
     TAccessValue value;
-    ReadValue(value, column, what);
+    ReadValue(value, table, column, what);
     return value;
   }
   // The same into `value`, whose text keeps its room for the next value.
-  void ReadValue(TAccessValue& value, const MdbColumn& column, const std::string& what) const {
-    Decode(value, column.col_type, column.cur_value_start, column.cur_value_len, what);
+  void ReadValue(TAccessValue& value, const TTable& table, unsigned column,
+                 const std::string& what) const {
+    const TRead read = Read(table, column, what);
+    value.Kind = read.Kind;
+    value.Integer = read.Integer;
+    value.Real = read.Real;
+    value.Text.assign(read.Text);
+  }
+  // The same added to `rows`.
+  void KeepValue(TAccessRows& rows, const TTable& table, unsigned column,
+                 const std::string& what) const {
+    const TRead read = Read(table, column, what);
+    switch (read.Kind) {
+      case TAccessValue::TKind::Null:
+        return rows.AddNull();
+      case TAccessValue::TKind::Integer:
+        return rows.AddWhole(read.Integer);
+      case TAccessValue::TKind::Real:
+        return rows.AddReal(read.Real);
+      case TAccessValue::TKind::Text:
+        return rows.AddText(read.Text);
+      case TAccessValue::TKind::Other:
+        return rows.AddOther();
+    }
   }
 
   // A value of the given type at [start, start + length) of the current page.
-  void Decode(TAccessValue& value, int type, int start, int length,
-              const std::string& what) const {
-    value.Kind = TAccessValue::TKind::Null;
-    value.Integer = 0;
-    value.Real = 0.0;
-    value.Text.clear();
-    if (type == MDB_BOOL) return SetWhole(value, length == 0 ? 1 : 0);  // libmdb: the null flag
+  TRead Decode(int type, int start, int length, const std::string& what) const {
+    TRead value;
+    if (type == MDB_BOOL) return Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
     if (type == MDB_OLE || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
         type == MDB_BINARY) {
       if (length != 0) value.Kind = TAccessValue::TKind::Other;
-      return;
+      return value;
     }
-    if (length == 0) return;
+    if (length == 0) return value;
     if (start < 0 || length < 0 ||
         static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
       Fail("has a damaged row in " + what);
@@ -280,55 +317,57 @@ class TAccessDatabase::TImpl {
       if (length != size) Fail("has a damaged value in " + what);
       const double number = StoredNumber(type, p);
       if (type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT)
-        return SetWhole(value, static_cast<std::int64_t>(number));
+        return Whole(static_cast<std::int64_t>(number));
       value.Kind = TAccessValue::TKind::Real;
       value.Real = number;
-      return;
+      return value;
     }
     if (type != MDB_TEXT) {
       value.Kind = TAccessValue::TKind::Other;
-      return;
+      return value;
     }
     value.Kind = TAccessValue::TKind::Text;
     if (!PlainJet4Text(p, static_cast<std::size_t>(length), value.Text))
-      ConvertedText(p, static_cast<std::size_t>(length), value.Text);
+      value.Text = ConvertedText(p, static_cast<std::size_t>(length));
+    return value;
   }
 
   // A Jet 4 text of ASCII characters only (1 to 127, so no embedded NUL),
   // stored compressed (a marker, then a byte each) or as UTF-16: its
   // characters, which libmdb's conversion to UTF-8 (or any charset built on
   // ASCII) gives unchanged. False, with `text` unspecified, for any other.
-  bool PlainJet4Text(const unsigned char* p, std::size_t length, std::string& text) const {
+  bool PlainJet4Text(const unsigned char* p, std::size_t length, std::string_view& text) const {
     if (JetVersion() != 4) return false;
     auto plain = [](unsigned char c) { return c >= 1 && c <= 0x7F; };
     if (length >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
       if (!std::all_of(p + 2, p + length, plain)) return false;
-      text.assign(reinterpret_cast<const char*>(p) + 2, length - 2);
+      text = {reinterpret_cast<const char*>(p) + 2, length - 2};
       return true;
     }
     if (length % 2 != 0) return false;
-    text.resize(length / 2);
+    textBuffer_.resize(length / 2);
     for (std::size_t i = 0; i < length / 2; ++i) {
       if (!plain(p[2 * i]) || p[2 * i + 1] != 0) return false;
-      text[i] = static_cast<char>(p[2 * i]);
+      textBuffer_[i] = static_cast<char>(p[2 * i]);
     }
+    text = {textBuffer_.data(), length / 2};
     return true;
   }
 
   // A text as libmdb converts it, up to an embedded NUL.
-  void ConvertedText(const unsigned char* p, std::size_t length, std::string& text) const {
+  std::string_view ConvertedText(const unsigned char* p, std::size_t length) const {
     textBuffer_.assign(length * 3 + 8, '\0');
     const int n = mdb_unicode2ascii(handle_.get(), reinterpret_cast<const char*>(p), length,
                                     textBuffer_.data(), textBuffer_.size());
     const std::size_t size = static_cast<std::size_t>(std::max(0, n));
-    text.assign(textBuffer_.data(), strnlen(textBuffer_.data(), size));
+    return {textBuffer_.data(), strnlen(textBuffer_.data(), size)};
   }
 
   // A key column of a filtered scan with the numbers asked for (sorted, no
   // NaN). A fixed-size number is read straight from the row (Direct), any
   // other key through libmdb.
   struct TKeyColumn {
-    const MdbColumn* Column;
+    unsigned Index;      // its column's number
     unsigned FixedRank;  // the fixed columns in front of it, in column order
     bool Direct;
     std::vector<double> Numbers;
@@ -400,16 +439,16 @@ class TAccessDatabase::TImpl {
 
   // A key column is read directly only when its stored size is its type's:
   // any other size is a damaged value, which Decode reports as libmdb reads it.
-  TKeyColumn KeyColumn(const TTable& table, const MdbColumn& key,
-                       std::vector<double> numbers) const {
+  TKeyColumn KeyColumn(const TTable& table, unsigned index, std::vector<double> numbers) const {
+    const MdbColumn& key = *table.Column(index);
     unsigned rank = 0;
-    for (unsigned i = 0; i < table.ColumnCount() && table.Column(i) != &key; ++i)
+    for (unsigned i = 0; i < index; ++i)
       if (table.Column(i)->is_fixed) ++rank;
     std::erase_if(numbers, [](double n) { return std::isnan(n); });
     std::sort(numbers.begin(), numbers.end());
     const int size = NumberSize(key.col_type);
     const bool direct = key.is_fixed != 0 && size > 0 && key.col_size == size;
-    TKeyColumn column{&key,
+    TKeyColumn column{index,
                       rank,
                       direct,
                       std::move(numbers),
@@ -426,7 +465,7 @@ class TAccessDatabase::TImpl {
   }
 
   // The number a value is, when it is one.
-  static bool NumberOf(const TAccessValue& value, double& number) {
+  static bool NumberOf(const TRead& value, double& number) {
     if (value.Kind == TAccessValue::TKind::Integer) number = static_cast<double>(value.Integer);
     if (value.Kind == TAccessValue::TKind::Real) number = value.Real;
     return value.Kind == TAccessValue::TKind::Integer || value.Kind == TAccessValue::TKind::Real;
@@ -451,20 +490,22 @@ class TAccessDatabase::TImpl {
     };
   }
 
-  // Visits the rows whose keys are asked for, in the order mdb_fetch_row
-  // gives them. A row is read (its every value found) only when it is asked
-  // for, or when its keys cannot be read directly; every row read is checked
-  // first. The pages of a table with no row asked for are checked all the same.
-  void ScanWanted(const TTable& table, const std::vector<MdbColumn*>& columns,
-                  const std::vector<TKeyColumn>& keys, const TRowVisitor& visit,
-                  const std::string& what) const {
+  // Calls onRow() for each row whose keys are asked for (every row without
+  // keys), once it is read, in the order mdb_fetch_row gives them. A row is
+  // read (its every value found) only when it is asked for, or when its keys
+  // cannot be read directly; every row read is checked first. The pages of a
+  // table with no row asked for are checked all the same.
+  template <class TOnRow>
+  void ForEachWantedRow(const TTable& table, const std::vector<TKeyColumn>& keys,
+                        const std::string& what, const TOnRow& onRow) const {
+    if (keys.empty()) return ForEachRow(table, onRow);
     MdbTableDef* def = table.Def();
     const bool none =
         def->num_rows == 0 ||
         std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); });
-    const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
+    const bool direct =
+        std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
     const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
-    std::vector<TAccessValue> values(columns.size());
     std::vector<unsigned> candidates;  // of the current page
     auto readCandidates = [&](unsigned rows) {
       if (none) return;
@@ -473,9 +514,8 @@ class TAccessDatabase::TImpl {
       for (unsigned row : candidates) {
         const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
         if (found == TRowKeys::NotWanted || !ReadRow(table, row)) continue;
-        if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
-        for (std::size_t i = 0; i < columns.size(); ++i) ReadValue(values[i], *columns[i], what);
-        visit(values);
+        if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(table, keys, what)) continue;
+        onRow();
       }
       candidates.clear();
     };
@@ -523,10 +563,11 @@ class TAccessDatabase::TImpl {
   }
 
   // Whether the keys of the row libmdb cracked last are asked for.
-  bool CrackedKeysWanted(const std::vector<TKeyColumn>& keys, const std::string& what) const {
+  bool CrackedKeysWanted(const TTable& table, const std::vector<TKeyColumn>& keys,
+                         const std::string& what) const {
     for (const TKeyColumn& key : keys) {
       double number = 0;
-      if (!NumberOf(Value(*key.Column, what), number) || !key.Wanted(number)) return false;
+      if (!NumberOf(Read(table, key.Index, what), number) || !key.Wanted(number)) return false;
     }
     return true;
   }
@@ -539,6 +580,7 @@ class TAccessDatabase::TImpl {
   // it, as it always has.
   bool ReadRow(const TTable& table, unsigned row) const {
     const unsigned entry = RowEntry(row);
+    table.ReadHere(false);
     if (JetVersion() == 3 || (entry & DeletedRowFlag) != 0)
       return mdb_read_row(table.Def(), row) != 0;
     const auto [start, end] = RowBounds(row);
@@ -546,8 +588,37 @@ class TAccessDatabase::TImpl {
     if (placed == TJet4Row::Damaged)
       Fail("is damaged: page " + std::to_string(table.Def()->cur_phys_pg) + " of " + table.What() +
            " has damaged rows");
-    if (placed == TJet4Row::Placed && (entry & LookupRowFlag) == 0) return true;
+    if (placed == TJet4Row::Placed && (entry & LookupRowFlag) == 0) {
+      table.ReadHere(true);
+      return true;
+    }
     return mdb_read_row(table.Def(), row) != 0;
+  }
+
+  // The numbers of the named columns of a table (every column for none); a
+  // name the table lacks fails.
+  std::vector<unsigned> ColumnsOf(const TTable& table, const std::string& tableName,
+                                  const std::vector<std::string>& names) const {
+    std::vector<unsigned> columns;
+    for (const auto& name : names) columns.push_back(ColumnOf(table, tableName, name));
+    if (names.empty())
+      for (unsigned i = 0; i < table.ColumnCount(); ++i) columns.push_back(i);
+    return columns;
+  }
+  std::vector<TKeyColumn> KeysOf(const TTable& table, const std::string& tableName,
+                                 const TKeyFilter& filter) const {
+    std::vector<TKeyColumn> keys;
+    for (const auto& key : filter)
+      keys.push_back(KeyColumn(table, ColumnOf(table, tableName, key.Column), key.Numbers));
+    return keys;
+  }
+  unsigned ColumnOf(const TTable& table, const std::string& tableName,
+                    const std::string& name) const {
+    const int column = table.FindColumn(name);
+    if (column < 0)
+      throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + tableName +
+                                 "\" of Access database \"" + fileName_ + "\"");
+    return static_cast<unsigned>(column);
   }
 
   // Refuses the file with a message naming it.
@@ -607,24 +678,24 @@ class TAccessDatabase::TImpl {
     catalog.table_pg = 2;
     std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
     TTable table(*this, catalog, "the catalog");
-    MdbColumn* id = table.FindColumn("Id");
-    MdbColumn* name = table.FindColumn("Name");
-    MdbColumn* type = table.FindColumn("Type");
-    MdbColumn* flags = table.FindColumn("Flags");
-    if (id == nullptr || name == nullptr || type == nullptr || flags == nullptr)
-      Fail("is damaged: the catalog is unreadable");
+    const int id = table.FindColumn("Id");
+    const int name = table.FindColumn("Name");
+    const int type = table.FindColumn("Type");
+    const int flags = table.FindColumn("Flags");
+    if (id < 0 || name < 0 || type < 0 || flags < 0) Fail("is damaged: the catalog is unreadable");
+    const std::string what = "the catalog";
     ForEachRow(table, [&] {
-      TAccessValue objectType = Value(*type, "the catalog");
-      TAccessValue objectFlags = Value(*flags, "the catalog");
+      TAccessValue objectType = Value(table, type, what);
+      TAccessValue objectFlags = Value(table, flags, what);
       if (objectType.Kind != TAccessValue::TKind::Integer ||
           (objectType.Integer & 0x7F) != MDB_TABLE || (objectFlags.Integer & 0x80000002) != 0)
         return;
       auto entry = std::make_unique<MdbCatalogEntry>();
       entry->mdb = handle_.get();
       entry->object_type = MDB_TABLE;
-      entry->table_pg = static_cast<unsigned long>(Value(*id, "the catalog").Integer & 0x00FFFFFF);
+      entry->table_pg = static_cast<unsigned long>(Value(table, id, what).Integer & 0x00FFFFFF);
       std::snprintf(entry->object_name, sizeof entry->object_name, "%s",
-                    Value(*name, "the catalog").Text.c_str());
+                    Value(table, name, what).Text.c_str());
       tables_.push_back(std::move(entry));
     });
   }
@@ -812,8 +883,9 @@ class TAccessDatabase::TImpl {
     const std::size_t varCountSize = shape.VarColumns ? countSize : 0;
     if (countSize + varCountSize + maskSize > size) return TRowKeys::ThroughLibmdb;
     const std::size_t mask = next - maskSize;
-    const unsigned rowVarColumns =
-        varCountSize == 0 ? 0 : shape.Jet3 ? p[mask - 1] : Get16(p + mask - 2);
+    const unsigned rowVarColumns = varCountSize == 0 ? 0
+                                   : shape.Jet3      ? p[mask - 1]
+                                                     : Get16(p + mask - 2);
     if (rowVarColumns > rowColumns) return TRowKeys::ThroughLibmdb;
     const unsigned rowFixedColumns = rowColumns - rowVarColumns;
     for (const TKeyColumn& key : keys) {
@@ -845,10 +917,7 @@ class TAccessDatabase::TImpl {
     }
   }
 
-  static void SetWhole(TAccessValue& value, std::int64_t v) {
-    value.Kind = TAccessValue::TKind::Integer;
-    value.Integer = v;
-  }
+  static TRead Whole(std::int64_t v) { return {TAccessValue::TKind::Integer, v, 0.0, {}}; }
 
   std::string fileName_;
   TAccessFileHandle file_;
@@ -861,7 +930,7 @@ class TAccessDatabase::TImpl {
   // Declared after checked_, which serves libmdb's stream, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
-  // Room for libmdb's text conversion, kept from one text to the next.
+  // Room for the characters of a text read, kept from one text to the next.
   mutable std::vector<char> textBuffer_;
 };
 
@@ -901,29 +970,29 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
                                 const TKeyFilter& filter, const TRowVisitor& visit) const {
   TImpl::TTable t(*impl_, table);
-  auto find = [&](const std::string& name) {
-    MdbColumn* column = t.FindColumn(name);
-    if (column == nullptr)
-      throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + table +
-                                 "\" of Access database \"" + fileName_ + "\"");
-    return column;
-  };
-  std::vector<MdbColumn*> wanted;
-  for (const auto& name : columns) wanted.push_back(find(name));
-  if (columns.empty())
-    for (unsigned i = 0; i < t.ColumnCount(); ++i) wanted.push_back(t.Column(i));
+  const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
+  const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
   const std::string what = "table \"" + table + "\"";
-  if (!filter.empty()) {
-    std::vector<TImpl::TKeyColumn> keys;
-    for (const auto& key : filter) keys.push_back(impl_->KeyColumn(t, *find(key.Column), key.Numbers));
-    impl_->ScanWanted(t, wanted, keys, visit, what);
-    return;
-  }
   std::vector<TAccessValue> values(wanted.size());
-  impl_->ForEachRow(t, [&] {
-    for (std::size_t i = 0; i < wanted.size(); ++i) impl_->ReadValue(values[i], *wanted[i], what);
+  impl_->ForEachWantedRow(t, keys, what, [&] {
+    for (std::size_t i = 0; i < wanted.size(); ++i) impl_->ReadValue(values[i], t, wanted[i], what);
     visit(values);
   });
+}
+
+TAccessRows TAccessDatabase::ReadRows(const std::string& table,
+                                      const std::vector<std::string>& columns,
+                                      const TKeyFilter& filter) const {
+  TImpl::TTable t(*impl_, table);
+  const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
+  const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
+  const std::string what = "table \"" + table + "\"";
+  TAccessRows rows(wanted.size());
+  impl_->ForEachWantedRow(t, keys, what, [&] {
+    for (unsigned column : wanted) impl_->KeepValue(rows, t, column, what);
+    rows.EndRow();
+  });
+  return rows;
 }
 
 std::vector<std::vector<TAccessValue>> TAccessDatabase::ReadTable(
