@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -378,23 +379,31 @@ class TAccessDatabase::TImpl {
     std::size_t MaskByte;
     unsigned MaskBit;
     // When the numbers are whole and close together (as record numbers are),
-    // each number n asked for as Marked[n - front]: a key is judged by one
-    // look-up instead of a search.
-    std::vector<bool> Marked;
-    std::int64_t MarkedFront = 0;  // Numbers.front(), when marked
-    std::uint64_t MarkedSpan = 0;  // Marked.size(), kept apart as most keys fall outside it
+    // each number n asked for as Marked[n - front] != 0: a key is judged by
+    // one look-up instead of a search.
+    std::vector<unsigned char> Marked;
 
-    // A whole number read from a row, when the numbers are marked.
-    bool WantedWhole(std::int64_t key) const {
-      const auto at = static_cast<std::uint64_t>(key - MarkedFront);
-      return at < MarkedSpan && Marked[at];
+    // The marks as a value that a scan keeps at hand while it runs.
+    struct TMarks {
+      std::int64_t Front;  // Numbers.front()
+      std::uint64_t Span;  // Marked.size(), kept apart as most keys fall outside it
+      const unsigned char* Marked;
+      // Whether a whole number read from a row is asked for.
+      bool Has(std::int64_t key) const {
+        const auto at = static_cast<std::uint64_t>(key - Front);
+        return at < Span && Marked[at] != 0;
+      }
+    };
+    TMarks Marks() const {
+      return {Marked.empty() ? 0 : static_cast<std::int64_t>(Numbers.front()), Marked.size(),
+              Marked.data()};
     }
 
     bool Wanted(double key) const {
       if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
       if (!Marked.empty()) {
         const auto at = static_cast<std::size_t>(key - Numbers.front());
-        return Marked[at] && static_cast<double>(at) + Numbers.front() == key;
+        return Marked[at] != 0 && static_cast<double>(at) + Numbers.front() == key;
       }
       const auto found = std::lower_bound(Numbers.begin(), Numbers.end(), key);
       return *found == key;
@@ -411,10 +420,8 @@ class TAccessDatabase::TImpl {
         return;
       for (double n : Numbers)
         if (n != std::trunc(n)) return;
-      Marked.assign(static_cast<std::size_t>(Numbers.back() - Numbers.front()) + 1, false);
-      MarkedFront = static_cast<std::int64_t>(Numbers.front());
-      MarkedSpan = Marked.size();
-      for (double n : Numbers) Marked[static_cast<std::size_t>(n - Numbers.front())] = true;
+      Marked.assign(static_cast<std::size_t>(Numbers.back() - Numbers.front()) + 1, 0);
+      for (double n : Numbers) Marked[static_cast<std::size_t>(n - Numbers.front())] = 1;
     }
   };
 
@@ -457,9 +464,7 @@ class TAccessDatabase::TImpl {
                       static_cast<std::size_t>(size),
                       static_cast<std::size_t>(key.col_num) / 8,
                       1u << (key.col_num % 8),
-                      {},
-                      0,
-                      0};
+                      {}};
     column.MarkNumbers();
     return column;
   }
@@ -475,18 +480,20 @@ class TAccessDatabase::TImpl {
   // table is checked, at the place where a direct read finds the key: when
   // wanted(the bytes there) says the number there is not asked for, the row
   // is not wanted, whatever the rest of its layout (libmdb too reads a fixed
-  // column there, or finds it NULL); any other row goes to `found`. Most rows
-  // of a filtered scan end here, so a long integer key, the usual one, is
-  // read as such.
+  // column there, or finds it NULL); any other row is added to `found` (with
+  // room for every row of a page), `count` counting them. Most rows of a
+  // filtered scan end here, so a long integer key, the usual one, is read as
+  // such, and nothing the look needs is left in memory that the loop would
+  // read anew for every row.
   template <class TWanted>
-  auto RowsMaybeWanted(const TKeyColumn& key, std::vector<unsigned>& found,
-                       const TWanted& wanted) const {
+  auto RowsMaybeWanted(const TKeyColumn& key, const TWanted& wanted, unsigned* found,
+                       std::size_t& count) const {
     const unsigned char* page = handle_->pg_buf;
     const std::size_t keyAt = RowCountSize() + key.Offset;
     const std::size_t last = layout_->PageSize - key.Size;  // where the key still fits
-    return [page, keyAt, last, &found, wanted](unsigned row, std::size_t start) {
+    return [page, keyAt, last, wanted, found, &count](unsigned row, std::size_t start) {
       const std::size_t at = start + keyAt;
-      if (at > last || wanted(page + at)) found.push_back(row);
+      if (at > last || wanted(page + at)) found[count++] = row;
     };
   }
 
@@ -506,32 +513,37 @@ class TAccessDatabase::TImpl {
     const bool direct =
         std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
     const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
-    std::vector<unsigned> candidates;  // of the current page
+    std::vector<unsigned> candidates(MaxRowsOnPage);  // of the current page
+    std::size_t count = 0;
     auto readCandidates = [&](unsigned rows) {
       if (none) return;
-      if (!direct)
-        for (unsigned row = 0; row < rows; ++row) candidates.push_back(row);
-      for (unsigned row : candidates) {
+      if (!direct) {
+        std::iota(candidates.begin(), candidates.begin() + rows, 0u);
+        count = rows;
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        const unsigned row = candidates[i];
         const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
         if (found == TRowKeys::NotWanted || !ReadRow(table, row)) continue;
         if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(table, keys, what)) continue;
         onRow();
       }
-      candidates.clear();
+      count = 0;
     };
     const TKeyColumn& first = keys.front();
-    auto wholeKey = [&first](const unsigned char* stored) {
-      return first.WantedWhole(static_cast<std::int32_t>(Get32(stored)));
+    auto wholeKey = [marks = first.Marks()](const unsigned char* stored) {
+      return marks.Has(static_cast<std::int32_t>(Get32(stored)));
     };
     auto anyKey = [&first](const unsigned char* stored) {
       return first.Wanted(StoredNumber(first.Type, stored));
     };
+    unsigned* found = candidates.data();
     if (none || !direct)
       ForEachDataPage(table, NoLook, readCandidates);
     else if (first.Type == MDB_LONGINT && !first.Marked.empty())
-      ForEachDataPage(table, RowsMaybeWanted(first, candidates, wholeKey), readCandidates);
+      ForEachDataPage(table, RowsMaybeWanted(first, wholeKey, found, count), readCandidates);
     else
-      ForEachDataPage(table, RowsMaybeWanted(first, candidates, anyKey), readCandidates);
+      ForEachDataPage(table, RowsMaybeWanted(first, anyKey, found, count), readCandidates);
   }
 
   // Calls visit for every row libmdb would read from the table, in stored
@@ -784,24 +796,35 @@ class TAccessDatabase::TImpl {
   // more than 1000 rows of a page; deleted rows it passes over unread. One
   // pass over the table, as every row of a page relies on it, calling
   // onRow(row, its start) for each row not deleted; the values of a row are
-  // checked when it is read (ReadRow).
+  // checked when it is read (ReadRow). A scan for a few rows spends most of
+  // its time in this loop, which keeps what it needs in locals.
   template <class TOnRow>
   bool RowTableFits(const unsigned char* p, const TOnRow& onRow) const {
-    const TJetLayout& l = *layout_;
-    const unsigned rows = Get16(p + l.RowCountOffset);
-    const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
-    if (rows > MaxRowsOnPage || tableEnd > l.PageSize) return false;
+    const std::size_t pageSize = layout_->PageSize;
+    const std::size_t countAt = layout_->RowCountOffset;
+    const unsigned rows = Get16(p + countAt);
+    const std::size_t tableEnd = countAt + 2 + 2 * static_cast<std::size_t>(rows);
+    if (rows > MaxRowsOnPage || tableEnd > pageSize) return false;
     const std::size_t least = RowCountSize() + 1;
-    const unsigned char* entries = p + l.RowCountOffset + 2;
-    std::size_t next = l.PageSize;  // where the row in front ends
+    const unsigned char* entries = p + countAt + 2;
+    // The last start the next row may have: `least` before the row in front
+    // (deleted or not), none when that one starts beyond the page.
+    auto lastStart = [&](std::size_t inFront) {
+      return inFront > pageSize
+                 ? std::ptrdiff_t{-1}
+                 : static_cast<std::ptrdiff_t>(inFront) - static_cast<std::ptrdiff_t>(least);
+    };
+    std::ptrdiff_t highest = lastStart(pageSize);
     for (unsigned row = 0; row < rows; ++row) {
       const unsigned entry = Get16(entries + 2 * row);
       const std::size_t start = entry & OffsetMask;
-      if ((entry & DeletedRowFlag) == 0) {
-        if (start < tableEnd || next > l.PageSize || start + least > next) return false;
-        onRow(row, start);
+      if ((entry & DeletedRowFlag) != 0) {
+        highest = lastStart(start);
+        continue;
       }
-      next = start;
+      if (start < tableEnd || static_cast<std::ptrdiff_t>(start) > highest) return false;
+      onRow(row, start);
+      highest = static_cast<std::ptrdiff_t>(start - least);
     }
     return true;
   }
