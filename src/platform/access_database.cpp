@@ -218,15 +218,28 @@ class TAccessDatabase::TImpl {
     }
     int Type(unsigned column) const { return types_[column]; }
 
-    // Places the values of a Jet 4 row at [start, end) of the page.
-    TJet4Row PlaceRow(const unsigned char* page, std::size_t start, std::size_t end) const {
-      return rowLayout_.Place(page, start, end, placed_);
+    // How the row read last was read: by libmdb's row reader, which bound
+    // its values to the columns; or here, as a row that holds all columns
+    // (ReadWhole), whose values are found when asked for, or by placing them
+    // all (PlaceRow).
+    enum class TRead { ByLibmdb, Whole, Placed };
+    void ReadByLibmdb() const { read_ = TRead::ByLibmdb; }
+    // A Jet 4 row at [start, end) of the page, read when it holds all columns.
+    bool ReadWhole(const unsigned char* page, std::size_t start, std::size_t end) const {
+      if (!rowLayout_.HoldsAll(page, start, end)) return false;
+      read_ = TRead::Whole;
+      row_ = {page, start, end};
+      return true;
     }
-    // Whether the row read last was placed here, or bound by libmdb's row reader.
-    void ReadHere(bool here) const { readHere_ = here; }
+    TJet4Row PlaceRow(const unsigned char* page, std::size_t start, std::size_t end) const {
+      const TJet4Row placed = rowLayout_.Place(page, start, end, placed_);
+      if (placed == TJet4Row::Placed) read_ = TRead::Placed;
+      return placed;
+    }
     // Where a value of the row read last lies on its page.
     TJet4Value Bound(unsigned column) const {
-      if (readHere_) return placed_[column];
+      if (read_ == TRead::Whole) return rowLayout_.ValueOf(row_.Page, row_.Start, row_.End, column);
+      if (read_ == TRead::Placed) return placed_[column];
       const MdbColumn& c = *Column(column);
       return {c.cur_value_start, c.cur_value_len};
     }
@@ -244,7 +257,13 @@ class TAccessDatabase::TImpl {
     TJet4RowLayout rowLayout_;
     std::vector<int> types_;                  // of the columns, in table order
     mutable std::vector<TJet4Value> placed_;  // the values of the row placed last
-    mutable bool readHere_ = false;
+    mutable TRead read_ = TRead::ByLibmdb;
+    struct TRow {
+      const unsigned char* Page;
+      std::size_t Start;
+      std::size_t End;
+    };
+    mutable TRow row_{};  // the row read last, when whole
   };
 
   MdbCatalogEntry& Entry(const std::string& name) const {
@@ -255,82 +274,78 @@ class TAccessDatabase::TImpl {
     return *entry;
   }
 
-  // A value of the row read last as found on its page: its kind, its
-  // number, and the characters of a text (valid until the next value read).
-  struct TRead {
-    TAccessValue::TKind Kind = TAccessValue::TKind::Null;
-    std::int64_t Integer = 0;
-    double Real = 0.0;
-    std::string_view Text;
+  // Reads a value of the row read last into `to`, which takes it as one of
+  // to.Null(), to.Whole(number), to.Real(number), to.Text(characters, valid
+  // until the next value is read) and to.Other().
+  template <class TTo>
+  void Read(const TTable& table, unsigned column, const std::string& what, TTo& to) const {
+    const TJet4Value at = table.Bound(column);
+    Decode(table.Type(column), at.Start, at.Length, what, to);
+  }
+
+  // Takes a value read into a TAccessValue, whose text keeps its room for the next value.
+  struct TToValue {
+    TAccessValue& Value;
+    void Set(TAccessValue::TKind kind, std::int64_t whole, double real) {
+      Value.Kind = kind;
+      Value.Integer = whole;
+      Value.Real = real;
+      Value.Text.clear();
+    }
+    void Null() { Set(TAccessValue::TKind::Null, 0, 0.0); }
+    void Whole(std::int64_t whole) { Set(TAccessValue::TKind::Integer, whole, 0.0); }
+    void Real(double real) { Set(TAccessValue::TKind::Real, 0, real); }
+    void Other() { Set(TAccessValue::TKind::Other, 0, 0.0); }
+    void Text(std::string_view text) {
+      Set(TAccessValue::TKind::Text, 0, 0.0);
+      Value.Text.assign(text);
+    }
+  };
+  // Adds a value read to the rows kept.
+  struct TToRows {
+    TAccessRows& Rows;
+    void Null() { Rows.AddNull(); }
+    void Whole(std::int64_t whole) { Rows.AddWhole(whole); }
+    void Real(double real) { Rows.AddReal(real); }
+    void Other() { Rows.AddOther(); }
+    void Text(std::string_view text) { Rows.AddText(text); }
   };
 
-  TRead Read(const TTable& table, unsigned column, const std::string& what) const {
-    const TJet4Value at = table.Bound(column);
-    return Decode(table.Type(column), at.Start, at.Length, what);
-  }
   TAccessValue Value(const TTable& table, unsigned column, const std::string& what) const {
     TAccessValue value;
     ReadValue(value, table, column, what);
     return value;
   }
-  // The same into `value`, whose text keeps its room for the next value.
   void ReadValue(TAccessValue& value, const TTable& table, unsigned column,
                  const std::string& what) const {
-    const TRead read = Read(table, column, what);
-    value.Kind = read.Kind;
-    value.Integer = read.Integer;
-    value.Real = read.Real;
-    value.Text.assign(read.Text);
-  }
-  // The same added to `rows`.
-  void KeepValue(TAccessRows& rows, const TTable& table, unsigned column,
-                 const std::string& what) const {
-    const TRead read = Read(table, column, what);
-    switch (read.Kind) {
-      case TAccessValue::TKind::Null:
-        return rows.AddNull();
-      case TAccessValue::TKind::Integer:
-        return rows.AddWhole(read.Integer);
-      case TAccessValue::TKind::Real:
-        return rows.AddReal(read.Real);
-      case TAccessValue::TKind::Text:
-        return rows.AddText(read.Text);
-      case TAccessValue::TKind::Other:
-        return rows.AddOther();
-    }
+    TToValue to{value};
+    Read(table, column, what, to);
   }
 
   // A value of the given type at [start, start + length) of the current page.
-  TRead Decode(int type, int start, int length, const std::string& what) const {
-    TRead value;
-    if (type == MDB_BOOL) return Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
+  template <class TTo>
+  void Decode(int type, int start, int length, const std::string& what, TTo& to) const {
+    if (type == MDB_BOOL) return to.Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
     if (type == MDB_OLE || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
-        type == MDB_BINARY) {
-      if (length != 0) value.Kind = TAccessValue::TKind::Other;
-      return value;
-    }
-    if (length == 0) return value;
+        type == MDB_BINARY)
+      return length != 0 ? to.Other() : to.Null();
+    if (length == 0) return to.Null();
     if (start < 0 || length < 0 ||
         static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
       Fail("has a damaged row in " + what);
     const unsigned char* p = handle_->pg_buf + start;
     if (const int size = NumberSize(type); size > 0) {
       if (length != size) Fail("has a damaged value in " + what);
+      if (type == MDB_LONGINT) return to.Whole(static_cast<std::int32_t>(Get32(p)));
       const double number = StoredNumber(type, p);
-      if (type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT)
-        return Whole(static_cast<std::int64_t>(number));
-      value.Kind = TAccessValue::TKind::Real;
-      value.Real = number;
-      return value;
+      if (type == MDB_BYTE || type == MDB_INT) return to.Whole(static_cast<std::int64_t>(number));
+      return to.Real(number);
     }
-    if (type != MDB_TEXT) {
-      value.Kind = TAccessValue::TKind::Other;
-      return value;
-    }
-    value.Kind = TAccessValue::TKind::Text;
-    if (!PlainJet4Text(p, static_cast<std::size_t>(length), value.Text))
-      value.Text = ConvertedText(p, static_cast<std::size_t>(length));
-    return value;
+    if (type != MDB_TEXT) return to.Other();
+    std::string_view text;
+    if (!PlainJet4Text(p, static_cast<std::size_t>(length), text))
+      text = ConvertedText(p, static_cast<std::size_t>(length));
+    to.Text(text);
   }
 
   // A Jet 4 text of ASCII characters only (1 to 127, so no embedded NUL),
@@ -470,7 +485,7 @@ class TAccessDatabase::TImpl {
   }
 
   // The number a value is, when it is one.
-  static bool NumberOf(const TRead& value, double& number) {
+  static bool NumberOf(const TAccessValue& value, double& number) {
     if (value.Kind == TAccessValue::TKind::Integer) number = static_cast<double>(value.Integer);
     if (value.Kind == TAccessValue::TKind::Real) number = value.Real;
     return value.Kind == TAccessValue::TKind::Integer || value.Kind == TAccessValue::TKind::Real;
@@ -579,31 +594,32 @@ class TAccessDatabase::TImpl {
                          const std::string& what) const {
     for (const TKeyColumn& key : keys) {
       double number = 0;
-      if (!NumberOf(Read(table, key.Index, what), number) || !key.Wanted(number)) return false;
+      if (!NumberOf(Value(table, key.Index, what), number) || !key.Wanted(number)) return false;
     }
     return true;
   }
 
   // Reads a row of the current page into its table's columns, after
   // checking that its values lie inside it; false for a row libmdb passes
-  // over (deleted). A Jet 4 row is placed straight from the page; libmdb
+  // over (deleted). A Jet 4 row is placed straight from the page (one that
+  // holds all columns, as nearly every row does, judged by a quicker look and
+  // its values found only when asked for); libmdb
   // reads a Jet 3 row (whose values are placed through jump tables), a
   // deleted row, a row marked as a lookup, and a row the placement leaves to
   // it, as it always has.
   bool ReadRow(const TTable& table, unsigned row) const {
     const unsigned entry = RowEntry(row);
-    table.ReadHere(false);
+    table.ReadByLibmdb();
     if (JetVersion() == 3 || (entry & DeletedRowFlag) != 0)
       return mdb_read_row(table.Def(), row) != 0;
     const auto [start, end] = RowBounds(row);
+    if ((entry & LookupRowFlag) == 0 && table.ReadWhole(handle_->pg_buf, start, end)) return true;
     const TJet4Row placed = table.PlaceRow(handle_->pg_buf, start, end);
     if (placed == TJet4Row::Damaged)
       Fail("is damaged: page " + std::to_string(table.Def()->cur_phys_pg) + " of " + table.What() +
            " has damaged rows");
-    if (placed == TJet4Row::Placed && (entry & LookupRowFlag) == 0) {
-      table.ReadHere(true);
-      return true;
-    }
+    if (placed == TJet4Row::Placed && (entry & LookupRowFlag) == 0) return true;
+    table.ReadByLibmdb();
     return mdb_read_row(table.Def(), row) != 0;
   }
 
@@ -940,8 +956,6 @@ class TAccessDatabase::TImpl {
     }
   }
 
-  static TRead Whole(std::int64_t v) { return {TAccessValue::TKind::Integer, v, 0.0, {}}; }
-
   std::string fileName_;
   TAccessFileHandle file_;
   const TJetLayout* layout_;
@@ -1012,7 +1026,8 @@ TAccessRows TAccessDatabase::ReadRows(const std::string& table,
   const std::string what = "table \"" + table + "\"";
   TAccessRows rows(wanted.size());
   impl_->ForEachWantedRow(t, keys, what, [&] {
-    for (unsigned column : wanted) impl_->KeepValue(rows, t, column, what);
+    TImpl::TToRows to{rows};
+    for (unsigned column : wanted) impl_->Read(t, column, what, to);
     rows.EndRow();
   });
   return rows;

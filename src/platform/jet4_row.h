@@ -52,9 +52,27 @@ class TJet4RowLayout {
   TJet4Row Place(const unsigned char* page, std::size_t start, std::size_t end,
                  std::vector<TJet4Value>& values) const;
 
+  // Whether the row holds every column of the table inside it, as nearly
+  // every row does, judged by a look at where its fixed values end and
+  // whether its variable offsets ascend to an end inside it: then Place
+  // would place every value, each where ValueOf finds it. False says nothing
+  // more: Place judges such a row.
+  bool HoldsAll(const unsigned char* page, std::size_t start, std::size_t end) const;
+  // The value of one column of a row that holds all, as Place would place it.
+  TJet4Value ValueOf(const unsigned char* page, std::size_t start, std::size_t end,
+                     std::size_t column) const;
+
  private:
   std::vector<TJet4Column> columns_;
   bool varColumns_ = false;
+  // What judges a row that holds all: its variable columns (numbered 0 to
+  // varCount_ - 1 when varDense_), the size of its null mask, where its last
+  // fixed value ends after the row's start, and the mask bytes the columns' bits need.
+  std::size_t varCount_ = 0;
+  bool varDense_ = true;
+  std::size_t maskSize_ = 0;
+  std::size_t fixedEnd_ = 0;
+  std::size_t maskBytesNeeded_ = 0;
 };
 
 // The row layout of a table whose definition libmdb has read.

@@ -228,10 +228,16 @@ void TDQuery::Order(std::size_t field) {
   const std::size_t rows = order_.size();
   auto keyOf = [&](std::size_t row) -> const TCell& { return rows_.Cell(row, field); };
   bool inOrder = true;
+  const TCell* previous = nullptr;
   for (std::size_t row = 0; row < rows && inOrder; ++row) {
     const TCell& key = keyOf(row);
-    inOrder = !(key.Kind == TKind::Real && std::isnan(key.Real)) &&
-              (row == 0 || !Precedes(key, keyOf(row - 1)));
+    if (key.Kind == TKind::Integer && previous != nullptr &&
+        previous->Kind == TKind::Integer)  // the usual key, compared here as Precedes does
+      inOrder = !(static_cast<double>(key.Integer) < static_cast<double>(previous->Integer));
+    else
+      inOrder = !(key.Kind == TKind::Real && std::isnan(key.Real)) &&
+                (previous == nullptr || !Precedes(key, *previous));
+    previous = &key;
   }
   if (inOrder) return;
   std::vector<TCell> keys(rows);
@@ -284,6 +290,12 @@ const TDQuery::TCell& TDQuery::CurrentCell(std::size_t index) const {
 TDField TDQuery::Field(std::size_t index) const {
   const TCell& cell = CurrentCell(index);  // checks the index before the name is taken
   return TDField(fieldNames_[index], rows_.Value(cell));
+}
+
+std::optional<std::int64_t> TDQuery::WholeOf(std::size_t index) const {
+  const TCell& cell = CurrentCell(index);
+  if (cell.Kind != TKind::Integer) return std::nullopt;
+  return cell.Integer;
 }
 
 std::optional<std::string_view> TDQuery::TextOf(std::size_t index) const {

@@ -141,6 +141,9 @@ class TDQuery {
   // The text of a text field of the current record, without a copy; none for
   // a value of another kind (NULL included), which Field reads.
   std::optional<std::string_view> TextOf(std::size_t index) const;
+  // The whole number of a field of the current record held as one; none
+  // for a value of another kind, which Field reads.
+  std::optional<std::int64_t> WholeOf(std::size_t index) const;
 
  private:
   using TCell = TAccessRows::TCell;
