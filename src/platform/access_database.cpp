@@ -495,20 +495,17 @@ class TAccessDatabase::TImpl {
   // table is checked, at the place where a direct read finds the key: when
   // wanted(the bytes there) says the number there is not asked for, the row
   // is not wanted, whatever the rest of its layout (libmdb too reads a fixed
-  // column there, or finds it NULL); any other row is added to `found` (with
-  // room for every row of a page), `count` counting them. Most rows of a
+  // column there, or finds it NULL); any other row may be. Most rows of a
   // filtered scan end here, so a long integer key, the usual one, is read as
-  // such, and nothing the look needs is left in memory that the loop would
-  // read anew for every row.
+  // such.
   template <class TWanted>
-  auto RowsMaybeWanted(const TKeyColumn& key, const TWanted& wanted, unsigned* found,
-                       std::size_t& count) const {
-    const unsigned char* page = handle_->pg_buf;
-    const std::size_t keyAt = RowCountSize() + key.Offset;
-    const std::size_t last = layout_->PageSize - key.Size;  // where the key still fits
-    return [page, keyAt, last, wanted, found, &count](unsigned row, std::size_t start) {
-      const std::size_t at = start + keyAt;
-      if (at > last || wanted(page + at)) found[count++] = row;
+  auto MaybeWanted(const TKeyColumn& key, const TWanted& wanted) const {
+    const unsigned char* keys = handle_->pg_buf + RowCountSize() + key.Offset;
+    // The last start of a row whose key still fits the page.
+    const auto lastStart = static_cast<std::ptrdiff_t>(layout_->PageSize - key.Size) -
+                           static_cast<std::ptrdiff_t>(RowCountSize() + key.Offset);
+    return [keys, lastStart, wanted](std::size_t start) {
+      return static_cast<std::ptrdiff_t>(start) > lastStart || wanted(keys + start);
     };
   }
 
@@ -529,8 +526,7 @@ class TAccessDatabase::TImpl {
         std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
     const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
     std::vector<unsigned> candidates(MaxRowsOnPage);  // of the current page
-    std::size_t count = 0;
-    auto readCandidates = [&](unsigned rows) {
+    auto readCandidates = [&](unsigned rows, std::size_t count) {
       if (none) return;
       if (!direct) {
         std::iota(candidates.begin(), candidates.begin() + rows, 0u);
@@ -543,7 +539,6 @@ class TAccessDatabase::TImpl {
         if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(table, keys, what)) continue;
         onRow();
       }
-      count = 0;
     };
     const TKeyColumn& first = keys.front();
     auto wholeKey = [marks = first.Marks()](const unsigned char* stored) {
@@ -554,11 +549,11 @@ class TAccessDatabase::TImpl {
     };
     unsigned* found = candidates.data();
     if (none || !direct)
-      ForEachDataPage(table, NoLook, readCandidates);
+      ForEachDataPage(table, NoLook, found, readCandidates);
     else if (first.Type == MDB_LONGINT && !first.Marked.empty())
-      ForEachDataPage(table, RowsMaybeWanted(first, wholeKey, found, count), readCandidates);
+      ForEachDataPage(table, MaybeWanted(first, wholeKey), found, readCandidates);
     else
-      ForEachDataPage(table, RowsMaybeWanted(first, anyKey, found, count), readCandidates);
+      ForEachDataPage(table, MaybeWanted(first, anyKey), found, readCandidates);
   }
 
   // Calls visit for every row libmdb would read from the table, in stored
@@ -567,24 +562,26 @@ class TAccessDatabase::TImpl {
   template <class TVisit>
   void ForEachRow(const TTable& table, const TVisit& visit) const {
     const bool none = table.Def()->num_rows == 0;
-    ForEachDataPage(table, NoLook, [&](unsigned rows) {
+    ForEachDataPage(table, NoLook, nullptr, [&](unsigned rows, std::size_t /*kept*/) {
       for (unsigned row = 0; row < rows; ++row)
         if (ReadRow(table, row) && !none) visit();
     });
   }
 
   // For ForEachDataPage: no look at the rows as the row table is checked.
-  static void NoLook(unsigned /*row*/, std::size_t /*start*/) {}
+  static bool NoLook(std::size_t /*start*/) { return false; }
 
   // Reads each data page of a table into libmdb's page buffer and checks it
   // there, so that libmdb reads rows from the very bytes checked; then
-  // onPage(its row count). After the last page the file must be unchanged:
-  // pages read from a file rewritten meanwhile could belong to two versions.
-  template <class TOnRow, class TOnPage>
-  void ForEachDataPage(const TTable& table, const TOnRow& onRow, const TOnPage& onPage) const {
+  // onPage(its row count, the number of rows kept in `kept` by `look`, see
+  // LoadDataPage). After the last page the file must be unchanged: pages
+  // read from a file rewritten meanwhile could belong to two versions.
+  template <class TLook, class TOnPage>
+  void ForEachDataPage(const TTable& table, const TLook& look, unsigned* kept,
+                       const TOnPage& onPage) const {
     for (std::size_t page : table.DataPages()) {
-      LoadDataPage(table, page, onRow);
-      onPage(Get16(handle_->pg_buf + layout_->RowCountOffset));
+      const std::size_t count = LoadDataPage(table, page, look, kept);
+      onPage(Get16(handle_->pg_buf + layout_->RowCountOffset), count);
     }
     file_->CheckUnchanged();
   }
@@ -678,10 +675,11 @@ class TAccessDatabase::TImpl {
   // whose rows lie where libmdb will look for them. libmdb passes over any
   // other page, and any row it cannot place, with no more than a warning on
   // stderr, and those rows would be lost without a word.
-  // onRow(row, its start) for each row that is not deleted, as the row table
-  // is checked.
-  template <class TOnRow>
-  void LoadDataPage(const TTable& table, std::size_t page, const TOnRow& onRow) const {
+  // The rows not deleted for which look(their start) holds, as the row table
+  // is checked, are kept in `kept` (room for every row of a page); their count.
+  template <class TLook>
+  std::size_t LoadDataPage(const TTable& table, std::size_t page, const TLook& look,
+                           unsigned* kept) const {
     handle_->cur_pg = 0;  // the buffer holds no page until the read succeeded
     file_->ReadPage(page, handle_->pg_buf);
     handle_->cur_pg = static_cast<guint32>(page);
@@ -690,9 +688,11 @@ class TAccessDatabase::TImpl {
     if (p[0] != DataPageType || Get32(p + 4) != table.TablePage())
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " is not one of its data pages");
-    if (!RowTableFits(p, onRow))
+    const std::size_t count = RowTableFits(p, look, kept);
+    if (count > MaxRowsOnPage)
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " has damaged rows");
+    return count;
   }
 
  private:
@@ -810,17 +810,20 @@ class TAccessDatabase::TImpl {
   // deleted lies after it and before the row stored in front of it, holding
   // at least its column count and one byte of its null mask. libmdb reads no
   // more than 1000 rows of a page; deleted rows it passes over unread. One
-  // pass over the table, as every row of a page relies on it, calling
-  // onRow(row, its start) for each row not deleted; the values of a row are
-  // checked when it is read (ReadRow). A scan for a few rows spends most of
-  // its time in this loop, which keeps what it needs in locals.
-  template <class TOnRow>
-  bool RowTableFits(const unsigned char* p, const TOnRow& onRow) const {
+  // pass over the table, as every row of a page relies on it, keeping in
+  // `kept` each row not deleted for which look(its start) holds; the values
+  // of a row are checked when it is read (ReadRow). The number of rows kept,
+  // or more than a page holds when the table does not fit. A scan for a few
+  // rows spends most of its time in this loop, which keeps what it needs in
+  // locals.
+  template <class TLook>
+  std::size_t RowTableFits(const unsigned char* p, const TLook& look, unsigned* kept) const {
+    constexpr std::size_t doesNotFit = MaxRowsOnPage + 1;
     const std::size_t pageSize = layout_->PageSize;
     const std::size_t countAt = layout_->RowCountOffset;
     const unsigned rows = Get16(p + countAt);
     const std::size_t tableEnd = countAt + 2 + 2 * static_cast<std::size_t>(rows);
-    if (rows > MaxRowsOnPage || tableEnd > pageSize) return false;
+    if (rows > MaxRowsOnPage || tableEnd > pageSize) return doesNotFit;
     const std::size_t least = RowCountSize() + 1;
     const unsigned char* entries = p + countAt + 2;
     // The last start the next row may have: `least` before the row in front
@@ -831,6 +834,7 @@ class TAccessDatabase::TImpl {
                  : static_cast<std::ptrdiff_t>(inFront) - static_cast<std::ptrdiff_t>(least);
     };
     std::ptrdiff_t highest = lastStart(pageSize);
+    std::size_t count = 0;
     for (unsigned row = 0; row < rows; ++row) {
       const unsigned entry = Get16(entries + 2 * row);
       const std::size_t start = entry & OffsetMask;
@@ -838,11 +842,11 @@ class TAccessDatabase::TImpl {
         highest = lastStart(start);
         continue;
       }
-      if (start < tableEnd || static_cast<std::ptrdiff_t>(start) > highest) return false;
-      onRow(row, start);
+      if (start < tableEnd || static_cast<std::ptrdiff_t>(start) > highest) return doesNotFit;
+      if (look(start)) kept[count++] = row;
       highest = static_cast<std::ptrdiff_t>(start - least);
     }
-    return true;
+    return count;
   }
 
   // The size of the column count that opens a row.
