@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/data_page.h"
 #include "platform/jet4_row.h"
 #include "platform/text.h"
 
@@ -34,13 +35,9 @@ struct TJetLayout {
 
 constexpr TJetLayout Jet3Layout{2048, 0x08, 25, 31, 35, 39, 43, 8, 18, 1};
 constexpr TJetLayout Jet4Layout{4096, 0x0C, 45, 51, 55, 59, 63, 12, 25, 2};
-constexpr std::size_t OffsetMask = 0x1FFF;
 constexpr unsigned MaxColumns = 255;  // Access allows no more
 constexpr unsigned MaxIndexes = 1000;
 constexpr unsigned char DataPageType = 0x01;
-constexpr unsigned MaxRowsOnPage = 1000;
-constexpr unsigned DeletedRowFlag = 0x4000;
-constexpr unsigned LookupRowFlag = 0x8000;
 
 unsigned Get16(const unsigned char* p) {
   return p[0] | (p[1] << 8);
@@ -491,22 +488,29 @@ class TAccessDatabase::TImpl {
     return value.Kind == TAccessValue::TKind::Integer || value.Kind == TAccessValue::TKind::Real;
   }
 
-  // What takes a first look at each row (not deleted) of a page as its row
-  // table is checked, at the place where a direct read finds the key: when
-  // wanted(the bytes there) says the number there is not asked for, the row
-  // is not wanted, whatever the rest of its layout (libmdb too reads a fixed
-  // column there, or finds it NULL); any other row may be. Most rows of a
-  // filtered scan end here, so a long integer key, the usual one, is read as
-  // such.
-  template <class TWanted>
-  auto MaybeWanted(const TKeyColumn& key, const TWanted& wanted) const {
-    const unsigned char* keys = handle_->pg_buf + RowCountSize() + key.Offset;
-    // The last start of a row whose key still fits the page.
-    const auto lastStart = static_cast<std::ptrdiff_t>(layout_->PageSize - key.Size) -
-                           static_cast<std::ptrdiff_t>(RowCountSize() + key.Offset);
-    return [keys, lastStart, wanted](std::size_t start) {
-      return static_cast<std::ptrdiff_t>(start) > lastStart || wanted(keys + start);
+  // The first look at each row (not deleted) of a page as its row table is
+  // checked, at the place where a direct read finds the key: when the number
+  // there is not asked for, the row is not wanted, whatever the rest of its
+  // layout (libmdb too reads a fixed column there, or finds it NULL); any
+  // other row may be. Most rows of a filtered scan end here, so a long
+  // integer key, the usual one, is read as such.
+  TKeyLook KeyLook(const TKeyColumn& key) const {
+    TKeyLook look;
+    look.KeyAt = RowCountSize() + key.Offset;
+    look.KeySize = key.Size;
+    if (key.Type == MDB_LONGINT && !key.Marked.empty()) {
+      const TKeyColumn::TMarks marks = key.Marks();
+      look.Front = marks.Front;
+      look.Span = marks.Span;
+      look.Marked = marks.Marked;
+      return look;
+    }
+    look.Wanted = [](const void* context, const unsigned char* stored) {
+      const auto& column = *static_cast<const TKeyColumn*>(context);
+      return column.Wanted(StoredNumber(column.Type, stored));
     };
+    look.Context = &key;
+    return look;
   }
 
   // Calls onRow() for each row whose keys are asked for (every row without
@@ -540,20 +544,8 @@ class TAccessDatabase::TImpl {
         onRow();
       }
     };
-    const TKeyColumn& first = keys.front();
-    auto wholeKey = [marks = first.Marks()](const unsigned char* stored) {
-      return marks.Has(static_cast<std::int32_t>(Get32(stored)));
-    };
-    auto anyKey = [&first](const unsigned char* stored) {
-      return first.Wanted(StoredNumber(first.Type, stored));
-    };
-    unsigned* found = candidates.data();
-    if (none || !direct)
-      ForEachDataPage(table, NoLook, found, readCandidates);
-    else if (first.Type == MDB_LONGINT && !first.Marked.empty())
-      ForEachDataPage(table, MaybeWanted(first, wholeKey), found, readCandidates);
-    else
-      ForEachDataPage(table, MaybeWanted(first, anyKey), found, readCandidates);
+    const TKeyLook look = KeyLook(keys.front());
+    ForEachDataPage(table, none || !direct ? nullptr : &look, candidates.data(), readCandidates);
   }
 
   // Calls visit for every row libmdb would read from the table, in stored
@@ -562,22 +554,19 @@ class TAccessDatabase::TImpl {
   template <class TVisit>
   void ForEachRow(const TTable& table, const TVisit& visit) const {
     const bool none = table.Def()->num_rows == 0;
-    ForEachDataPage(table, NoLook, nullptr, [&](unsigned rows, std::size_t /*kept*/) {
+    ForEachDataPage(table, nullptr, nullptr, [&](unsigned rows, std::size_t /*kept*/) {
       for (unsigned row = 0; row < rows; ++row)
         if (ReadRow(table, row) && !none) visit();
     });
   }
-
-  // For ForEachDataPage: no look at the rows as the row table is checked.
-  static bool NoLook(std::size_t /*start*/) { return false; }
 
   // Reads each data page of a table into libmdb's page buffer and checks it
   // there, so that libmdb reads rows from the very bytes checked; then
   // onPage(its row count, the number of rows kept in `kept` by `look`, see
   // LoadDataPage). After the last page the file must be unchanged: pages
   // read from a file rewritten meanwhile could belong to two versions.
-  template <class TLook, class TOnPage>
-  void ForEachDataPage(const TTable& table, const TLook& look, unsigned* kept,
+  template <class TOnPage>
+  void ForEachDataPage(const TTable& table, const TKeyLook* look, unsigned* kept,
                        const TOnPage& onPage) const {
     for (std::size_t page : table.DataPages()) {
       const std::size_t count = LoadDataPage(table, page, look, kept);
@@ -675,10 +664,9 @@ class TAccessDatabase::TImpl {
   // whose rows lie where libmdb will look for them. libmdb passes over any
   // other page, and any row it cannot place, with no more than a warning on
   // stderr, and those rows would be lost without a word.
-  // The rows not deleted for which look(their start) holds, as the row table
-  // is checked, are kept in `kept` (room for every row of a page); their count.
-  template <class TLook>
-  std::size_t LoadDataPage(const TTable& table, std::size_t page, const TLook& look,
+  // The rows not deleted that a look keeps, as the row table is checked, go
+  // to `kept` (room for every row of a page); their count.
+  std::size_t LoadDataPage(const TTable& table, std::size_t page, const TKeyLook* look,
                            unsigned* kept) const {
     handle_->cur_pg = 0;  // the buffer holds no page until the read succeeded
     file_->ReadPage(page, handle_->pg_buf);
@@ -688,8 +676,9 @@ class TAccessDatabase::TImpl {
     if (p[0] != DataPageType || Get32(p + 4) != table.TablePage())
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " is not one of its data pages");
-    const std::size_t count = RowTableFits(p, look, kept);
-    if (count > MaxRowsOnPage)
+    const TDataPageFormat format{layout_->PageSize, layout_->RowCountOffset, RowCountSize() + 1};
+    const std::size_t count = CheckRowTable(p, format, look, kept);
+    if (count == RowTableDoesNotFit)
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " has damaged rows");
     return count;
@@ -772,9 +761,9 @@ class TAccessDatabase::TImpl {
     const TJetLayout& l = *layout_;
     const unsigned char* p = CheckedPage(pageRow >> 8);
     const unsigned row = pageRow & 0xFF;
-    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & RowOffsetMask;
     const std::size_t end =
-        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     return {start, end};
   }
 
@@ -806,49 +795,6 @@ class TAccessDatabase::TImpl {
     return pages;
   }
 
-  // The row table of a data page: it fits the page, and each row that is not
-  // deleted lies after it and before the row stored in front of it, holding
-  // at least its column count and one byte of its null mask. libmdb reads no
-  // more than 1000 rows of a page; deleted rows it passes over unread. One
-  // pass over the table, as every row of a page relies on it, keeping in
-  // `kept` each row not deleted for which look(its start) holds; the values
-  // of a row are checked when it is read (ReadRow). The number of rows kept,
-  // or more than a page holds when the table does not fit. A scan for a few
-  // rows spends most of its time in this loop, which keeps what it needs in
-  // locals.
-  template <class TLook>
-  std::size_t RowTableFits(const unsigned char* p, const TLook& look, unsigned* kept) const {
-    constexpr std::size_t doesNotFit = MaxRowsOnPage + 1;
-    const std::size_t pageSize = layout_->PageSize;
-    const std::size_t countAt = layout_->RowCountOffset;
-    const unsigned rows = Get16(p + countAt);
-    const std::size_t tableEnd = countAt + 2 + 2 * static_cast<std::size_t>(rows);
-    if (rows > MaxRowsOnPage || tableEnd > pageSize) return doesNotFit;
-    const std::size_t least = RowCountSize() + 1;
-    const unsigned char* entries = p + countAt + 2;
-    // The last start the next row may have: `least` before the row in front
-    // (deleted or not), none when that one starts beyond the page.
-    auto lastStart = [&](std::size_t inFront) {
-      return inFront > pageSize
-                 ? std::ptrdiff_t{-1}
-                 : static_cast<std::ptrdiff_t>(inFront) - static_cast<std::ptrdiff_t>(least);
-    };
-    std::ptrdiff_t highest = lastStart(pageSize);
-    std::size_t count = 0;
-    for (unsigned row = 0; row < rows; ++row) {
-      const unsigned entry = Get16(entries + 2 * row);
-      const std::size_t start = entry & OffsetMask;
-      if ((entry & DeletedRowFlag) != 0) {
-        highest = lastStart(start);
-        continue;
-      }
-      if (start < tableEnd || static_cast<std::ptrdiff_t>(start) > highest) return doesNotFit;
-      if (look(start)) kept[count++] = row;
-      highest = static_cast<std::ptrdiff_t>(start - least);
-    }
-    return count;
-  }
-
   // The size of the column count that opens a row.
   std::size_t RowCountSize() const { return JetVersion() == 3 ? 1 : 2; }
 
@@ -856,9 +802,9 @@ class TAccessDatabase::TImpl {
   std::pair<std::size_t, std::size_t> RowBounds(unsigned row) const {
     const TJetLayout& l = *layout_;
     const unsigned char* p = handle_->pg_buf;
-    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & RowOffsetMask;
     const std::size_t end =
-        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     return {start, end};
   }
 
@@ -880,8 +826,8 @@ class TAccessDatabase::TImpl {
     std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
     if (row >= rows || tableEnd > l.PageSize)
       Fail("is damaged: the page map of " + what + " is missing");
-    std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
-    std::size_t end = row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & RowOffsetMask;
+    std::size_t end = row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     if (start < tableEnd || end > l.PageSize || start + 5 > end)
       Fail("is damaged: the page map of " + what + " is invalid");
     if (p[start] == 1) {
@@ -914,9 +860,9 @@ class TAccessDatabase::TImpl {
     const unsigned char* p = handle_->pg_buf;
     const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
     if ((entry & DeletedRowFlag) != 0) return TRowKeys::NotWanted;
-    const std::size_t start = entry & OffsetMask;
+    const std::size_t start = entry & RowOffsetMask;
     const std::size_t next =
-        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     if (next > l.PageSize || start >= next) return TRowKeys::ThroughLibmdb;
     const std::size_t countSize = shape.Jet3 ? 1 : 2;
     const std::size_t size = next - start;
