@@ -322,27 +322,42 @@ class TAccessDatabase::TImpl {
   // A value of the given type at [start, start + length) of the current page.
   template <class TTo>
   void Decode(int type, int start, int length, const std::string& what, TTo& to) const {
-    if (type == MDB_BOOL) return to.Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
-    if (type == MDB_OLE || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
-        type == MDB_BINARY)
-      return length != 0 ? to.Other() : to.Null();
+    switch (type) {
+      case MDB_BOOL:
+        return to.Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
+      case MDB_OLE:
+      case MDB_MEMO:
+      case MDB_REPID:
+      case MDB_NUMERIC:
+      case MDB_BINARY:
+        return length != 0 ? to.Other() : to.Null();
+      default:
+        break;
+    }
     if (length == 0) return to.Null();
     if (start < 0 || length < 0 ||
         static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
       Fail("has a damaged row in " + what);
     const unsigned char* p = handle_->pg_buf + start;
-    if (const int size = NumberSize(type); size > 0) {
-      if (length != size) Fail("has a damaged value in " + what);
-      if (type == MDB_LONGINT) return to.Whole(static_cast<std::int32_t>(Get32(p)));
-      const double number = StoredNumber(type, p);
-      if (type == MDB_BYTE || type == MDB_INT) return to.Whole(static_cast<std::int64_t>(number));
-      return to.Real(number);
+    switch (type) {
+      case MDB_LONGINT:  // the usual number, read as such
+        if (length != 4) Fail("has a damaged value in " + what);
+        return to.Whole(static_cast<std::int32_t>(Get32(p)));
+      case MDB_TEXT: {
+        std::string_view text;
+        if (!PlainJet4Text(p, static_cast<std::size_t>(length), text))
+          text = ConvertedText(p, static_cast<std::size_t>(length));
+        return to.Text(text);
+      }
+      default:
+        break;
     }
-    if (type != MDB_TEXT) return to.Other();
-    std::string_view text;
-    if (!PlainJet4Text(p, static_cast<std::size_t>(length), text))
-      text = ConvertedText(p, static_cast<std::size_t>(length));
-    to.Text(text);
+    const int size = NumberSize(type);
+    if (size == 0) return to.Other();
+    if (length != size) Fail("has a damaged value in " + what);
+    const double number = StoredNumber(type, p);
+    if (type == MDB_BYTE || type == MDB_INT) return to.Whole(static_cast<std::int64_t>(number));
+    to.Real(number);
   }
 
   // A Jet 4 text of ASCII characters only (1 to 127, so no embedded NUL),
@@ -359,11 +374,13 @@ class TAccessDatabase::TImpl {
     }
     if (length % 2 != 0) return false;
     textBuffer_.resize(length / 2);
+    char* out = textBuffer_.data();
     for (std::size_t i = 0; i < length / 2; ++i) {
-      if (!plain(p[2 * i]) || p[2 * i + 1] != 0) return false;
-      textBuffer_[i] = static_cast<char>(p[2 * i]);
+      const unsigned unit = Get16(p + 2 * i);
+      if (unit - 1 >= 0x7F) return false;  // 1 to 127 only
+      out[i] = static_cast<char>(unit);
     }
-    text = {textBuffer_.data(), length / 2};
+    text = {out, length / 2};
     return true;
   }
 

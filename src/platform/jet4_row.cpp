@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr std::size_t ColumnCountSize =
-    2;  // also the size of the variable column count and offsets
-
 std::size_t Get16(const unsigned char* p) {
   return static_cast<std::size_t>(p[0] | (p[1] << 8));
 }
@@ -31,8 +28,7 @@ TJet4RowLayout::TJet4RowLayout(std::vector<TJet4Column> columns, bool varColumns
   for (const TJet4Column& column : columns_) {
     maskBytesNeeded_ = std::max<std::size_t>(maskBytesNeeded_, column.Number / 8 + 1);
     if (column.Fixed) {
-      fixedEnd_ =
-          std::max<std::size_t>(fixedEnd_, ColumnCountSize + column.FixedOffset + column.Size);
+      fixedEnd_ = std::max<std::size_t>(fixedEnd_, CountSize + column.FixedOffset + column.Size);
       continue;
     }
     ++varCount_;
@@ -47,59 +43,44 @@ TJet4RowLayout::TJet4RowLayout(std::vector<TJet4Column> columns, bool varColumns
 // last one does, and every variable value when the offsets ascend to an end
 // inside it; the bounds checked are those Place checks.
 bool TJet4RowLayout::HoldsAll(const unsigned char* page, std::size_t start, std::size_t end) const {
-  if (end < start + ColumnCountSize || !varDense_ || maskBytesNeeded_ > maskSize_) return false;
+  if (end < start + CountSize || !varDense_ || maskBytesNeeded_ > maskSize_) return false;
   const std::size_t size = end - start;
-  if (Get16(page + start) != columns_.size() || fixedEnd_ > size ||
-      ColumnCountSize + maskSize_ > size)
+  if (Get16(page + start) != columns_.size() || fixedEnd_ > size || CountSize + maskSize_ > size)
     return false;
   if (!varColumns_) return true;  // and so no variable column
   const unsigned char* mask = page + end - maskSize_;
-  if (2 * ColumnCountSize + maskSize_ + ColumnCountSize * (varCount_ + 1) > size ||
-      Get16(mask - ColumnCountSize) != varCount_)
+  if (2 * CountSize + maskSize_ + CountSize * (varCount_ + 1) > size ||
+      Get16(mask - CountSize) != varCount_)
     return false;
-  const unsigned char* offsets = mask - 2 * ColumnCountSize;
+  const unsigned char* offsets = mask - 2 * CountSize;
   std::size_t last = Get16(offsets);
   for (std::size_t i = 1; i <= varCount_; ++i) {
-    const std::size_t next = Get16(offsets - ColumnCountSize * i);
+    const std::size_t next = Get16(offsets - CountSize * i);
     if (next < last) return false;
     last = next;
   }
   return last <= size;
 }
 
-TJet4Value TJet4RowLayout::ValueOf(const unsigned char* page, std::size_t start, std::size_t end,
-                                   std::size_t column) const {
-  const TJet4Column& c = columns_[column];
-  const unsigned char* mask = page + end - maskSize_;
-  std::size_t at = ColumnCountSize + c.FixedOffset;
-  std::size_t size = c.Size;
-  if (!c.Fixed) {
-    const unsigned char* offsets = mask - 2 * ColumnCountSize;
-    at = Get16(offsets - ColumnCountSize * c.VarNumber);
-    size = Get16(offsets - ColumnCountSize * (c.VarNumber + 1)) - at;
-  }
-  return PlacedValue(c, mask, start + at, size);
-}
-
 TJet4Row TJet4RowLayout::Place(const unsigned char* page, std::size_t start, std::size_t end,
                                std::vector<TJet4Value>& values) const {
-  if (end < start + ColumnCountSize) return TJet4Row::Damaged;
+  if (end < start + CountSize) return TJet4Row::Damaged;
   const std::size_t size = end - start;
   const std::size_t rowColumns = Get16(page + start);
   const std::size_t maskSize = (rowColumns + 7) / 8;
-  if (ColumnCountSize + maskSize > size) return TJet4Row::Damaged;
+  if (CountSize + maskSize > size) return TJet4Row::Damaged;
   const unsigned char* mask = page + end - maskSize;
   std::size_t rowVarColumns = 0;
   if (varColumns_) {
-    if (2 * ColumnCountSize + maskSize > size) return TJet4Row::Damaged;
-    rowVarColumns = Get16(mask - ColumnCountSize);
+    if (2 * CountSize + maskSize > size) return TJet4Row::Damaged;
+    rowVarColumns = Get16(mask - CountSize);
     if (rowVarColumns > rowColumns ||
-        2 * ColumnCountSize + maskSize + ColumnCountSize * (rowVarColumns + 1) > size)
+        2 * CountSize + maskSize + CountSize * (rowVarColumns + 1) > size)
       return TJet4Row::Damaged;
   }
   // Variable column i's offset from the row's start; i == rowVarColumns: the end of the last.
-  const unsigned char* offsets = mask - 2 * ColumnCountSize;
-  auto offset = [offsets](std::size_t i) { return Get16(offsets - ColumnCountSize * i); };
+  const unsigned char* offsets = mask - 2 * CountSize;
+  auto offset = [offsets](std::size_t i) { return Get16(offsets - CountSize * i); };
   const std::size_t rowFixedColumns = rowColumns - rowVarColumns;
   std::size_t fixedFound = 0;
   bool unusual = false;
@@ -109,7 +90,7 @@ TJet4Row TJet4RowLayout::Place(const unsigned char* page, std::size_t start, std
     std::size_t valueStart = 0;
     std::size_t valueSize = 0;
     if (column.Fixed && fixedFound < rowFixedColumns) {
-      valueStart = ColumnCountSize + column.FixedOffset;
+      valueStart = CountSize + column.FixedOffset;
       valueSize = column.Size;
       ++fixedFound;
     } else if (!column.Fixed && column.VarNumber < rowVarColumns) {

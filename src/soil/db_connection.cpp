@@ -281,27 +281,9 @@ std::size_t TDQuery::FieldIndex(const std::string& name) const {
   throw EError("Field '" + name + "' not found");
 }
 
-const TDQuery::TCell& TDQuery::CurrentCell(std::size_t index) const {
-  if (Eof()) Check(false, "No current record");
-  Check(index < fieldNames_.size(), "Field number out of range");
-  return rows_.Cell(order_[current_], index);
-}
-
 TDField TDQuery::Field(std::size_t index) const {
   const TCell& cell = CurrentCell(index);  // checks the index before the name is taken
   return TDField(fieldNames_[index], rows_.Value(cell));
-}
-
-std::optional<std::int64_t> TDQuery::WholeOf(std::size_t index) const {
-  const TCell& cell = CurrentCell(index);
-  if (cell.Kind != TKind::Integer) return std::nullopt;
-  return cell.Integer;
-}
-
-std::optional<std::string_view> TDQuery::TextOf(std::size_t index) const {
-  const TCell& cell = CurrentCell(index);
-  if (cell.Kind != TKind::Text) return std::nullopt;
-  return rows_.Text(cell);
 }
 
 const std::set<std::int64_t>& TDQuery::Parameter(const std::string& name) const {

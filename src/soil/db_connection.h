@@ -140,10 +140,18 @@ class TDQuery {
   TDField Field(std::size_t index) const;
   // The text of a text field of the current record, without a copy; none for
   // a value of another kind (NULL included), which Field reads.
-  std::optional<std::string_view> TextOf(std::size_t index) const;
+  std::optional<std::string_view> TextOf(std::size_t index) const {
+    const TCell& cell = CurrentCell(index);
+    if (cell.Kind != TAccessValue::TKind::Text) return std::nullopt;
+    return rows_.Text(cell);
+  }
   // The whole number of a field of the current record held as one; none
   // for a value of another kind, which Field reads.
-  std::optional<std::int64_t> WholeOf(std::size_t index) const;
+  std::optional<std::int64_t> WholeOf(std::size_t index) const {
+    const TCell& cell = CurrentCell(index);
+    if (cell.Kind != TAccessValue::TKind::Integer) return std::nullopt;
+    return cell.Integer;
+  }
 
  private:
   using TCell = TAccessRows::TCell;
@@ -151,7 +159,11 @@ class TDQuery {
   bool Precedes(const TCell& x, const TCell& y) const;
   // The cell of the field of the current record; fails without a record or
   // for a field number out of range.
-  const TCell& CurrentCell(std::size_t index) const;
+  const TCell& CurrentCell(std::size_t index) const {
+    if (Eof()) Check(false, "No current record");
+    Check(index < fieldNames_.size(), "Field number out of range");
+    return rows_.Cell(order_[current_], index);
+  }
 
   const std::set<std::int64_t>& Parameter(const std::string& name) const;
   void Reset();
