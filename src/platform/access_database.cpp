@@ -373,7 +373,7 @@ class TAccessDatabase::TImpl {
       return true;
     }
     if (length % 2 != 0) return false;
-    textBuffer_.resize(length / 2);
+    if (textBuffer_.size() < length / 2) textBuffer_.resize(length / 2);
     char* out = textBuffer_.data();
     for (std::size_t i = 0; i < length / 2; ++i) {
       const unsigned unit = Get16(p + 2 * i);
