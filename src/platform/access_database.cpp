@@ -338,7 +338,7 @@ class TAccessDatabase::TImpl {
     if (start < 0 || length < 0 ||
         static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
       Fail("has a damaged row in " + what);
-    const unsigned char* p = handle_->pg_buf + start;
+    const unsigned char* p = page_ + start;
     switch (type) {
       case MDB_LONGINT:  // the usual number, read as such
         if (length != 4) Fail("has a damaged value in " + what);
@@ -577,19 +577,53 @@ class TAccessDatabase::TImpl {
     });
   }
 
-  // Reads each data page of a table into libmdb's page buffer and checks it
-  // there, so that libmdb reads rows from the very bytes checked; then
-  // onPage(its row count, the number of rows kept in `kept` by `look`, see
-  // LoadDataPage). After the last page the file must be unchanged: pages
-  // read from a file rewritten meanwhile could belong to two versions.
+  // Reads each data page of a table and checks it, so that its rows are read
+  // from the very bytes checked (see LoadDataPage); then onPage(its row
+  // count, the number of rows kept in `kept` by `look`). After the last page
+  // the file must be unchanged: pages read from a file rewritten meanwhile
+  // could belong to two versions.
   template <class TOnPage>
   void ForEachDataPage(const TTable& table, const TKeyLook* look, unsigned* kept,
                        const TOnPage& onPage) const {
-    for (std::size_t page : table.DataPages()) {
-      const std::size_t count = LoadDataPage(table, page, look, kept);
-      onPage(Get16(handle_->pg_buf + layout_->RowCountOffset), count);
+    runCount_ = 0;  // a scan reads its pages anew
+    const std::vector<std::size_t>& pages = table.DataPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const std::size_t count = LoadDataPage(table, pages, i, look, kept);
+      onPage(Get16(page_ + layout_->RowCountOffset), count);
     }
     file_->CheckUnchanged();
+  }
+
+  // Data page pages[i], from the run of consecutive pages of the table read
+  // with it: a large table costs a read of the file per run of pages instead
+  // of one per page. A run read short ends early; a page that cannot be read
+  // at all is read alone, which says why.
+  const unsigned char* RunPage(const std::vector<std::size_t>& pages, std::size_t i) const {
+    const std::size_t size = layout_->PageSize;
+    const std::size_t page = pages[i];
+    if (page >= runFirst_ && page - runFirst_ < runCount_)
+      return run_.data() + (page - runFirst_) * size;
+    std::size_t count = 1;
+    while (count < RunPages && i + count < pages.size() && pages[i + count] == page + count)
+      ++count;
+    run_.resize(RunPages * size);
+    runFirst_ = page;
+    runCount_ = file_->ReadPages(page, count, run_.data());
+    if (runCount_ == 0) {
+      file_->ReadPage(page, run_.data());
+      runCount_ = 1;
+    }
+    return run_.data();
+  }
+
+  // libmdb reads a row from its own page buffer: the checked page is copied
+  // there first (libmdb may change the buffer while it reads a row).
+  bool LibmdbReadRow(const TTable& table, unsigned row) const {
+    std::memcpy(handle_->pg_buf, page_, layout_->PageSize);
+    handle_->cur_pg = static_cast<guint32>(table.Def()->cur_phys_pg);
+    const bool read = mdb_read_row(table.Def(), row) != 0;
+    handle_->cur_pg = 0;
+    return read;
   }
 
   // Whether the keys of the row libmdb cracked last are asked for.
@@ -613,17 +647,16 @@ class TAccessDatabase::TImpl {
   bool ReadRow(const TTable& table, unsigned row) const {
     const unsigned entry = RowEntry(row);
     table.ReadByLibmdb();
-    if (JetVersion() == 3 || (entry & DeletedRowFlag) != 0)
-      return mdb_read_row(table.Def(), row) != 0;
+    if (JetVersion() == 3 || (entry & DeletedRowFlag) != 0) return LibmdbReadRow(table, row);
     const auto [start, end] = RowBounds(row);
-    if ((entry & LookupRowFlag) == 0 && table.ReadWhole(handle_->pg_buf, start, end)) return true;
-    const TJet4Row placed = table.PlaceRow(handle_->pg_buf, start, end);
+    if ((entry & LookupRowFlag) == 0 && table.ReadWhole(page_, start, end)) return true;
+    const TJet4Row placed = table.PlaceRow(page_, start, end);
     if (placed == TJet4Row::Damaged)
       Fail("is damaged: page " + std::to_string(table.Def()->cur_phys_pg) + " of " + table.What() +
            " has damaged rows");
     if (placed == TJet4Row::Placed && (entry & LookupRowFlag) == 0) return true;
     table.ReadByLibmdb();
-    return mdb_read_row(table.Def(), row) != 0;
+    return LibmdbReadRow(table, row);
   }
 
   // The numbers of the named columns of a table (every column for none); a
@@ -681,15 +714,17 @@ class TAccessDatabase::TImpl {
   // whose rows lie where libmdb will look for them. libmdb passes over any
   // other page, and any row it cannot place, with no more than a warning on
   // stderr, and those rows would be lost without a word.
-  // The rows not deleted that a look keeps, as the row table is checked, go
-  // to `kept` (room for every row of a page); their count.
-  std::size_t LoadDataPage(const TTable& table, std::size_t page, const TKeyLook* look,
-                           unsigned* kept) const {
-    handle_->cur_pg = 0;  // the buffer holds no page until the read succeeded
-    file_->ReadPage(page, handle_->pg_buf);
-    handle_->cur_pg = static_cast<guint32>(page);
+  // Data page pages[i] becomes the current page. The rows not deleted that a
+  // look keeps, as the row table is checked, go to `kept` (room for every row
+  // of a page); their count.
+  std::size_t LoadDataPage(const TTable& table, const std::vector<std::size_t>& pages,
+                           std::size_t i, const TKeyLook* look, unsigned* kept) const {
+    const std::size_t page = pages[i];
+    page_ = nullptr;      // no current page until it is read
+    handle_->cur_pg = 0;  // libmdb's buffer holds no page of the table
+    const unsigned char* p = RunPage(pages, i);
+    page_ = p;
     table.Def()->cur_phys_pg = static_cast<guint32>(page);
-    const unsigned char* p = handle_->pg_buf;
     if (p[0] != DataPageType || Get32(p + 4) != table.TablePage())
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " is not one of its data pages");
@@ -818,7 +853,7 @@ class TAccessDatabase::TImpl {
   // Where a row of the current page lies, [start, end), as its row table says.
   std::pair<std::size_t, std::size_t> RowBounds(unsigned row) const {
     const TJetLayout& l = *layout_;
-    const unsigned char* p = handle_->pg_buf;
+    const unsigned char* p = page_;
     const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & RowOffsetMask;
     const std::size_t end =
         row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
@@ -827,7 +862,7 @@ class TAccessDatabase::TImpl {
 
   // The entry of a row of the current page in its row table.
   unsigned RowEntry(unsigned row) const {
-    return Get16(handle_->pg_buf + layout_->RowCountOffset + 2 + 2 * row);
+    return Get16(page_ + layout_->RowCountOffset + 2 + 2 * row);
   }
 
   // A page usage map is a row (page number << 8 | row number): the row must
@@ -874,7 +909,7 @@ class TAccessDatabase::TImpl {
   TRowKeys ReadKeys(const TRowShape& shape, const std::vector<TKeyColumn>& keys,
                     unsigned row) const {
     const TJetLayout& l = *layout_;
-    const unsigned char* p = handle_->pg_buf;
+    const unsigned char* p = page_;
     const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
     if ((entry & DeletedRowFlag) != 0) return TRowKeys::NotWanted;
     const std::size_t start = entry & RowOffsetMask;
@@ -936,6 +971,14 @@ class TAccessDatabase::TImpl {
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
   // Room for the characters of a text read, kept from one text to the next.
   mutable std::vector<char> textBuffer_;
+  // The data pages of a table read last with one read (RunPage): runCount_
+  // pages from runFirst_, in room for RunPages. The current page, checked,
+  // whose rows are read, lies among them.
+  static constexpr std::size_t RunPages = 8;
+  mutable std::vector<unsigned char> run_;
+  mutable std::size_t runFirst_ = 0;
+  mutable std::size_t runCount_ = 0;
+  mutable const unsigned char* page_ = nullptr;
 };
 
 TAccessDatabase::TAccessDatabase(const std::string& fileName)
