@@ -13,10 +13,15 @@ std::int32_t Get32(const unsigned char* p) {
       (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
+// What Check returns, when asked for a table without flags, for one with a flag.
+constexpr std::size_t Flagged = RowTableDoesNotFit - 1;
+
 // A scan for a few rows of a large table spends most of its time in this
 // loop, one pass over the table for the check and the look alike. It lives
-// in a file of its own so that it keeps all it needs in registers.
-template <class TKeep>
+// in a file of its own so that it keeps all it needs in registers. Asked
+// for a table without flags (`noFlags`), as nearly every table is, it takes
+// each entry as its row's start and gives up at the first flag.
+template <bool noFlags, class TKeep>
 std::size_t Check(const unsigned char* page, const TDataPageFormat& format, const TKeep& keep,
                   unsigned* kept) {
   const std::size_t pageSize = format.PageSize;
@@ -36,8 +41,9 @@ std::size_t Check(const unsigned char* page, const TDataPageFormat& format, cons
   std::size_t count = 0;
   for (unsigned row = 0; row < rows; ++row) {
     const std::size_t entry = Get16(entries + 2 * row);
-    const std::size_t start = entry & RowOffsetMask;
-    if ((entry & DeletedRowFlag) != 0) {
+    if (noFlags && entry > RowOffsetMask) return Flagged;
+    const std::size_t start = noFlags ? entry : entry & RowOffsetMask;
+    if (!noFlags && (entry & DeletedRowFlag) != 0) {
       highest = lastStart(start);
       continue;
     }
@@ -46,6 +52,13 @@ std::size_t Check(const unsigned char* page, const TDataPageFormat& format, cons
     highest = static_cast<std::ptrdiff_t>(start - least);
   }
   return count;
+}
+
+template <class TKeep>
+std::size_t Check(const unsigned char* page, const TDataPageFormat& format, const TKeep& keep,
+                  unsigned* kept) {
+  const std::size_t count = Check<true>(page, format, keep, kept);
+  return count == Flagged ? Check<false>(page, format, keep, kept) : count;
 }
 
 }  // namespace
