@@ -15,8 +15,8 @@
 // checked here first; a file that fails a check is refused with a message
 // instead of being handed over. libmdb reads no page that was not checked:
 // the pages of a table definition are served to it as checked, and each data
-// page is read into libmdb's page buffer and checked there before a row of
-// it is read.
+// page is checked where it was read before a row of it is read, here or by
+// libmdb from a copy of the checked bytes.
 
 struct TAccessColumn {
   std::string Name;
