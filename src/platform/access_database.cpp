@@ -412,22 +412,6 @@ class TAccessDatabase::TImpl {
     // one look-up instead of a search.
     std::vector<unsigned char> Marked;
 
-    // The marks as a value that a scan keeps at hand while it runs.
-    struct TMarks {
-      std::int64_t Front;  // Numbers.front()
-      std::uint64_t Span;  // Marked.size(), kept apart as most keys fall outside it
-      const unsigned char* Marked;
-      // Whether a whole number read from a row is asked for.
-      bool Has(std::int64_t key) const {
-        const auto at = static_cast<std::uint64_t>(key - Front);
-        return at < Span && Marked[at] != 0;
-      }
-    };
-    TMarks Marks() const {
-      return {Marked.empty() ? 0 : static_cast<std::int64_t>(Numbers.front()), Marked.size(),
-              Marked.data()};
-    }
-
     bool Wanted(double key) const {
       if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
       if (!Marked.empty()) {
@@ -516,10 +500,9 @@ class TAccessDatabase::TImpl {
     look.KeyAt = RowCountSize() + key.Offset;
     look.KeySize = key.Size;
     if (key.Type == MDB_LONGINT && !key.Marked.empty()) {
-      const TKeyColumn::TMarks marks = key.Marks();
-      look.Front = marks.Front;
-      look.Span = marks.Span;
-      look.Marked = marks.Marked;
+      look.Front = static_cast<std::int64_t>(key.Numbers.front());
+      look.Span = key.Marked.size();
+      look.Marked = key.Marked.data();
       return look;
     }
     look.Wanted = [](const void* context, const unsigned char* stored) {
