@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <utility>
 
+#include "platform/data_page.h"
 #include "platform/jet4_row.h"
 #include "platform/text.h"
 
@@ -33,13 +35,9 @@ struct TJetLayout {
 
 constexpr TJetLayout Jet3Layout{2048, 0x08, 25, 31, 35, 39, 43, 8, 18, 1};
 constexpr TJetLayout Jet4Layout{4096, 0x0C, 45, 51, 55, 59, 63, 12, 25, 2};
-constexpr std::size_t OffsetMask = 0x1FFF;
 constexpr unsigned MaxColumns = 255;  // Access allows no more
 constexpr unsigned MaxIndexes = 1000;
 constexpr unsigned char DataPageType = 0x01;
-constexpr unsigned MaxRowsOnPage = 1000;
-constexpr unsigned DeletedRowFlag = 0x4000;
-constexpr unsigned LookupRowFlag = 0x8000;
 
 unsigned Get16(const unsigned char* p) {
   return p[0] | (p[1] << 8);
@@ -120,8 +118,8 @@ class TCheckedPages {
     while (done < size && self.position_ < self.end_) {
       const auto position = static_cast<std::size_t>(self.position_);
       const std::size_t at = position % self.pageSize_;
-      const std::size_t n = std::min({size - done, self.pageSize_ - at,
-                                      static_cast<std::size_t>(self.end_ - self.position_)});
+      const std::size_t n = std::min(
+          {size - done, self.pageSize_ - at, static_cast<std::size_t>(self.end_ - self.position_)});
       if (const unsigned char* kept = self.Find(position / self.pageSize_)) {
         std::memcpy(buffer + done, kept + at, n);
       } else {
@@ -186,13 +184,15 @@ class TAccessDatabase::TImpl {
       const std::uint32_t usageMap = db.CheckTableDefinition(entry.table_pg, what);
       db.handle_->cur_pg = 0;  // libmdb reads the definition from the checked pages
       def_.reset(mdb_read_table(&entry));
-      if (def_ == nullptr || db.checked_.Failed()) db.Fail("has an unreadable definition of " + what);
+      if (def_ == nullptr || db.checked_.Failed())
+        db.Fail("has an unreadable definition of " + what);
       if (def_->columns == nullptr || def_->columns->len == 0) mdb_read_columns(def_.get());
       if (def_->columns == nullptr || def_->columns->len != def_->num_cols || db.checked_.Failed())
         db.Fail("has unreadable columns in " + what);
       dataPages_ = db.MappedPages(usageMap, what);
       rowLayout_ = Jet4RowLayoutOf(*def_);
       placed_.resize(ColumnCount());
+      for (unsigned i = 0; i < ColumnCount(); ++i) types_.push_back(Column(i)->col_type);
     }
     TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
     TTable(const TTable&) = delete;
@@ -207,22 +207,38 @@ class TAccessDatabase::TImpl {
     MdbColumn* Column(unsigned i) const {
       return static_cast<MdbColumn*>(g_ptr_array_index(def_->columns, i));
     }
-    MdbColumn* FindColumn(const std::string& name) const {
+    // The number of the column of that name; -1 when there is none.
+    int FindColumn(const std::string& name) const {
       for (unsigned i = 0; i < ColumnCount(); ++i)
-        if (SameText(Column(i)->name, name)) return Column(i);
-      return nullptr;
+        if (SameText(Column(i)->name, name)) return static_cast<int>(i);
+      return -1;
     }
+    int Type(unsigned column) const { return types_[column]; }
 
-    // Places the values of a Jet 4 row at [start, end) of the page; when
-    // Placed, binds them to the columns as libmdb's row reader would.
+    // How the row read last was read: by libmdb's row reader, which bound
+    // its values to the columns; or here, as a row that holds all columns
+    // (ReadWhole), whose values are found when asked for, or by placing them
+    // all (PlaceRow).
+    enum class TRead { ByLibmdb, Whole, Placed };
+    void ReadByLibmdb() const { read_ = TRead::ByLibmdb; }
+    // A Jet 4 row at [start, end) of the page, read when it holds all columns.
+    bool ReadWhole(const unsigned char* page, std::size_t start, std::size_t end) const {
+      if (!rowLayout_.HoldsAll(page, start, end)) return false;
+      read_ = TRead::Whole;
+      row_ = {page, start, end};
+      return true;
+    }
     TJet4Row PlaceRow(const unsigned char* page, std::size_t start, std::size_t end) const {
       const TJet4Row placed = rowLayout_.Place(page, start, end, placed_);
-      if (placed != TJet4Row::Placed) return placed;
-      for (unsigned i = 0; i < ColumnCount(); ++i) {
-        Column(i)->cur_value_start = placed_[i].Start;
-        Column(i)->cur_value_len = placed_[i].Length;
-      }
+      if (placed == TJet4Row::Placed) read_ = TRead::Placed;
       return placed;
+    }
+    // Where a value of the row read last lies on its page.
+    TJet4Value Bound(unsigned column) const {
+      if (read_ == TRead::Whole) return rowLayout_.ValueOf(row_.Page, row_.Start, row_.End, column);
+      if (read_ == TRead::Placed) return placed_[column];
+      const MdbColumn& c = *Column(column);
+      return {c.cur_value_start, c.cur_value_len};
     }
 
    private:
@@ -236,7 +252,15 @@ class TAccessDatabase::TImpl {
     // Freed also when the constructor fails after reading it.
     std::unique_ptr<MdbTableDef, TFreeDefinition> def_;
     TJet4RowLayout rowLayout_;
+    std::vector<int> types_;                  // of the columns, in table order
     mutable std::vector<TJet4Value> placed_;  // the values of the row placed last
+    mutable TRead read_ = TRead::ByLibmdb;
+    struct TRow {
+      const unsigned char* Page;
+      std::size_t Start;
+      std::size_t End;
+    };
+    mutable TRow row_{};  // the row read last, when whole
   };
 
   MdbCatalogEntry& Entry(const std::string& name) const {
@@ -247,88 +271,133 @@ class TAccessDatabase::TImpl {
     return *entry;
   }
 
-  // The value of a column of the row libmdb read last.
-  TAccessValue Value(const MdbColumn& column, const std::string& what) const {
+  // Reads a value of the row read last into `to`, which takes it as one of
+  // to.Null(), to.Whole(number), to.Real(number), to.Text(characters, valid
+  // until the next value is read) and to.Other().
+  template <class TTo>
+  void Read(const TTable& table, unsigned column, const std::string& what, TTo& to) const {
+    const TJet4Value at = table.Bound(column);
+    Decode(table.Type(column), at.Start, at.Length, what, to);
+  }
+
+  // Takes a value read into a TAccessValue, whose text keeps its room for the next value.
+  struct TToValue {
+    TAccessValue& Value;
+    void Set(TAccessValue::TKind kind, std::int64_t whole, double real) {
+      Value.Kind = kind;
+      Value.Integer = whole;
+      Value.Real = real;
+      Value.Text.clear();
+    }
+    void Null() { Set(TAccessValue::TKind::Null, 0, 0.0); }
+    void Whole(std::int64_t whole) { Set(TAccessValue::TKind::Integer, whole, 0.0); }
+    void Real(double real) { Set(TAccessValue::TKind::Real, 0, real); }
+    void Other() { Set(TAccessValue::TKind::Other, 0, 0.0); }
+    void Text(std::string_view text) {
+      Set(TAccessValue::TKind::Text, 0, 0.0);
+      Value.Text.assign(text);
+    }
+  };
+  // Adds a value read to the rows kept.
+  struct TToRows {
+    TAccessRows& Rows;
+    void Null() { Rows.AddNull(); }
+    void Whole(std::int64_t whole) { Rows.AddWhole(whole); }
+    void Real(double real) { Rows.AddReal(real); }
+    void Other() { Rows.AddOther(); }
+    void Text(std::string_view text) { Rows.AddText(text); }
+  };
+
+  TAccessValue Value(const TTable& table, unsigned column, const std::string& what) const {
     TAccessValue value;
-    ReadValue(value, column, what);
+    ReadValue(value, table, column, what);
     return value;
   }
-  // The same into `value`, whose text keeps its room for the next value.
-  void ReadValue(TAccessValue& value, const MdbColumn& column, const std::string& what) const {
-    Decode(value, column.col_type, column.cur_value_start, column.cur_value_len, what);
+  void ReadValue(TAccessValue& value, const TTable& table, unsigned column,
+                 const std::string& what) const {
+    TToValue to{value};
+    Read(table, column, what, to);
   }
 
   // A value of the given type at [start, start + length) of the current page.
-  void Decode(TAccessValue& value, int type, int start, int length,
-              const std::string& what) const {
-    value.Kind = TAccessValue::TKind::Null;
-    value.Integer = 0;
-    value.Real = 0.0;
-    value.Text.clear();
-    if (type == MDB_BOOL) return SetWhole(value, length == 0 ? 1 : 0);  // libmdb: the null flag
-    if (type == MDB_OLE || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
-        type == MDB_BINARY) {
-      if (length != 0) value.Kind = TAccessValue::TKind::Other;
-      return;
+  template <class TTo>
+  void Decode(int type, int start, int length, const std::string& what, TTo& to) const {
+    switch (type) {
+      case MDB_BOOL:
+        return to.Whole(length == 0 ? 1 : 0);  // libmdb: the null flag
+      case MDB_OLE:
+      case MDB_MEMO:
+      case MDB_REPID:
+      case MDB_NUMERIC:
+      case MDB_BINARY:
+        return length != 0 ? to.Other() : to.Null();
+      default:
+        break;
     }
-    if (length == 0) return;
+    if (length == 0) return to.Null();
     if (start < 0 || length < 0 ||
         static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > layout_->PageSize)
       Fail("has a damaged row in " + what);
-    const unsigned char* p = handle_->pg_buf + start;
-    if (const int size = NumberSize(type); size > 0) {
-      if (length != size) Fail("has a damaged value in " + what);
-      const double number = StoredNumber(type, p);
-      if (type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT)
-        return SetWhole(value, static_cast<std::int64_t>(number));
-      value.Kind = TAccessValue::TKind::Real;
-      value.Real = number;
-      return;
+    const unsigned char* p = page_ + start;
+    switch (type) {
+      case MDB_LONGINT:  // the usual number, read as such
+        if (length != 4) Fail("has a damaged value in " + what);
+        return to.Whole(static_cast<std::int32_t>(Get32(p)));
+      case MDB_TEXT: {
+        std::string_view text;
+        if (!PlainJet4Text(p, static_cast<std::size_t>(length), text))
+          text = ConvertedText(p, static_cast<std::size_t>(length));
+        return to.Text(text);
+      }
+      default:
+        break;
     }
-    if (type != MDB_TEXT) {
-      value.Kind = TAccessValue::TKind::Other;
-      return;
-    }
-    value.Kind = TAccessValue::TKind::Text;
-    if (!PlainJet4Text(p, static_cast<std::size_t>(length), value.Text))
-      ConvertedText(p, static_cast<std::size_t>(length), value.Text);
+    const int size = NumberSize(type);
+    if (size == 0) return to.Other();
+    if (length != size) Fail("has a damaged value in " + what);
+    const double number = StoredNumber(type, p);
+    if (type == MDB_BYTE || type == MDB_INT) return to.Whole(static_cast<std::int64_t>(number));
+    to.Real(number);
   }
 
   // A Jet 4 text of ASCII characters only (1 to 127, so no embedded NUL),
   // stored compressed (a marker, then a byte each) or as UTF-16: its
   // characters, which libmdb's conversion to UTF-8 (or any charset built on
   // ASCII) gives unchanged. False, with `text` unspecified, for any other.
-  bool PlainJet4Text(const unsigned char* p, std::size_t length, std::string& text) const {
+  bool PlainJet4Text(const unsigned char* p, std::size_t length, std::string_view& text) const {
     if (JetVersion() != 4) return false;
     auto plain = [](unsigned char c) { return c >= 1 && c <= 0x7F; };
     if (length >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
       if (!std::all_of(p + 2, p + length, plain)) return false;
-      text.assign(reinterpret_cast<const char*>(p) + 2, length - 2);
+      text = {reinterpret_cast<const char*>(p) + 2, length - 2};
       return true;
     }
     if (length % 2 != 0) return false;
-    text.resize(length / 2);
+    if (textBuffer_.size() < length / 2) textBuffer_.resize(length / 2);
+    char* out = textBuffer_.data();
     for (std::size_t i = 0; i < length / 2; ++i) {
-      if (!plain(p[2 * i]) || p[2 * i + 1] != 0) return false;
-      text[i] = static_cast<char>(p[2 * i]);
+      const unsigned unit = Get16(p + 2 * i);
+      if (unit - 1 >= 0x7F) return false;  // 1 to 127 only
+      out[i] = static_cast<char>(unit);
     }
+    text = {out, length / 2};
     return true;
   }
 
   // A text as libmdb converts it, up to an embedded NUL.
-  void ConvertedText(const unsigned char* p, std::size_t length, std::string& text) const {
+  std::string_view ConvertedText(const unsigned char* p, std::size_t length) const {
     textBuffer_.assign(length * 3 + 8, '\0');
     const int n = mdb_unicode2ascii(handle_.get(), reinterpret_cast<const char*>(p), length,
                                     textBuffer_.data(), textBuffer_.size());
     const std::size_t size = static_cast<std::size_t>(std::max(0, n));
-    text.assign(textBuffer_.data(), strnlen(textBuffer_.data(), size));
+    return {textBuffer_.data(), strnlen(textBuffer_.data(), size)};
   }
 
   // A key column of a filtered scan with the numbers asked for (sorted, no
   // NaN). A fixed-size number is read straight from the row (Direct), any
   // other key through libmdb.
   struct TKeyColumn {
-    const MdbColumn* Column;
+    unsigned Index;      // its column's number
     unsigned FixedRank;  // the fixed columns in front of it, in column order
     bool Direct;
     std::vector<double> Numbers;
@@ -339,23 +408,15 @@ class TAccessDatabase::TImpl {
     std::size_t MaskByte;
     unsigned MaskBit;
     // When the numbers are whole and close together (as record numbers are),
-    // each number n asked for as Marked[n - front]: a key is judged by one
-    // look-up instead of a search.
-    std::vector<bool> Marked;
-    std::int64_t MarkedFront = 0;  // Numbers.front(), when marked
-    std::uint64_t MarkedSpan = 0;  // Marked.size(), kept apart as most keys fall outside it
-
-    // A whole number read from a row, when the numbers are marked.
-    bool WantedWhole(std::int64_t key) const {
-      const auto at = static_cast<std::uint64_t>(key - MarkedFront);
-      return at < MarkedSpan && Marked[at];
-    }
+    // each number n asked for as Marked[n - front] != 0: a key is judged by
+    // one look-up instead of a search.
+    std::vector<unsigned char> Marked;
 
     bool Wanted(double key) const {
       if (!(key >= Numbers.front() && key <= Numbers.back())) return false;
       if (!Marked.empty()) {
         const auto at = static_cast<std::size_t>(key - Numbers.front());
-        return Marked[at] && static_cast<double>(at) + Numbers.front() == key;
+        return Marked[at] != 0 && static_cast<double>(at) + Numbers.front() == key;
       }
       const auto found = std::lower_bound(Numbers.begin(), Numbers.end(), key);
       return *found == key;
@@ -372,10 +433,8 @@ class TAccessDatabase::TImpl {
         return;
       for (double n : Numbers)
         if (n != std::trunc(n)) return;
-      Marked.assign(static_cast<std::size_t>(Numbers.back() - Numbers.front()) + 1, false);
-      MarkedFront = static_cast<std::int64_t>(Numbers.front());
-      MarkedSpan = Marked.size();
-      for (double n : Numbers) Marked[static_cast<std::size_t>(n - Numbers.front())] = true;
+      Marked.assign(static_cast<std::size_t>(Numbers.back() - Numbers.front()) + 1, 0);
+      for (double n : Numbers) Marked[static_cast<std::size_t>(n - Numbers.front())] = 1;
     }
   };
 
@@ -400,16 +459,16 @@ class TAccessDatabase::TImpl {
 
   // A key column is read directly only when its stored size is its type's:
   // any other size is a damaged value, which Decode reports as libmdb reads it.
-  TKeyColumn KeyColumn(const TTable& table, const MdbColumn& key,
-                       std::vector<double> numbers) const {
+  TKeyColumn KeyColumn(const TTable& table, unsigned index, std::vector<double> numbers) const {
+    const MdbColumn& key = *table.Column(index);
     unsigned rank = 0;
-    for (unsigned i = 0; i < table.ColumnCount() && table.Column(i) != &key; ++i)
+    for (unsigned i = 0; i < index; ++i)
       if (table.Column(i)->is_fixed) ++rank;
     std::erase_if(numbers, [](double n) { return std::isnan(n); });
     std::sort(numbers.begin(), numbers.end());
     const int size = NumberSize(key.col_type);
     const bool direct = key.is_fixed != 0 && size > 0 && key.col_size == size;
-    TKeyColumn column{&key,
+    TKeyColumn column{index,
                       rank,
                       direct,
                       std::move(numbers),
@@ -418,9 +477,7 @@ class TAccessDatabase::TImpl {
                       static_cast<std::size_t>(size),
                       static_cast<std::size_t>(key.col_num) / 8,
                       1u << (key.col_num % 8),
-                      {},
-                      0,
-                      0};
+                      {}};
     column.MarkNumbers();
     return column;
   }
@@ -432,66 +489,63 @@ class TAccessDatabase::TImpl {
     return value.Kind == TAccessValue::TKind::Integer || value.Kind == TAccessValue::TKind::Real;
   }
 
-  // What takes a first look at each row (not deleted) of a page as its row
-  // table is checked, at the place where a direct read finds the key: when
-  // wanted(the bytes there) says the number there is not asked for, the row
-  // is not wanted, whatever the rest of its layout (libmdb too reads a fixed
-  // column there, or finds it NULL); any other row goes to `found`. Most rows
-  // of a filtered scan end here, so a long integer key, the usual one, is
-  // read as such.
-  template <class TWanted>
-  auto RowsMaybeWanted(const TKeyColumn& key, std::vector<unsigned>& found,
-                       const TWanted& wanted) const {
-    const unsigned char* page = handle_->pg_buf;
-    const std::size_t keyAt = RowCountSize() + key.Offset;
-    const std::size_t last = layout_->PageSize - key.Size;  // where the key still fits
-    return [page, keyAt, last, &found, wanted](unsigned row, std::size_t start) {
-      const std::size_t at = start + keyAt;
-      if (at > last || wanted(page + at)) found.push_back(row);
+  // The first look at each row (not deleted) of a page as its row table is
+  // checked, at the place where a direct read finds the key: when the number
+  // there is not asked for, the row is not wanted, whatever the rest of its
+  // layout (libmdb too reads a fixed column there, or finds it NULL); any
+  // other row may be. Most rows of a filtered scan end here, so a long
+  // integer key, the usual one, is read as such.
+  TKeyLook KeyLook(const TKeyColumn& key) const {
+    TKeyLook look;
+    look.KeyAt = RowCountSize() + key.Offset;
+    look.KeySize = key.Size;
+    if (key.Type == MDB_LONGINT && !key.Marked.empty()) {
+      look.Front = static_cast<std::int64_t>(key.Numbers.front());
+      look.Span = key.Marked.size();
+      look.Marked = key.Marked.data();
+      return look;
+    }
+    look.Wanted = [](const void* context, const unsigned char* stored) {
+      const auto& column = *static_cast<const TKeyColumn*>(context);
+      return column.Wanted(StoredNumber(column.Type, stored));
     };
+    look.Context = &key;
+    return look;
   }
 
-  // Visits the rows whose keys are asked for, in the order mdb_fetch_row
-  // gives them. A row is read (its every value found) only when it is asked
-  // for, or when its keys cannot be read directly; every row read is checked
-  // first. The pages of a table with no row asked for are checked all the same.
-  void ScanWanted(const TTable& table, const std::vector<MdbColumn*>& columns,
-                  const std::vector<TKeyColumn>& keys, const TRowVisitor& visit,
-                  const std::string& what) const {
+  // Calls onRow() for each row whose keys are asked for (every row without
+  // keys), once it is read, in the order mdb_fetch_row gives them. A row is
+  // read (its every value found) only when it is asked for, or when its keys
+  // cannot be read directly; every row read is checked first. The pages of a
+  // table with no row asked for are checked all the same.
+  template <class TOnRow>
+  void ForEachWantedRow(const TTable& table, const std::vector<TKeyColumn>& keys,
+                        const std::string& what, const TOnRow& onRow) const {
+    if (keys.empty()) return ForEachRow(table, onRow);
     MdbTableDef* def = table.Def();
     const bool none =
         def->num_rows == 0 ||
         std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k.Numbers.empty(); });
-    const bool direct = std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
+    const bool direct =
+        std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.Direct; });
     const TRowShape shape{JetVersion() == 3, def->num_var_cols > 0};
-    std::vector<TAccessValue> values(columns.size());
-    std::vector<unsigned> candidates;  // of the current page
-    auto readCandidates = [&](unsigned rows) {
+    std::vector<unsigned> candidates(MaxRowsOnPage);  // of the current page
+    auto readCandidates = [&](unsigned rows, std::size_t count) {
       if (none) return;
-      if (!direct)
-        for (unsigned row = 0; row < rows; ++row) candidates.push_back(row);
-      for (unsigned row : candidates) {
+      if (!direct) {
+        std::iota(candidates.begin(), candidates.begin() + rows, 0u);
+        count = rows;
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        const unsigned row = candidates[i];
         const TRowKeys found = direct ? ReadKeys(shape, keys, row) : TRowKeys::ThroughLibmdb;
         if (found == TRowKeys::NotWanted || !ReadRow(table, row)) continue;
-        if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(keys, what)) continue;
-        for (std::size_t i = 0; i < columns.size(); ++i) ReadValue(values[i], *columns[i], what);
-        visit(values);
+        if (found == TRowKeys::ThroughLibmdb && !CrackedKeysWanted(table, keys, what)) continue;
+        onRow();
       }
-      candidates.clear();
     };
-    const TKeyColumn& first = keys.front();
-    auto wholeKey = [&first](const unsigned char* stored) {
-      return first.WantedWhole(static_cast<std::int32_t>(Get32(stored)));
-    };
-    auto anyKey = [&first](const unsigned char* stored) {
-      return first.Wanted(StoredNumber(first.Type, stored));
-    };
-    if (none || !direct)
-      ForEachDataPage(table, NoLook, readCandidates);
-    else if (first.Type == MDB_LONGINT && !first.Marked.empty())
-      ForEachDataPage(table, RowsMaybeWanted(first, candidates, wholeKey), readCandidates);
-    else
-      ForEachDataPage(table, RowsMaybeWanted(first, candidates, anyKey), readCandidates);
+    const TKeyLook look = KeyLook(keys.front());
+    ForEachDataPage(table, none || !direct ? nullptr : &look, candidates.data(), readCandidates);
   }
 
   // Calls visit for every row libmdb would read from the table, in stored
@@ -500,54 +554,118 @@ class TAccessDatabase::TImpl {
   template <class TVisit>
   void ForEachRow(const TTable& table, const TVisit& visit) const {
     const bool none = table.Def()->num_rows == 0;
-    ForEachDataPage(table, NoLook, [&](unsigned rows) {
+    ForEachDataPage(table, nullptr, nullptr, [&](unsigned rows, std::size_t /*kept*/) {
       for (unsigned row = 0; row < rows; ++row)
         if (ReadRow(table, row) && !none) visit();
     });
   }
 
-  // For ForEachDataPage: no look at the rows as the row table is checked.
-  static void NoLook(unsigned /*row*/, std::size_t /*start*/) {}
-
-  // Reads each data page of a table into libmdb's page buffer and checks it
-  // there, so that libmdb reads rows from the very bytes checked; then
-  // onPage(its row count). After the last page the file must be unchanged:
-  // pages read from a file rewritten meanwhile could belong to two versions.
-  template <class TOnRow, class TOnPage>
-  void ForEachDataPage(const TTable& table, const TOnRow& onRow, const TOnPage& onPage) const {
-    for (std::size_t page : table.DataPages()) {
-      LoadDataPage(table, page, onRow);
-      onPage(Get16(handle_->pg_buf + layout_->RowCountOffset));
+  // Reads each data page of a table and checks it, so that its rows are read
+  // from the very bytes checked (see LoadDataPage); then onPage(its row
+  // count, the number of rows kept in `kept` by `look`). After the last page
+  // the file must be unchanged: pages read from a file rewritten meanwhile
+  // could belong to two versions.
+  template <class TOnPage>
+  void ForEachDataPage(const TTable& table, const TKeyLook* look, unsigned* kept,
+                       const TOnPage& onPage) const {
+    runCount_ = 0;  // a scan reads its pages anew
+    const std::vector<std::size_t>& pages = table.DataPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const std::size_t count = LoadDataPage(table, pages, i, look, kept);
+      onPage(Get16(page_ + layout_->RowCountOffset), count);
     }
     file_->CheckUnchanged();
   }
 
+  // Data page pages[i], from the run of consecutive pages of the table read
+  // with it: a large table costs a read of the file per run of pages instead
+  // of one per page. A run read short ends early; a page that cannot be read
+  // at all is read alone, which says why.
+  const unsigned char* RunPage(const std::vector<std::size_t>& pages, std::size_t i) const {
+    const std::size_t size = layout_->PageSize;
+    const std::size_t page = pages[i];
+    if (page >= runFirst_ && page - runFirst_ < runCount_)
+      return run_.data() + (page - runFirst_) * size;
+    std::size_t count = 1;
+    while (count < RunPages && i + count < pages.size() && pages[i + count] == page + count)
+      ++count;
+    run_.resize(RunPages * size);
+    runFirst_ = page;
+    runCount_ = file_->ReadPages(page, count, run_.data());
+    if (runCount_ == 0) {
+      file_->ReadPage(page, run_.data());
+      runCount_ = 1;
+    }
+    return run_.data();
+  }
+
+  // libmdb reads a row from its own page buffer: the checked page is copied
+  // there first (libmdb may change the buffer while it reads a row).
+  bool LibmdbReadRow(const TTable& table, unsigned row) const {
+    std::memcpy(handle_->pg_buf, page_, layout_->PageSize);
+    handle_->cur_pg = static_cast<guint32>(table.Def()->cur_phys_pg);
+    const bool read = mdb_read_row(table.Def(), row) != 0;
+    handle_->cur_pg = 0;
+    return read;
+  }
+
   // Whether the keys of the row libmdb cracked last are asked for.
-  bool CrackedKeysWanted(const std::vector<TKeyColumn>& keys, const std::string& what) const {
+  bool CrackedKeysWanted(const TTable& table, const std::vector<TKeyColumn>& keys,
+                         const std::string& what) const {
     for (const TKeyColumn& key : keys) {
       double number = 0;
-      if (!NumberOf(Value(*key.Column, what), number) || !key.Wanted(number)) return false;
+      if (!NumberOf(Value(table, key.Index, what), number) || !key.Wanted(number)) return false;
     }
     return true;
   }
 
   // Reads a row of the current page into its table's columns, after
   // checking that its values lie inside it; false for a row libmdb passes
-  // over (deleted). A Jet 4 row is placed straight from the page; libmdb
+  // over (deleted). A Jet 4 row is placed straight from the page (one that
+  // holds all columns, as nearly every row does, judged by a quicker look and
+  // its values found only when asked for); libmdb
   // reads a Jet 3 row (whose values are placed through jump tables), a
   // deleted row, a row marked as a lookup, and a row the placement leaves to
   // it, as it always has.
   bool ReadRow(const TTable& table, unsigned row) const {
     const unsigned entry = RowEntry(row);
-    if (JetVersion() == 3 || (entry & DeletedRowFlag) != 0)
-      return mdb_read_row(table.Def(), row) != 0;
+    table.ReadByLibmdb();
+    if (JetVersion() == 3 || (entry & DeletedRowFlag) != 0) return LibmdbReadRow(table, row);
     const auto [start, end] = RowBounds(row);
-    const TJet4Row placed = table.PlaceRow(handle_->pg_buf, start, end);
+    if ((entry & LookupRowFlag) == 0 && table.ReadWhole(page_, start, end)) return true;
+    const TJet4Row placed = table.PlaceRow(page_, start, end);
     if (placed == TJet4Row::Damaged)
       Fail("is damaged: page " + std::to_string(table.Def()->cur_phys_pg) + " of " + table.What() +
            " has damaged rows");
     if (placed == TJet4Row::Placed && (entry & LookupRowFlag) == 0) return true;
-    return mdb_read_row(table.Def(), row) != 0;
+    table.ReadByLibmdb();
+    return LibmdbReadRow(table, row);
+  }
+
+  // The numbers of the named columns of a table (every column for none); a
+  // name the table lacks fails.
+  std::vector<unsigned> ColumnsOf(const TTable& table, const std::string& tableName,
+                                  const std::vector<std::string>& names) const {
+    std::vector<unsigned> columns;
+    for (const auto& name : names) columns.push_back(ColumnOf(table, tableName, name));
+    if (names.empty())
+      for (unsigned i = 0; i < table.ColumnCount(); ++i) columns.push_back(i);
+    return columns;
+  }
+  std::vector<TKeyColumn> KeysOf(const TTable& table, const std::string& tableName,
+                                 const TKeyFilter& filter) const {
+    std::vector<TKeyColumn> keys;
+    for (const auto& key : filter)
+      keys.push_back(KeyColumn(table, ColumnOf(table, tableName, key.Column), key.Numbers));
+    return keys;
+  }
+  unsigned ColumnOf(const TTable& table, const std::string& tableName,
+                    const std::string& name) const {
+    const int column = table.FindColumn(name);
+    if (column < 0)
+      throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + tableName +
+                                 "\" of Access database \"" + fileName_ + "\"");
+    return static_cast<unsigned>(column);
   }
 
   // Refuses the file with a message naming it.
@@ -579,21 +697,26 @@ class TAccessDatabase::TImpl {
   // whose rows lie where libmdb will look for them. libmdb passes over any
   // other page, and any row it cannot place, with no more than a warning on
   // stderr, and those rows would be lost without a word.
-  // onRow(row, its start) for each row that is not deleted, as the row table
-  // is checked.
-  template <class TOnRow>
-  void LoadDataPage(const TTable& table, std::size_t page, const TOnRow& onRow) const {
-    handle_->cur_pg = 0;  // the buffer holds no page until the read succeeded
-    file_->ReadPage(page, handle_->pg_buf);
-    handle_->cur_pg = static_cast<guint32>(page);
+  // Data page pages[i] becomes the current page. The rows not deleted that a
+  // look keeps, as the row table is checked, go to `kept` (room for every row
+  // of a page); their count.
+  std::size_t LoadDataPage(const TTable& table, const std::vector<std::size_t>& pages,
+                           std::size_t i, const TKeyLook* look, unsigned* kept) const {
+    const std::size_t page = pages[i];
+    page_ = nullptr;      // no current page until it is read
+    handle_->cur_pg = 0;  // libmdb's buffer holds no page of the table
+    const unsigned char* p = RunPage(pages, i);
+    page_ = p;
     table.Def()->cur_phys_pg = static_cast<guint32>(page);
-    const unsigned char* p = handle_->pg_buf;
     if (p[0] != DataPageType || Get32(p + 4) != table.TablePage())
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " is not one of its data pages");
-    if (!RowTableFits(p, onRow))
+    const TDataPageFormat format{layout_->PageSize, layout_->RowCountOffset, RowCountSize() + 1};
+    const std::size_t count = CheckRowTable(p, format, look, kept);
+    if (count == RowTableDoesNotFit)
       Fail("is damaged: page " + std::to_string(page) + " of " + table.What() +
            " has damaged rows");
+    return count;
   }
 
  private:
@@ -607,24 +730,24 @@ class TAccessDatabase::TImpl {
     catalog.table_pg = 2;
     std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
     TTable table(*this, catalog, "the catalog");
-    MdbColumn* id = table.FindColumn("Id");
-    MdbColumn* name = table.FindColumn("Name");
-    MdbColumn* type = table.FindColumn("Type");
-    MdbColumn* flags = table.FindColumn("Flags");
-    if (id == nullptr || name == nullptr || type == nullptr || flags == nullptr)
-      Fail("is damaged: the catalog is unreadable");
+    const int id = table.FindColumn("Id");
+    const int name = table.FindColumn("Name");
+    const int type = table.FindColumn("Type");
+    const int flags = table.FindColumn("Flags");
+    if (id < 0 || name < 0 || type < 0 || flags < 0) Fail("is damaged: the catalog is unreadable");
+    const std::string what = "the catalog";
     ForEachRow(table, [&] {
-      TAccessValue objectType = Value(*type, "the catalog");
-      TAccessValue objectFlags = Value(*flags, "the catalog");
+      TAccessValue objectType = Value(table, type, what);
+      TAccessValue objectFlags = Value(table, flags, what);
       if (objectType.Kind != TAccessValue::TKind::Integer ||
           (objectType.Integer & 0x7F) != MDB_TABLE || (objectFlags.Integer & 0x80000002) != 0)
         return;
       auto entry = std::make_unique<MdbCatalogEntry>();
       entry->mdb = handle_.get();
       entry->object_type = MDB_TABLE;
-      entry->table_pg = static_cast<unsigned long>(Value(*id, "the catalog").Integer & 0x00FFFFFF);
+      entry->table_pg = static_cast<unsigned long>(Value(table, id, what).Integer & 0x00FFFFFF);
       std::snprintf(entry->object_name, sizeof entry->object_name, "%s",
-                    Value(*name, "the catalog").Text.c_str());
+                    Value(table, name, what).Text.c_str());
       tables_.push_back(std::move(entry));
     });
   }
@@ -673,9 +796,9 @@ class TAccessDatabase::TImpl {
     const TJetLayout& l = *layout_;
     const unsigned char* p = CheckedPage(pageRow >> 8);
     const unsigned row = pageRow & 0xFF;
-    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & RowOffsetMask;
     const std::size_t end =
-        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     return {start, end};
   }
 
@@ -707,50 +830,22 @@ class TAccessDatabase::TImpl {
     return pages;
   }
 
-  // The row table of a data page: it fits the page, and each row that is not
-  // deleted lies after it and before the row stored in front of it, holding
-  // at least its column count and one byte of its null mask. libmdb reads no
-  // more than 1000 rows of a page; deleted rows it passes over unread. One
-  // pass over the table, as every row of a page relies on it, calling
-  // onRow(row, its start) for each row not deleted; the values of a row are
-  // checked when it is read (ReadRow).
-  template <class TOnRow>
-  bool RowTableFits(const unsigned char* p, const TOnRow& onRow) const {
-    const TJetLayout& l = *layout_;
-    const unsigned rows = Get16(p + l.RowCountOffset);
-    const std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
-    if (rows > MaxRowsOnPage || tableEnd > l.PageSize) return false;
-    const std::size_t least = RowCountSize() + 1;
-    const unsigned char* entries = p + l.RowCountOffset + 2;
-    std::size_t next = l.PageSize;  // where the row in front ends
-    for (unsigned row = 0; row < rows; ++row) {
-      const unsigned entry = Get16(entries + 2 * row);
-      const std::size_t start = entry & OffsetMask;
-      if ((entry & DeletedRowFlag) == 0) {
-        if (start < tableEnd || next > l.PageSize || start + least > next) return false;
-        onRow(row, start);
-      }
-      next = start;
-    }
-    return true;
-  }
-
   // The size of the column count that opens a row.
   std::size_t RowCountSize() const { return JetVersion() == 3 ? 1 : 2; }
 
   // Where a row of the current page lies, [start, end), as its row table says.
   std::pair<std::size_t, std::size_t> RowBounds(unsigned row) const {
     const TJetLayout& l = *layout_;
-    const unsigned char* p = handle_->pg_buf;
-    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
+    const unsigned char* p = page_;
+    const std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & RowOffsetMask;
     const std::size_t end =
-        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     return {start, end};
   }
 
   // The entry of a row of the current page in its row table.
   unsigned RowEntry(unsigned row) const {
-    return Get16(handle_->pg_buf + layout_->RowCountOffset + 2 + 2 * row);
+    return Get16(page_ + layout_->RowCountOffset + 2 + 2 * row);
   }
 
   // A page usage map is a row (page number << 8 | row number): the row must
@@ -766,8 +861,8 @@ class TAccessDatabase::TImpl {
     std::size_t tableEnd = l.RowCountOffset + 2 + 2 * static_cast<std::size_t>(rows);
     if (row >= rows || tableEnd > l.PageSize)
       Fail("is damaged: the page map of " + what + " is missing");
-    std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & OffsetMask;
-    std::size_t end = row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+    std::size_t start = Get16(p + l.RowCountOffset + 2 + 2 * row) & RowOffsetMask;
+    std::size_t end = row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     if (start < tableEnd || end > l.PageSize || start + 5 > end)
       Fail("is damaged: the page map of " + what + " is invalid");
     if (p[start] == 1) {
@@ -797,12 +892,12 @@ class TAccessDatabase::TImpl {
   TRowKeys ReadKeys(const TRowShape& shape, const std::vector<TKeyColumn>& keys,
                     unsigned row) const {
     const TJetLayout& l = *layout_;
-    const unsigned char* p = handle_->pg_buf;
+    const unsigned char* p = page_;
     const unsigned entry = Get16(p + l.RowCountOffset + 2 + 2 * row);
     if ((entry & DeletedRowFlag) != 0) return TRowKeys::NotWanted;
-    const std::size_t start = entry & OffsetMask;
+    const std::size_t start = entry & RowOffsetMask;
     const std::size_t next =
-        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & OffsetMask;
+        row == 0 ? l.PageSize : Get16(p + l.RowCountOffset + 2 * row) & RowOffsetMask;
     if (next > l.PageSize || start >= next) return TRowKeys::ThroughLibmdb;
     const std::size_t countSize = shape.Jet3 ? 1 : 2;
     const std::size_t size = next - start;
@@ -812,8 +907,9 @@ class TAccessDatabase::TImpl {
     const std::size_t varCountSize = shape.VarColumns ? countSize : 0;
     if (countSize + varCountSize + maskSize > size) return TRowKeys::ThroughLibmdb;
     const std::size_t mask = next - maskSize;
-    const unsigned rowVarColumns =
-        varCountSize == 0 ? 0 : shape.Jet3 ? p[mask - 1] : Get16(p + mask - 2);
+    const unsigned rowVarColumns = varCountSize == 0 ? 0
+                                   : shape.Jet3      ? p[mask - 1]
+                                                     : Get16(p + mask - 2);
     if (rowVarColumns > rowColumns) return TRowKeys::ThroughLibmdb;
     const unsigned rowFixedColumns = rowColumns - rowVarColumns;
     for (const TKeyColumn& key : keys) {
@@ -845,11 +941,6 @@ class TAccessDatabase::TImpl {
     }
   }
 
-  static void SetWhole(TAccessValue& value, std::int64_t v) {
-    value.Kind = TAccessValue::TKind::Integer;
-    value.Integer = v;
-  }
-
   std::string fileName_;
   TAccessFileHandle file_;
   const TJetLayout* layout_;
@@ -861,8 +952,16 @@ class TAccessDatabase::TImpl {
   // Declared after checked_, which serves libmdb's stream, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
-  // Room for libmdb's text conversion, kept from one text to the next.
+  // Room for the characters of a text read, kept from one text to the next.
   mutable std::vector<char> textBuffer_;
+  // The data pages of a table read last with one read (RunPage): runCount_
+  // pages from runFirst_, in room for RunPages. The current page, checked,
+  // whose rows are read, lies among them.
+  static constexpr std::size_t RunPages = 8;
+  mutable std::vector<unsigned char> run_;
+  mutable std::size_t runFirst_ = 0;
+  mutable std::size_t runCount_ = 0;
+  mutable const unsigned char* page_ = nullptr;
 };
 
 TAccessDatabase::TAccessDatabase(const std::string& fileName)
@@ -901,29 +1000,30 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
                                 const TKeyFilter& filter, const TRowVisitor& visit) const {
   TImpl::TTable t(*impl_, table);
-  auto find = [&](const std::string& name) {
-    MdbColumn* column = t.FindColumn(name);
-    if (column == nullptr)
-      throw EAccessDatabaseError("Column \"" + name + "\" does not exist in table \"" + table +
-                                 "\" of Access database \"" + fileName_ + "\"");
-    return column;
-  };
-  std::vector<MdbColumn*> wanted;
-  for (const auto& name : columns) wanted.push_back(find(name));
-  if (columns.empty())
-    for (unsigned i = 0; i < t.ColumnCount(); ++i) wanted.push_back(t.Column(i));
+  const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
+  const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
   const std::string what = "table \"" + table + "\"";
-  if (!filter.empty()) {
-    std::vector<TImpl::TKeyColumn> keys;
-    for (const auto& key : filter) keys.push_back(impl_->KeyColumn(t, *find(key.Column), key.Numbers));
-    impl_->ScanWanted(t, wanted, keys, visit, what);
-    return;
-  }
   std::vector<TAccessValue> values(wanted.size());
-  impl_->ForEachRow(t, [&] {
-    for (std::size_t i = 0; i < wanted.size(); ++i) impl_->ReadValue(values[i], *wanted[i], what);
+  impl_->ForEachWantedRow(t, keys, what, [&] {
+    for (std::size_t i = 0; i < wanted.size(); ++i) impl_->ReadValue(values[i], t, wanted[i], what);
     visit(values);
   });
+}
+
+TAccessRows TAccessDatabase::ReadRows(const std::string& table,
+                                      const std::vector<std::string>& columns,
+                                      const TKeyFilter& filter) const {
+  TImpl::TTable t(*impl_, table);
+  const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
+  const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
+  const std::string what = "table \"" + table + "\"";
+  TAccessRows rows(wanted.size());
+  impl_->ForEachWantedRow(t, keys, what, [&] {
+    TImpl::TToRows to{rows};
+    for (unsigned column : wanted) impl_->Read(t, column, what, to);
+    rows.EndRow();
+  });
+  return rows;
 }
 
 std::vector<std::vector<TAccessValue>> TAccessDatabase::ReadTable(

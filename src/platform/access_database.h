@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/access_file.h"
+#include "platform/access_rows.h"
 
 // The database client of the soil data: reads tables of Microsoft Access files
 // (Jet 3 and Jet 4) with mdbtools' libmdb. libmdb trusts the file it reads, so
@@ -14,19 +15,8 @@
 // checked here first; a file that fails a check is refused with a message
 // instead of being handed over. libmdb reads no page that was not checked:
 // the pages of a table definition are served to it as checked, and each data
-// page is read into libmdb's page buffer and checked there before a row of
-// it is read.
-
-// One value of a row: NULL, a whole number (byte, integer, long integer), a real
-// (single, double, currency, date as days since 30-12-1899), a text (UTF-8), or
-// a value of another type that this client does not interpret.
-struct TAccessValue {
-  enum class TKind { Null, Integer, Real, Text, Other };
-  TKind Kind = TKind::Null;
-  std::int64_t Integer = 0;
-  double Real = 0.0;
-  std::string Text;
-};
+// page is checked where it was read before a row of it is read, here or by
+// libmdb from a copy of the checked bytes.
 
 struct TAccessColumn {
   std::string Name;
@@ -76,6 +66,11 @@ class TAccessDatabase {
   // row nobody asked for goes unnoticed.
   void ScanTable(const std::string& table, const std::vector<std::string>& columns,
                  const TKeyFilter& filter, const TRowVisitor& visit) const;
+  // The values of the named columns (in that order, every column for none)
+  // of the rows the filter asks for, in stored order, read as ScanTable reads
+  // them straight into the rows kept.
+  TAccessRows ReadRows(const std::string& table, const std::vector<std::string>& columns,
+                       const TKeyFilter& filter) const;
   std::vector<std::vector<TAccessValue>> ReadTable(const std::string& table,
                                                    const std::vector<std::string>& columns) const;
 

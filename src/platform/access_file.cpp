@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -80,6 +81,15 @@ void TAccessFile::ReadPage(std::size_t page, unsigned char* buffer) const {
       ReadAt(fd_.Get(), buffer, pageSize_, static_cast<off_t>(page) * static_cast<off_t>(pageSize_));
   if (got < 0) Fail(std::string("cannot be read: ") + std::strerror(errno));
   if (static_cast<std::size_t>(got) != pageSize_) Fail("changed while it was read");
+}
+
+std::size_t TAccessFile::ReadPages(std::size_t first, std::size_t count,
+                                   unsigned char* buffer) const {
+  if (first >= pageCount_) return 0;
+  count = std::min(count, pageCount_ - first);
+  const long long got = ReadAt(fd_.Get(), buffer, count * pageSize_,
+                               static_cast<off_t>(first) * static_cast<off_t>(pageSize_));
+  return got < 0 ? 0 : static_cast<std::size_t>(got) / pageSize_;
 }
 
 void TAccessFile::CheckUnchanged() const {

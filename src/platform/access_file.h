@@ -35,6 +35,10 @@ class TAccessFile {
   // Reads a page whole into `buffer` (PageSize bytes). A page the file no
   // longer holds whole, or a failed read, is an EAccessDatabaseError.
   void ReadPage(std::size_t page, unsigned char* buffer) const;
+  // Reads up to `count` consecutive pages from `first` into `buffer` with one
+  // read of the file; the number of pages read whole: fewer at the end of the
+  // file, none after a failed read (which ReadPage then reports).
+  std::size_t ReadPages(std::size_t first, std::size_t count, unsigned char* buffer) const;
   // Whether the file is still the one opened, unchanged: the same size and
   // time of last change. EAccessDatabaseError when it has changed.
   void CheckUnchanged() const;

@@ -1,41 +1,86 @@
 // Places the values of a Jet 4 data row in its page's bytes, as libmdb's row reader does.
 #include "platform/jet4_row.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
-
-constexpr std::size_t ColumnCountSize =
-    2;  // also the size of the variable column count and offsets
 
 std::size_t Get16(const unsigned char* p) {
   return static_cast<std::size_t>(p[0] | (p[1] << 8));
 }
 
+// A column's value at [at, at + size) of the page as libmdb binds it; its
+// bit lies inside the null mask.
+TJet4Value PlacedValue(const TJet4Column& column, const unsigned char* mask, std::size_t at,
+                       std::size_t size) {
+  const bool null = ((mask[column.Number / 8] >> (column.Number % 8)) & 1) == 0;
+  if (column.YesNo) return {0, null ? 1 : 0};
+  if (null || size == 0) return {0, 0};
+  return {static_cast<int>(at), static_cast<int>(size)};
+}
+
 }  // namespace
 
 TJet4RowLayout::TJet4RowLayout(std::vector<TJet4Column> columns, bool varColumns)
-    : columns_(std::move(columns)), varColumns_(varColumns) {}
+    : columns_(std::move(columns)), varColumns_(varColumns), maskSize_((columns_.size() + 7) / 8) {
+  std::vector<bool> varNumbers;
+  for (const TJet4Column& column : columns_) {
+    maskBytesNeeded_ = std::max<std::size_t>(maskBytesNeeded_, column.Number / 8 + 1);
+    if (column.Fixed) {
+      fixedEnd_ = std::max<std::size_t>(fixedEnd_, CountSize + column.FixedOffset + column.Size);
+      continue;
+    }
+    ++varCount_;
+    if (column.VarNumber >= varNumbers.size()) varNumbers.resize(column.VarNumber + 1);
+    varDense_ = varDense_ && !varNumbers[column.VarNumber];
+    varNumbers[column.VarNumber] = true;
+  }
+  varDense_ = varDense_ && varNumbers.size() == varCount_ && (varColumns_ || varCount_ == 0);
+}
+
+// With every column in the row, every fixed value lies inside it when the
+// last one does, and every variable value when the offsets ascend to an end
+// inside it; the bounds checked are those Place checks.
+bool TJet4RowLayout::HoldsAll(const unsigned char* page, std::size_t start, std::size_t end) const {
+  if (end < start + CountSize || !varDense_ || maskBytesNeeded_ > maskSize_) return false;
+  const std::size_t size = end - start;
+  if (Get16(page + start) != columns_.size() || fixedEnd_ > size || CountSize + maskSize_ > size)
+    return false;
+  if (!varColumns_) return true;  // and so no variable column
+  const unsigned char* mask = page + end - maskSize_;
+  if (2 * CountSize + maskSize_ + CountSize * (varCount_ + 1) > size ||
+      Get16(mask - CountSize) != varCount_)
+    return false;
+  const unsigned char* offsets = mask - 2 * CountSize;
+  std::size_t last = Get16(offsets);
+  for (std::size_t i = 1; i <= varCount_; ++i) {
+    const std::size_t next = Get16(offsets - CountSize * i);
+    if (next < last) return false;
+    last = next;
+  }
+  return last <= size;
+}
 
 TJet4Row TJet4RowLayout::Place(const unsigned char* page, std::size_t start, std::size_t end,
                                std::vector<TJet4Value>& values) const {
-  if (end < start + ColumnCountSize) return TJet4Row::Damaged;
+  if (end < start + CountSize) return TJet4Row::Damaged;
   const std::size_t size = end - start;
   const std::size_t rowColumns = Get16(page + start);
   const std::size_t maskSize = (rowColumns + 7) / 8;
-  if (ColumnCountSize + maskSize > size) return TJet4Row::Damaged;
+  if (CountSize + maskSize > size) return TJet4Row::Damaged;
   const unsigned char* mask = page + end - maskSize;
   std::size_t rowVarColumns = 0;
   if (varColumns_) {
-    if (2 * ColumnCountSize + maskSize > size) return TJet4Row::Damaged;
-    rowVarColumns = Get16(mask - ColumnCountSize);
+    if (2 * CountSize + maskSize > size) return TJet4Row::Damaged;
+    rowVarColumns = Get16(mask - CountSize);
     if (rowVarColumns > rowColumns ||
-        2 * ColumnCountSize + maskSize + ColumnCountSize * (rowVarColumns + 1) > size)
+        2 * CountSize + maskSize + CountSize * (rowVarColumns + 1) > size)
       return TJet4Row::Damaged;
   }
   // Variable column i's offset from the row's start; i == rowVarColumns: the end of the last.
-  const unsigned char* offsets = mask - 2 * ColumnCountSize;
-  auto offset = [offsets](std::size_t i) { return Get16(offsets - ColumnCountSize * i); };
+  const unsigned char* offsets = mask - 2 * CountSize;
+  auto offset = [offsets](std::size_t i) { return Get16(offsets - CountSize * i); };
   const std::size_t rowFixedColumns = rowColumns - rowVarColumns;
   std::size_t fixedFound = 0;
   bool unusual = false;
@@ -45,7 +90,7 @@ TJet4Row TJet4RowLayout::Place(const unsigned char* page, std::size_t start, std
     std::size_t valueStart = 0;
     std::size_t valueSize = 0;
     if (column.Fixed && fixedFound < rowFixedColumns) {
-      valueStart = ColumnCountSize + column.FixedOffset;
+      valueStart = CountSize + column.FixedOffset;
       valueSize = column.Size;
       ++fixedFound;
     } else if (!column.Fixed && column.VarNumber < rowVarColumns) {
@@ -62,13 +107,7 @@ TJet4Row TJet4RowLayout::Place(const unsigned char* page, std::size_t start, std
       unusual = true;
       continue;
     }
-    const bool null = ((mask[column.Number / 8] >> (column.Number % 8)) & 1) == 0;
-    if (column.YesNo)
-      values[i] = {0, null ? 1 : 0};
-    else if (null || valueSize == 0)
-      values[i] = {0, 0};
-    else
-      values[i] = {static_cast<int>(start + valueStart), static_cast<int>(valueSize)};
+    values[i] = PlacedValue(column, mask, start + valueStart, valueSize);
   }
   return unusual ? TJet4Row::Unusual : TJet4Row::Placed;
 }

@@ -52,9 +52,47 @@ class TJet4RowLayout {
   TJet4Row Place(const unsigned char* page, std::size_t start, std::size_t end,
                  std::vector<TJet4Value>& values) const;
 
+  // Whether the row holds every column of the table inside it, as nearly
+  // every row does, judged by a look at where its fixed values end and
+  // whether its variable offsets ascend to an end inside it: then Place
+  // would place every value, each where ValueOf finds it. False says nothing
+  // more: Place judges such a row.
+  bool HoldsAll(const unsigned char* page, std::size_t start, std::size_t end) const;
+  // The value of one column of a row that holds all, as Place would place it
+  // (here, as a scan asks for values one by one).
+  TJet4Value ValueOf(const unsigned char* page, std::size_t start, std::size_t end,
+                     std::size_t column) const {
+    const TJet4Column& c = columns_[column];
+    const unsigned char* mask = page + end - maskSize_;
+    const bool null = ((mask[c.Number / 8] >> (c.Number % 8)) & 1) == 0;
+    if (c.YesNo) return {0, null ? 1 : 0};
+    std::size_t at = CountSize + c.FixedOffset;  // after the column count
+    std::size_t size = c.Size;
+    if (!c.Fixed) {
+      // Its offset, counted back from the variable count; the next one back
+      // is where its value ends.
+      const unsigned char* offset = mask - 2 * CountSize - CountSize * c.VarNumber;
+      at = static_cast<std::size_t>(offset[0] | (offset[1] << 8));
+      size = static_cast<std::size_t>(offset[-2] | (offset[-1] << 8)) - at;
+    }
+    if (null || size == 0) return {0, 0};
+    return {static_cast<int>(start + at), static_cast<int>(size)};
+  }
+
  private:
+  // The size of the column count, also of the variable count and each offset.
+  static constexpr std::size_t CountSize = 2;
+
   std::vector<TJet4Column> columns_;
   bool varColumns_ = false;
+  // What judges a row that holds all: its variable columns (numbered 0 to
+  // varCount_ - 1 when varDense_), the size of its null mask, where its last
+  // fixed value ends after the row's start, and the mask bytes the columns' bits need.
+  std::size_t varCount_ = 0;
+  bool varDense_ = true;
+  std::size_t maskSize_ = 0;
+  std::size_t fixedEnd_ = 0;
+  std::size_t maskBytesNeeded_ = 0;
 };
 
 // The row layout of a table whose definition libmdb has read.

@@ -198,11 +198,12 @@ void TDQuery::Open() {
   if (joined) {
     TAccessDatabase::TKeyFilter asked;
     if (oneKey) asked.push_back({Read.JoinField, WantedKeys(wanted, nullptr)});
-    db.ScanTable(Read.JoinTable, {Read.JoinField}, asked,
-                 [&](const std::vector<TAccessValue>& row) {
-                   double key = 0;
-                   if (NumberOf(row[0], key) && !std::isnan(key)) joinKeys.insert(key);
-                 });
+    const TAccessRows joinRows = db.ReadRows(Read.JoinTable, {Read.JoinField}, asked);
+    for (std::size_t row = 0; row < joinRows.RowCount(); ++row) {
+      double key = 0;
+      if (NumberOf(joinRows.Value(joinRows.Cell(row, 0)), key) && !std::isnan(key))
+        joinKeys.insert(key);
+    }
   }
 
   // The reader reads the key columns of a row first and the rest only for
@@ -211,37 +212,12 @@ void TDQuery::Open() {
   TAccessDatabase::TKeyFilter keys;
   if (filtered) keys.push_back({columns[filter], WantedKeys(wanted, oneKey ? &joinKeys : nullptr)});
   if (joined && !oneKey) keys.push_back({columns[join], {joinKeys.begin(), joinKeys.end()}});
-  width_ = columns.size();
-  std::size_t rows = 0;
-  db.ScanTable(Read.Table, columns, keys, [&](const std::vector<TAccessValue>& row) {
-    ++rows;
-    for (const TAccessValue& value : row) Keep(value);
-  });
-  order_.resize(rows);  // made once the count is known, not grown row by row
+  rows_ = db.ReadRows(Read.Table, columns, keys);
+  order_.resize(rows_.RowCount());
   std::iota(order_.begin(), order_.end(), std::size_t{0});
   if (ordered) Order(order);
   active_ = true;
   current_ = 0;
-}
-
-void TDQuery::Keep(const TAccessValue& value) {
-  TCell cell{value.Kind, 0, {value.Integer}};
-  if (value.Kind == TKind::Real) cell.Real = value.Real;
-  if (value.Kind == TKind::Text) {
-    cell.TextAt = texts_.size();
-    cell.TextSize = static_cast<std::uint32_t>(value.Text.size());
-    texts_ += value.Text;
-  }
-  values_.push_back(cell);
-}
-
-TAccessValue TDQuery::ValueOf(const TCell& cell) const {
-  TAccessValue value;
-  value.Kind = cell.Kind;
-  if (cell.Kind == TKind::Integer) value.Integer = cell.Integer;
-  if (cell.Kind == TKind::Real) value.Real = cell.Real;
-  if (cell.Kind == TKind::Text) value.Text.assign(texts_, cell.TextAt, cell.TextSize);
-  return value;
 }
 
 // Sorts the rows by one field, stably. Rows stored in their order (as a
@@ -250,12 +226,18 @@ TAccessValue TDQuery::ValueOf(const TCell& cell) const {
 // two keys consistently, so that only the sort can say where the rows go.
 void TDQuery::Order(std::size_t field) {
   const std::size_t rows = order_.size();
-  auto keyOf = [&](std::size_t row) -> const TCell& { return values_[row * width_ + field]; };
+  auto keyOf = [&](std::size_t row) -> const TCell& { return rows_.Cell(row, field); };
   bool inOrder = true;
+  const TCell* previous = nullptr;
   for (std::size_t row = 0; row < rows && inOrder; ++row) {
     const TCell& key = keyOf(row);
-    inOrder = !(key.Kind == TKind::Real && std::isnan(key.Real)) &&
-              (row == 0 || !Precedes(key, keyOf(row - 1)));
+    if (key.Kind == TKind::Integer && previous != nullptr &&
+        previous->Kind == TKind::Integer)  // the usual key, compared here as Precedes does
+      inOrder = !(static_cast<double>(key.Integer) < static_cast<double>(previous->Integer));
+    else
+      inOrder = !(key.Kind == TKind::Real && std::isnan(key.Real)) &&
+                (previous == nullptr || !Precedes(key, *previous));
+    previous = &key;
   }
   if (inOrder) return;
   std::vector<TCell> keys(rows);
@@ -272,7 +254,7 @@ bool TDQuery::Precedes(const TCell& x, const TCell& y) const {
   if (x.Kind == TKind::Real && y.Kind == TKind::Real) return x.Real < y.Real;
   if (x.Kind == TKind::Null || y.Kind == TKind::Null)
     return x.Kind == TKind::Null && y.Kind != TKind::Null;
-  return Before(ValueOf(x), ValueOf(y));
+  return Before(rows_.Value(x), rows_.Value(y));
 }
 
 void TDQuery::Close() {
@@ -281,8 +263,7 @@ void TDQuery::Close() {
 }
 
 void TDQuery::Reset() {
-  values_.clear();
-  texts_.clear();
+  rows_ = TAccessRows();
   order_.clear();
   fieldNames_.clear();
   current_ = 0;
@@ -300,21 +281,9 @@ std::size_t TDQuery::FieldIndex(const std::string& name) const {
   throw EError("Field '" + name + "' not found");
 }
 
-const TDQuery::TCell& TDQuery::CurrentCell(std::size_t index) const {
-  if (Eof()) Check(false, "No current record");
-  Check(index < fieldNames_.size(), "Field number out of range");
-  return values_[order_[current_] * width_ + index];
-}
-
 TDField TDQuery::Field(std::size_t index) const {
   const TCell& cell = CurrentCell(index);  // checks the index before the name is taken
-  return TDField(fieldNames_[index], ValueOf(cell));
-}
-
-std::optional<std::string_view> TDQuery::TextOf(std::size_t index) const {
-  const TCell& cell = CurrentCell(index);
-  if (cell.Kind != TKind::Text) return std::nullopt;
-  return std::string_view(texts_).substr(cell.TextAt, cell.TextSize);
+  return TDField(fieldNames_[index], rows_.Value(cell));
 }
 
 const std::set<std::int64_t>& TDQuery::Parameter(const std::string& name) const {

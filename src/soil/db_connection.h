@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -141,26 +140,30 @@ class TDQuery {
   TDField Field(std::size_t index) const;
   // The text of a text field of the current record, without a copy; none for
   // a value of another kind (NULL included), which Field reads.
-  std::optional<std::string_view> TextOf(std::size_t index) const;
+  std::optional<std::string_view> TextOf(std::size_t index) const {
+    const TCell& cell = CurrentCell(index);
+    if (cell.Kind != TAccessValue::TKind::Text) return std::nullopt;
+    return rows_.Text(cell);
+  }
+  // The whole number of a field of the current record held as one; none
+  // for a value of another kind, which Field reads.
+  std::optional<std::int64_t> WholeOf(std::size_t index) const {
+    const TCell& cell = CurrentCell(index);
+    if (cell.Kind != TAccessValue::TKind::Integer) return std::nullopt;
+    return cell.Integer;
+  }
 
  private:
-  // A value as kept: a number in place, a text as its place in texts_.
-  struct TCell {
-    TAccessValue::TKind Kind;
-    std::uint32_t TextSize;
-    union {
-      std::int64_t Integer;
-      double Real;
-      std::size_t TextAt;
-    };
-  };
-  void Keep(const TAccessValue& value);
+  using TCell = TAccessRows::TCell;
   void Order(std::size_t field);
   bool Precedes(const TCell& x, const TCell& y) const;
   // The cell of the field of the current record; fails without a record or
   // for a field number out of range.
-  const TCell& CurrentCell(std::size_t index) const;
-  TAccessValue ValueOf(const TCell& cell) const;
+  const TCell& CurrentCell(std::size_t index) const {
+    if (Eof()) Check(false, "No current record");
+    Check(index < fieldNames_.size(), "Field number out of range");
+    return rows_.Cell(order_[current_], index);
+  }
 
   const std::set<std::int64_t>& Parameter(const std::string& name) const;
   void Reset();
@@ -168,15 +171,9 @@ class TDQuery {
   TDConnection* connection_;  // not owned
   std::map<std::string, std::set<std::int64_t>> params_;
   std::vector<std::string> fieldNames_;
-  // The values of the result rows one after another, as read, and the rows'
-  // numbers in result order. In blocks that never move: a large table's
-  // values are not copied while they grow, nor held twice. A value takes 16
-  // bytes and its text, if any, the bytes of the text in texts_: a table
-  // of thousands of rows costs a few fresh memory pages, not dozens.
-  std::deque<TCell> values_;
-  std::string texts_;
+  // The result rows as read, and their numbers in result order.
+  TAccessRows rows_;
   std::vector<std::size_t> order_;
-  std::size_t width_ = 0;  // values per row
   std::size_t current_ = 0;
   bool active_ = false;
 };

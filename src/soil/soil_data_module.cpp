@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "platform/clock.h"
@@ -93,11 +94,15 @@ std::vector<TNameNumber> ReadNames(TDSoilDataModule& module, const TQueryText& t
   std::vector<TNameNumber> names;
   names.reserve(query->RecordCount());
   for (query->First(); !query->Eof(); query->Next()) {
-    // A name is nearly always text, read here without a copy until trimmed.
+    // A name is nearly always text and a number a whole number, read here
+    // without a copy (the name until trimmed).
     const std::optional<std::string_view> nameText = query->TextOf(name);
+    const std::optional<std::int64_t> whole = query->WholeOf(number);
+    const bool smallWhole = whole && *whole >= std::numeric_limits<std::int32_t>::min() &&
+                            *whole <= std::numeric_limits<std::int32_t>::max();
     names.push_back(
         {nameText ? std::string(TrimmedView(*nameText)) : Trim(query->Field(name).AsString()),
-         query->Field(number).AsInteger()});
+         smallWhole ? static_cast<int>(*whole) : query->Field(number).AsInteger()});
   }
   return names;
 }

@@ -522,3 +522,31 @@ TEST(AccessDatabaseTest, OneOpenFileServesManyDatabases) {
   EXPECT_EQ(first.ReadTable("Samples", {"NR"}).size(), 3u);
   EXPECT_EQ(second.ReadTable("Samples", {"NR"}).size(), 3u);
 }
+
+// Consecutive pages are read with one read of the file: as many whole pages
+// as the file still holds, the same bytes a read of each page gives.
+TEST(AccessDatabaseTest, PagesReadTogetherAreThePagesReadAlone) {
+  TTempFolder folder;
+  const std::string path = WriteFile(folder, "t.mdb", Jet4DatabaseImage({SampleTable(300)}));
+  const TAccessFile file(path);
+  const std::size_t pages = file.PageCount();
+  ASSERT_GE(pages, 4u);
+  std::vector<unsigned char> together(4 * 4096);
+  std::vector<unsigned char> alone(4096);
+  struct TCase {
+    std::size_t First;
+    std::size_t Count;
+    std::size_t Read;
+  } cases[] = {{0, 4, 4}, {pages - 3, 4, 3}, {pages - 1, 1, 1}, {pages, 2, 0}, {pages + 5, 1, 0}};
+  for (const TCase& c : cases) {
+    ASSERT_EQ(file.ReadPages(c.First, c.Count, together.data()), c.Read) << c.First;
+    for (std::size_t k = 0; k < c.Read; ++k) {
+      file.ReadPage(c.First + k, alone.data());
+      EXPECT_TRUE(std::equal(alone.begin(), alone.end(), together.begin() + 4096 * k))
+          << c.First + k;
+    }
+  }
+  // Cut short after it was opened: only the pages it still holds whole.
+  fs::resize_file(path, (pages - 2) * 4096 + 100);
+  EXPECT_EQ(file.ReadPages(pages - 4, 4, together.data()), 2u);
+}

@@ -129,3 +129,46 @@ TEST(Jet4RowTest, LayoutOutsideTheRowIsDamage) {
   const TJet4RowLayout laterBit({{true, false, 0, 0, 4, 0}, {false, false, 9, 0, 0, 0}}, true);
   EXPECT_EQ(laterBit.Place(good.data(), 0, good.size(), values), TJet4Row::Unusual);
 }
+
+// A row that holds all columns is judged by a quicker look than Place's: it
+// may only ever say so of a row Place places, with the same values. Every
+// byte of a row (two fixed values, three texts, one of them NULL) is set to
+// values that move its offsets, counts and mask.
+TEST(Jet4RowTest, RowsThatHoldAllAreRowsPlacePlaces) {
+  // A long integer (bit 0), a double (bit 1), three texts (bits 2 to 4).
+  const TJet4RowLayout layout({{true, false, 0, 0, 4, 0},
+                               {true, false, 1, 4, 8, 0},
+                               {false, false, 2, 0, 0, 0},
+                               {false, false, 3, 0, 0, 1},
+                               {false, false, 4, 0, 0, 2}},
+                              true);
+  // Column count 5, the long integer, the double, texts "ab" and "cde" (the
+  // third NULL, empty), their offsets from the last back (the end 19, then
+  // 19, 16, 14), three variable columns, the null mask.
+  const std::vector<unsigned char> good = {5, 0,  7, 0,  0,   0,   1,   2,   3,   4,
+                                           5, 6,  7, 8,  'a', 'b', 'c', 'd', 'e', 19,
+                                           0, 19, 0, 16, 0,   14,  0,   3,   0,   0x0F};
+  std::vector<TJet4Value> placed;
+  ASSERT_TRUE(layout.HoldsAll(good.data(), 0, good.size()));
+  ASSERT_EQ(layout.Place(good.data(), 0, good.size(), placed), TJet4Row::Placed);
+  EXPECT_EQ(placed[3].Start, 16);
+  EXPECT_EQ(placed[3].Length, 3);
+  EXPECT_EQ(placed[4].Length, 0);
+
+  int wholeRows = 0;
+  for (std::size_t at = 0; at < good.size(); ++at)
+    for (int byte : {0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18, 19, 20, 29, 30, 0x7F, 0xFF}) {
+      auto row = good;
+      row[at] = static_cast<unsigned char>(byte);
+      if (!layout.HoldsAll(row.data(), 0, row.size())) continue;
+      ++wholeRows;
+      SCOPED_TRACE("byte " + std::to_string(at) + " = " + std::to_string(byte));
+      ASSERT_EQ(layout.Place(row.data(), 0, row.size(), placed), TJet4Row::Placed);
+      for (std::size_t column = 0; column < placed.size(); ++column) {
+        const TJet4Value value = layout.ValueOf(row.data(), 0, row.size(), column);
+        EXPECT_EQ(value.Start, placed[column].Start) << column;
+        EXPECT_EQ(value.Length, placed[column].Length) << column;
+      }
+    }
+  EXPECT_GT(wholeRows, 100);  // values and NULLs changed, offsets moved within bounds
+}
