@@ -92,6 +92,10 @@ class TDGeometry {
   void MarkLineKind(TDGeometryBoundary* line, std::uint8_t kind);
   void AssignDefaultPLLines(int boundaryIndex);
 
+  // Room for this many points and curves in all, so that adding them one by
+  // one does not grow the lists again and again.
+  void Reserve(std::size_t points, std::size_t curves);
+
   // Adding and inserting (copies are stored; see the reuse rules in the .cpp).
   bool AddPoint(const TDGeometryPoint* point);
   bool AddPoint(double x, double y, double z);

@@ -211,8 +211,10 @@ bool TDGeometryBoundary::ReorderByConnectivity() {
 }
 
 bool TDGeometryBoundary::Repair() {
+  // Only a curve running right to left can need turning: asked first, as
+  // that is the cheaper question and most curves run left to right.
   for (TDGeometryCurve* curve : curves_)
-    if (Complete(curve) && !curve->CheckCurve(nullptr, 0) && !curve->IsLeftToRight())
+    if (Complete(curve) && !curve->IsLeftToRight() && !curve->CheckCurve(nullptr, 0))
       curve->Reverse();
   if (CurveCount() == 1) return Complete(FirstCurve());
   if (IsChained()) return true;

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <numeric>
 
 #include "core/tolerances.h"
 #include "geometry/geometry_base.h"
+#include "regeneration/key_order.h"
 
 namespace {
 
@@ -56,39 +55,49 @@ TSegment SegmentOf(const TRegenerationModel& model, int curve) {
   return {model.X(c.First), model.Y(c.First), model.X(c.Last), model.Y(c.Last)};
 }
 
-std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& model) {
-  struct TBox {
-    double Left, Right, Bottom, Top;
-    int Curve;
-  };
+namespace {
+
+struct TBox {
+  double Left, Right, Bottom, Top;
+  int Curve;
+};
+
+// The work curves' bounding boxes in order of their left X.
+std::vector<TBox> BoxesByLeft(const TRegenerationModel& model) {
+  std::vector<std::pair<double, int>> lefts;
+  lefts.reserve(model.Curves.size());
+  for (int c = 0; c < model.CurveCount(); ++c)
+    if (model.IsWorkCurve(c)) lefts.emplace_back(std::min(model.X(model.Curve(c).First),
+                                                          model.X(model.Curve(c).Last)), c);
+  // Sorting these small pairs, not the boxes, moves less; the order among
+  // equal left X does not change which pairs the sweep finds.
+  std::sort(lefts.begin(), lefts.end());
   std::vector<TBox> boxes;
-  boxes.reserve(model.Curves.size());
-  for (int c = 0; c < model.CurveCount(); ++c) {
-    if (!model.IsWorkCurve(c)) continue;
-    TSegment s = SegmentOf(model, c);
-    boxes.push_back({std::min(s.X1, s.X2), std::max(s.X1, s.X2), std::min(s.Y1, s.Y2),
-                     std::max(s.Y1, s.Y2), c});
+  boxes.reserve(lefts.size());
+  for (const auto& [left, c] : lefts) {
+    const TSegment s = SegmentOf(model, c);
+    boxes.push_back({left, std::max(s.X1, s.X2), std::min(s.Y1, s.Y2), std::max(s.Y1, s.Y2), c});
   }
-  std::sort(boxes.begin(), boxes.end(), [](const TBox& a, const TBox& b) {
-    return a.Left != b.Left ? a.Left < b.Left : a.Curve < b.Curve;
-  });
-  // Each pair as one number, smaller curve in the high half: sorting those
-  // orders the pairs as (i, j) and compares single integers.
-  std::vector<std::uint64_t> keys;
+  return boxes;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& model) {
+  const std::vector<TBox> boxes = BoxesByLeft(model);
+  std::vector<std::pair<int, int>> pairs;
+  pairs.reserve(2 * boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1;
          j < boxes.size() && boxes[j].Left <= boxes[i].Right + GeometryTolerance; ++j) {
       if (boxes[j].Bottom > boxes[i].Top + GeometryTolerance ||
           boxes[i].Bottom > boxes[j].Top + GeometryTolerance)
         continue;
-      const auto low = static_cast<std::uint32_t>(std::min(boxes[i].Curve, boxes[j].Curve));
-      const auto high = static_cast<std::uint32_t>(std::max(boxes[i].Curve, boxes[j].Curve));
-      keys.push_back(static_cast<std::uint64_t>(low) << 32 | high);
+      pairs.emplace_back(std::min(boxes[i].Curve, boxes[j].Curve),
+                         std::max(boxes[i].Curve, boxes[j].Curve));
     }
-  std::sort(keys.begin(), keys.end());
-  std::vector<std::pair<int, int>> pairs;
-  pairs.reserve(keys.size());
-  for (std::uint64_t key : keys)
-    pairs.emplace_back(static_cast<int>(key >> 32), static_cast<int>(key & 0xFFFFFFFFU));
-  return pairs;
+  // In order of the first curve, then the second; each pair is found once.
+  const auto curves = static_cast<std::size_t>(model.CurveCount());
+  pairs = StableOrderByKey(pairs, curves, [](const std::pair<int, int>& p) { return p.second; });
+  return StableOrderByKey(pairs, curves, [](const std::pair<int, int>& p) { return p.first; });
 }

@@ -9,6 +9,7 @@
 
 #include "geometry/geometry_base.h"
 #include "regeneration/crossings.h"
+#include "regeneration/key_order.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
 
@@ -199,13 +200,10 @@ void DeleteInvalidCurves(TRegenerationModel& model) {
 
 void DeleteDuplicateCurves(TRegenerationModel& model) {
   // Of two curves between the same points the earlier one stays; it lies
-  // on the surface when either does. Sorting by ends and then number puts
+  // on the surface when either does. Ordering by ends and then number puts
   // each group's earliest curve first.
   struct TEnds {
     int Low, High, Curve;
-    bool operator<(const TEnds& o) const {
-      return Low != o.Low ? Low < o.Low : High != o.High ? High < o.High : Curve < o.Curve;
-    }
   };
   std::vector<TEnds> ends;
   ends.reserve(model.Curves.size());
@@ -214,7 +212,11 @@ void DeleteDuplicateCurves(TRegenerationModel& model) {
     const TWorkCurve& curve = model.Curve(c);
     ends.push_back({std::min(curve.First, curve.Last), std::max(curve.First, curve.Last), c});
   }
-  std::sort(ends.begin(), ends.end());
+  // Listed by number already: ordering by the higher end and then by the
+  // lower one orders by both ends and number.
+  const auto points = static_cast<std::size_t>(model.PointCount());
+  ends = StableOrderByKey(ends, points, [](const TEnds& e) { return e.High; });
+  ends = StableOrderByKey(ends, points, [](const TEnds& e) { return e.Low; });
   for (std::size_t i = 1, kept = 0; i < ends.size(); ++i) {
     if (ends[i].Low != ends[kept].Low || ends[i].High != ends[kept].High) {
       kept = i;

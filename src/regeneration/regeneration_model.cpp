@@ -251,6 +251,7 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
     geometry.HandGeometryTo(*previous);
   else
     geometry.ClearGeometry();
+  geometry.Reserve(model.Points.size(), model.Curves.size());
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
     const TWorkPoint& w = model.Points[i];

@@ -80,6 +80,26 @@ TEST(GeometryPoint, NearnessAndLineKindEquality) {
   EXPECT_THROW(a.Distance(nullptr), EAssertionFailed);
 }
 
+// Nearness is decided along each axis first: it must agree with the distance
+// everywhere, also off the grid (coordinates too large for it) and for a
+// point and itself.
+TEST(GeometryPoint, NearnessAgreesWithTheDistance) {
+  const double h = SamePointDistance;
+  const double big = 4e12;  // beyond the grid: steps of a few ten-thousandths
+  struct TCase {
+    double x1, y1, z1, x2, y2, z2;
+  } cases[] = {{0, 0, 0, 0.001, 0, 0},          {0, 0, 0, 0, 0, 0},
+               {big, big, 0, big + 0.0002, big + 0.0002, 0},
+               {big, big, big, big + 0.0003, big + 0.0003, big + 0.0003},
+               {big, 0, 0, big + 0.001, 0, 0},  {1, 2, 3, 1, 2, 3.001}};
+  for (const TCase& c : cases) {
+    TDGeometryPoint p(c.x1, c.y1, c.z1), q(c.x2, c.y2, c.z2);
+    EXPECT_EQ(p.IsNear(&q), p.Distance(&q) < h) << c.x2 << " " << c.y2 << " " << c.z2;
+    EXPECT_EQ(q.IsNear(&p), p.IsNear(&q));
+    EXPECT_TRUE(p.IsNear(&p));
+  }
+}
+
 TEST(GeometryPoint, CopyTakesCoordinatesAndLineKind) {
   TDGeometryPoint a(1, 2, 3);
   a.LineKind = 2;
