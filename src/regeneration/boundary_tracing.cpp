@@ -35,8 +35,7 @@ int LowestAtLeft(const TCandidates& candidates) {
     }
     double y = model.Y(model.Curve(c).First);
     double bestY = model.Y(model.Curve(best).First);
-    if (y < bestY ||
-        (y == bestY && Lower(candidates.Slope(c), c, candidates.Slope(best), best)))
+    if (y < bestY || (y == bestY && Lower(candidates.Slope(c), c, candidates.Slope(best), best)))
       best = c;
   }
   return best;

@@ -67,8 +67,8 @@ std::vector<TBox> BoxesByLeft(const TRegenerationModel& model) {
   std::vector<std::pair<double, int>> lefts;
   lefts.reserve(model.Curves.size());
   for (int c = 0; c < model.CurveCount(); ++c)
-    if (model.IsWorkCurve(c)) lefts.emplace_back(std::min(model.X(model.Curve(c).First),
-                                                          model.X(model.Curve(c).Last)), c);
+    if (model.IsWorkCurve(c))
+      lefts.emplace_back(std::min(model.X(model.Curve(c).First), model.X(model.Curve(c).Last)), c);
   // Sorting these small pairs, not the boxes, moves less; the order among
   // equal left X does not change which pairs the sweep finds.
   std::sort(lefts.begin(), lefts.end());
@@ -83,19 +83,36 @@ std::vector<TBox> BoxesByLeft(const TRegenerationModel& model) {
 
 }  // namespace
 
-std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& model) {
+std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& model,
+                                                  const std::vector<char>& changed) {
   const std::vector<TBox> boxes = BoxesByLeft(model);
-  std::vector<std::pair<int, int>> pairs;
-  pairs.reserve(2 * boxes.size());
+  auto isChanged = [&changed](const TBox& box) {
+    return changed.empty() || changed[static_cast<std::size_t>(box.Curve)] != 0;
+  };
+  // The changed boxes in the same order: an unchanged box is only compared
+  // with the changed ones after it.
+  std::vector<std::size_t> changedBoxes;
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1;
-         j < boxes.size() && boxes[j].Left <= boxes[i].Right + GeometryTolerance; ++j) {
-      if (boxes[j].Bottom > boxes[i].Top + GeometryTolerance ||
-          boxes[i].Bottom > boxes[j].Top + GeometryTolerance)
-        continue;
-      pairs.emplace_back(std::min(boxes[i].Curve, boxes[j].Curve),
-                         std::max(boxes[i].Curve, boxes[j].Curve));
+    if (isChanged(boxes[i])) changedBoxes.push_back(i);
+  std::vector<std::pair<int, int>> pairs;
+  pairs.reserve(2 * changedBoxes.size());
+  auto compare = [&](const TBox& a, const TBox& b) {
+    if (b.Bottom > a.Top + GeometryTolerance || a.Bottom > b.Top + GeometryTolerance) return;
+    pairs.emplace_back(std::min(a.Curve, b.Curve), std::max(a.Curve, b.Curve));
+  };
+  std::size_t changedAfter = 0;  // the first changed box after box i
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const double reach = boxes[i].Right + GeometryTolerance;
+    if (changedAfter < changedBoxes.size() && changedBoxes[changedAfter] == i) ++changedAfter;
+    if (isChanged(boxes[i])) {
+      for (std::size_t j = i + 1; j < boxes.size() && boxes[j].Left <= reach; ++j)
+        compare(boxes[i], boxes[j]);
+    } else {
+      for (std::size_t k = changedAfter;
+           k < changedBoxes.size() && boxes[changedBoxes[k]].Left <= reach; ++k)
+        compare(boxes[i], boxes[changedBoxes[k]]);
     }
+  }
   // In order of the first curve, then the second; each pair is found once.
   const auto curves = static_cast<std::size_t>(model.CurveCount());
   pairs = StableOrderByKey(pairs, curves, [](const std::pair<int, int>& p) { return p.second; });

@@ -308,24 +308,77 @@ bool SplitCrossingCurves(TRegenerationModel& model) {
   return SplitCrossingPairs(model, nearby, CollinearPairs(model, nearby));
 }
 
+namespace {
+
+// Below this size the 0.001 grid is exact: distinct points on it lie a step
+// apart, so a place on the grid holds at most one point (merged or found
+// before one is added) and no other lies within half a step of it.
+constexpr double ExactGridBelow = 1e9;
+
+bool OnExactGrid(const TRegenerationModel& model) {
+  return std::all_of(model.Points.begin(), model.Points.end(), [](const TWorkPoint& p) {
+    return std::fabs(p.X) < ExactGridBelow && std::fabs(p.Y) < ExactGridBelow;
+  });
+}
+
+// The curves as a test of their pairs last saw them. Testing a pair again
+// whose curves are both as they were gives the same outcome, which was to
+// do nothing (doing something changes a curve): the outcome depends on the
+// two curves and on the point found at their crossing on the grid, and where
+// the grid is exact no other point can come nearer to that place.
+class TTestedCurves {
+ public:
+  void Remember(const TRegenerationModel& model) { curves_ = model.Curves; }
+  // Per curve whether it is not as last seen; every curve where the grid is
+  // not exact.
+  std::vector<char> Changed(const TRegenerationModel& model, bool exactGrid) const {
+    std::vector<char> changed(model.Curves.size(), 1);
+    if (exactGrid)
+      for (std::size_t c = 0; c < changed.size() && c < curves_.size(); ++c)
+        changed[c] = AsSeen(curves_[c], model.Curves[c]) ? 0 : 1;
+    return changed;
+  }
+
+ private:
+  static bool AsSeen(const TWorkCurve& seen, const TWorkCurve& now) {
+    return seen.Alive && seen.First == now.First && seen.Last == now.Last &&
+           seen.OnSurface == now.OnSurface;
+  }
+
+  std::vector<TWorkCurve> curves_;
+};
+
+}  // namespace
+
 void PrepareCurves(TRegenerationModel& model) {
   model.Boundaries.clear();
   OrientCurvesLeftToRight(model);
   MergeCoincidentPoints(model);
   DeleteInvalidCurves(model);
   DeleteDuplicateCurves(model);
+  // New points lie on the curves or a step beside them, where the grid is
+  // as exact.
+  const bool exactGrid = OnExactGrid(model);
+  TTestedCurves overlapsTested;
+  TTestedCurves crossingsTested;
+  // Whether both tests last saw the curves as they were: no overlap split.
+  bool crossingsSeenAsOverlaps = true;
   for (int round = 0; round < MaxSplitRounds; ++round) {
-    // Splitting changes the curves; when the overlaps split none, the
-    // crossings are looked for among the same pairs, which still run along
-    // one line or not as before.
-    TCurvePairs nearby = NearbyCurvePairs(model);
-    std::vector<char> collinear = CollinearPairs(model, nearby);
-    bool split = SplitOverlappingPairs(model, nearby, collinear);
-    if (split) {
-      nearby = NearbyCurvePairs(model);
-      collinear = CollinearPairs(model, nearby);
+    // After the first round only pairs with a curve that splitting changed
+    // are tested again. When the overlaps split none, the crossings are
+    // looked for among the same pairs, which still run along one line or not
+    // as before.
+    TCurvePairs pairs = NearbyCurvePairs(model, overlapsTested.Changed(model, exactGrid));
+    std::vector<char> collinear = CollinearPairs(model, pairs);
+    overlapsTested.Remember(model);
+    bool split = SplitOverlappingPairs(model, pairs, collinear);
+    if (split || !crossingsSeenAsOverlaps) {
+      pairs = NearbyCurvePairs(model, crossingsTested.Changed(model, exactGrid));
+      collinear = CollinearPairs(model, pairs);
     }
-    split = SplitCrossingPairs(model, nearby, collinear) || split;
+    crossingsSeenAsOverlaps = !split;
+    crossingsTested.Remember(model);
+    split = SplitCrossingPairs(model, pairs, collinear) || split;
     CheckCapacity(model);
     if (!split) return;
     OrientCurvesLeftToRight(model);

@@ -2,6 +2,8 @@
 // duplicate curves found by ordering on point and curve numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <utility>
 #include <vector>
@@ -24,13 +26,14 @@ TEST(KeyOrder, OrderingBySecondThenFirstKeyOrdersByBothKeepingTies) {
   std::vector<int> tags;
   for (const TItem& i : ordered) tags.push_back(i.Tag);
   EXPECT_EQ(tags, (std::vector<int>{1, 3, 4, 2, 0, 5}));
-  EXPECT_TRUE(StableOrderByKey(std::vector<TItem>{}, 0, [](const TItem& i) { return i.First; })
-                  .empty());
+  EXPECT_TRUE(
+      StableOrderByKey(std::vector<TItem>{}, 0, [](const TItem& i) { return i.First; }).empty());
 }
 
 // Random short curves, long level ones across them, vertical ones and some
 // dead ones: every pair of work curves whose boxes meet (within the
-// tolerance) is found once, in order of the first curve and then the second.
+// tolerance) is found once, in order of the first curve and then the second;
+// with changed curves given, only the pairs with one of them.
 TEST(NearbyCurvePairs, FindsEveryPairOfMeetingBoxesOnceInCurveOrder) {
   std::mt19937 random(5);
   auto grid = [&random](int range) {
@@ -50,10 +53,9 @@ TEST(NearbyCurvePairs, FindsEveryPairOfMeetingBoxesOnceInCurveOrder) {
   }
   auto box = [&model](int c) {
     const TWorkCurve& w = model.Curve(c);
-    return std::array<double, 4>{std::min(model.X(w.First), model.X(w.Last)),
-                                 std::max(model.X(w.First), model.X(w.Last)),
-                                 std::min(model.Y(w.First), model.Y(w.Last)),
-                                 std::max(model.Y(w.First), model.Y(w.Last))};
+    return std::array<double, 4>{
+        std::min(model.X(w.First), model.X(w.Last)), std::max(model.X(w.First), model.X(w.Last)),
+        std::min(model.Y(w.First), model.Y(w.Last)), std::max(model.Y(w.First), model.Y(w.Last))};
   };
   std::vector<std::pair<int, int>> expected;
   for (int a = 0; a < model.CurveCount(); ++a)
@@ -66,6 +68,15 @@ TEST(NearbyCurvePairs, FindsEveryPairOfMeetingBoxesOnceInCurveOrder) {
     }
   EXPECT_GT(expected.size(), 300U);
   EXPECT_EQ(NearbyCurvePairs(model), expected);
+  // Given the changed curves, the pairs with one of them, the others left out.
+  std::vector<char> changed(model.Curves.size(), 0);
+  for (std::size_t c = 0; c < changed.size(); c += 5) changed[c] = 1;
+  std::erase_if(expected, [&changed](const std::pair<int, int>& p) {
+    return !changed[static_cast<std::size_t>(p.first)] &&
+           !changed[static_cast<std::size_t>(p.second)];
+  });
+  EXPECT_GT(expected.size(), 100U);
+  EXPECT_EQ(NearbyCurvePairs(model, changed), expected);
 }
 
 // Of curves between the same two points, whichever way they run, the
@@ -73,12 +84,12 @@ TEST(NearbyCurvePairs, FindsEveryPairOfMeetingBoxesOnceInCurveOrder) {
 TEST(DeleteDuplicateCurves, TheEarliestOfEqualCurvesStaysAndTakesTheSurfaceMark) {
   TRegenerationModel model;
   const int p0 = model.AddPoint(0, 0), p1 = model.AddPoint(1, 0), p2 = model.AddPoint(2, 1);
-  model.AddCurve(p1, p2);                          // 0
-  model.AddCurve(p0, p1);                          // 1
-  model.AddCurve(p1, p0);                          // 2: repeats 1
-  model.AddCurve(p2, p1);                          // 3: repeats 0
+  model.AddCurve(p1, p2);                                // 0
+  model.AddCurve(p0, p1);                                // 1
+  model.AddCurve(p1, p0);                                // 2: repeats 1
+  model.AddCurve(p2, p1);                                // 3: repeats 0
   model.Curve(model.AddCurve(p0, p1)).OnSurface = true;  // 4: repeats 1
-  model.AddCurve(p0, p2);                          // 5
+  model.AddCurve(p0, p2);                                // 5
   DeleteDuplicateCurves(model);
   std::vector<bool> alive;
   for (const TWorkCurve& c : model.Curves) alive.push_back(c.Alive);
