@@ -171,9 +171,8 @@ void MergeCoincidentPoints(TRegenerationModel& model) {
     target[static_cast<std::size_t>(p)] = p;
     TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
     if (!w.Alive) continue;
-    bool plLinePoint = w.LineKind == TDGeometryPoint::PLLinePoint;
-    int earliest = model.FindNearPoint(w.X, w.Y, plLinePoint);
-    if (earliest >= 0 && earliest < p) {
+    const int earliest = model.EarliestAtSamePlace(p);
+    if (earliest < p) {
       target[static_cast<std::size_t>(p)] = earliest;
       w.Alive = false;
       merged = true;
@@ -267,8 +266,23 @@ bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
   return SplitCurves(model, splitPoints);
 }
 
+// The end both curves have at exactly (x, y), alive and no PL-line point;
+// -1 when none.
+int SharedEndAt(const TRegenerationModel& model, const TWorkCurve& a, const TWorkCurve& b,
+                double x, double y) {
+  for (int end : {a.First, a.Last}) {
+    const TWorkPoint& p = model.Points[static_cast<std::size_t>(end)];
+    if (IsEnd(b, end) && p.Alive && p.LineKind != TDGeometryPoint::PLLinePoint && p.X == x &&
+        p.Y == y)
+      return end;
+  }
+  return -1;
+}
+
+// onePointPerPlace: the points are merged and on the exact grid, so that
+// no other point lies within half a step of a point.
 bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
-                        const std::vector<char>& collinear) {
+                        const std::vector<char>& collinear, bool onePointPerPlace) {
   TSplitPoints splitPoints;
   for (std::size_t i = 0; i < nearby.size(); ++i) {
     if (collinear[i]) continue;
@@ -287,6 +301,8 @@ bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
     if (BendTowardsSurfaceEnd(model, a, b, x, y, *crossing, splitPoints) ||
         BendTowardsSurfaceEnd(model, b, a, x, y, *crossing, splitPoints))
       continue;
+    // Curves meeting at a shared end: the point found there would be that end.
+    if (onePointPerPlace && SharedEndAt(model, ca, cb, x, y) >= 0) continue;
     int p = model.FindNearPoint(x, y);
     if (p >= 0 && IsEnd(ca, p) && IsEnd(cb, p)) continue;
     if (p < 0) p = model.AddPoint(x, y);
@@ -305,7 +321,7 @@ bool SplitOverlappingCurves(TRegenerationModel& model) {
 
 bool SplitCrossingCurves(TRegenerationModel& model) {
   const TCurvePairs nearby = NearbyCurvePairs(model);
-  return SplitCrossingPairs(model, nearby, CollinearPairs(model, nearby));
+  return SplitCrossingPairs(model, nearby, CollinearPairs(model, nearby), false);
 }
 
 namespace {
@@ -378,7 +394,7 @@ void PrepareCurves(TRegenerationModel& model) {
     }
     crossingsSeenAsOverlaps = !split;
     crossingsTested.Remember(model);
-    split = SplitCrossingPairs(model, pairs, collinear) || split;
+    split = SplitCrossingPairs(model, pairs, collinear, exactGrid) || split;
     CheckCapacity(model);
     if (!split) return;
     OrientCurvesLeftToRight(model);

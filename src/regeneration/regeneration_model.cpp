@@ -119,6 +119,23 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
   return best;
 }
 
+int TRegenerationModel::EarliestAtSamePlace(int point) const {
+  // Nothing is nearer than the point itself, and of points as near the
+  // earliest wins: points at the very same place, which share a cell.
+  if (cells_.empty()) return point;
+  const TWorkPoint& p = Points[static_cast<std::size_t>(point)];
+  auto [cx, cy] = Cell(p.X, p.Y);
+  int earliest = point;
+  for (int i = cells_[SlotOf(cx >> BlockShift, cy >> BlockShift)].First; i >= 0;
+       i = nextInCell_[static_cast<std::size_t>(i)]) {
+    const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
+    if (i < earliest && w.Alive && w.X == p.X && w.Y == p.Y &&
+        (w.LineKind == TDGeometryPoint::PLLinePoint) == (p.LineKind == TDGeometryPoint::PLLinePoint))
+      earliest = i;
+  }
+  return earliest;
+}
+
 int TRegenerationModel::AddPoint(double x, double y) {
   TWorkPoint w;
   w.X = RoundCoordinate(x);

@@ -67,6 +67,10 @@ class TRegenerationModel {
   // The alive point (of the same kind: PL-line points only match PL-line
   // points) at (x, y), a point on the grid; -1 when none.
   int FindNearPoint(double x, double y, bool plLinePoint = false) const;
+  // The earliest alive point of the same kind at exactly the place of the
+  // point, which is alive: FindNearPoint's answer at that place, found in the
+  // point's own cell.
+  int EarliestAtSamePlace(int point) const;
   // A new free point at (x, y), rounded to the coordinate grid.
   int AddPoint(double x, double y);
   int AddCurve(int first, int last);

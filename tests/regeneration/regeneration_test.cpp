@@ -259,4 +259,30 @@ TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
   EXPECT_EQ(model.FindNearPoint(places[1].first, places[1].second), -1);
 }
 
+// Merging asks only the point's own cell for points at its very place: the
+// answer must be the place search's, also with copies at one place, dead
+// ones and PL-line points among them.
+TEST(RegenerationModel, TheEarliestAtAPlaceIsWhatTheSearchThereFinds) {
+  TRegenerationModel model;
+  std::mt19937 random(3);
+  for (int i = 0; i < 400; ++i) {
+    const int p = model.AddPoint(static_cast<int>(random() % 9) * 0.001 - 0.004,
+                                 static_cast<int>(random() % 9) * 0.001 - 0.004);
+    if (i % 5 == 0)
+      model.Points[static_cast<std::size_t>(p)].LineKind = TDGeometryPoint::PLLinePoint;
+    if (i % 7 == 0) model.Points[static_cast<std::size_t>(p)].Alive = false;
+  }
+  model.IndexPoints();
+  int merged = 0;
+  for (int p = 0; p < model.PointCount(); ++p) {
+    const TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
+    if (!w.Alive) continue;
+    const int earliest = model.EarliestAtSamePlace(p);
+    EXPECT_EQ(earliest, model.FindNearPoint(w.X, w.Y, w.LineKind == TDGeometryPoint::PLLinePoint))
+        << p;
+    merged += earliest < p ? 1 : 0;
+  }
+  EXPECT_GT(merged, 100);
+}
+
 }  // namespace
