@@ -171,6 +171,8 @@ bool TDGeometryBoundary::IsContinuous(std::vector<std::string>* report) const {
       ok = false;
       continue;
     }
+    // The four ends span at least the outer two: far apart, no vertical pair.
+    if (std::fabs(curve->LastPoint()->X() - before->FirstPoint()->X()) >= half) continue;
     double xs[4] = {before->FirstPoint()->X(), before->LastPoint()->X(), curve->FirstPoint()->X(),
                     curve->LastPoint()->X()};
     auto [lo, hi] = std::minmax_element(std::begin(xs), std::end(xs));
