@@ -32,8 +32,26 @@ double TRegenerationModel::Slope(int curve) const {
   return (Y(c.Last) - Y(c.First)) / (X(c.Last) - X(c.First));
 }
 
+namespace {
+
+// Cells far enough from the ends of the integers that a neighbour's number
+// does not overflow.
+constexpr double FarthestCell = 4e18;
+
+// A coordinate's cell: its grid steps cut to a whole number, which takes
+// one instruction where rounding takes a library call. Places within half a
+// step of each other still lie in the same cell or in neighbouring ones.
+long long CellOf(double coordinate) {
+  const double steps = coordinate / GeometryTolerance;
+  if (std::fabs(steps) < FarthestCell) return static_cast<long long>(steps);
+  if (std::isnan(steps)) return 0;
+  return static_cast<long long>(std::copysign(FarthestCell, steps));
+}
+
+}  // namespace
+
 std::pair<long long, long long> TRegenerationModel::Cell(double x, double y) {
-  return {std::llround(x / GeometryTolerance), std::llround(y / GeometryTolerance)};
+  return {CellOf(x), CellOf(y)};
 }
 
 std::size_t TRegenerationModel::SlotOf(long long cx, long long cy) const {
@@ -84,9 +102,9 @@ void TRegenerationModel::IndexPoints() {
 }
 
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
-  // Points sit on the 0.001 grid, so a point at (x, y) lies in its cell or,
-  // through rounding, in one next to it. Points further off are looked at
-  // when they share a block with those, and fail the distance test.
+  // A point less than half a step from (x, y) lies in its cell or in one
+  // next to it. Points further off are looked at when they share a block
+  // with those, and fail the distance test.
   if (cells_.empty()) return -1;
   auto [cx, cy] = Cell(x, y);
   int best = -1;

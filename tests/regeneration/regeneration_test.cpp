@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "geometry/geometry_base.h"
@@ -257,6 +258,22 @@ TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
   EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second), -1);
   EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second, true), 0);
   EXPECT_EQ(model.FindNearPoint(places[1].first, places[1].second), -1);
+}
+
+// Beyond the range of cell numbers places share the outermost cells, and a
+// place that is no number matches nothing; the search works on regardless.
+TEST(RegenerationModel, PointsFarOutAreFoundAndNoNumberMatchesNothing) {
+  TRegenerationModel model;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  model.AddPoint(1e25, -1e25);
+  model.AddPoint(5e21, 3);
+  model.AddPoint(-1e25, 1e25);
+  model.AddPoint(nan, 0);
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(model.FindNearPoint(model.X(p), model.Y(p)), p);
+  EXPECT_EQ(model.FindNearPoint(nan, 0), -1);
+  EXPECT_EQ(model.EarliestAtSamePlace(3), 3);
+  model.AddPoint(1e25, -1e25);
+  EXPECT_EQ(model.EarliestAtSamePlace(4), 0);
 }
 
 // Merging asks only the point's own cell for points at its very place: the
