@@ -173,6 +173,12 @@ void TDGeometry::Clear() {
 }
 
 void TDGeometry::ClearGeometry() {
+  ClearCurvesAndLines();
+  points_.clear();
+  pointSet_.Clear();
+}
+
+void TDGeometry::ClearCurvesAndLines() {
   // Lines first: they refer to curves, which refer to points.
   boundaries_.clear();
   layerNames_.clear();
@@ -180,8 +186,6 @@ void TDGeometry::ClearGeometry() {
   plLines_.clear();
   curves_.clear();
   curveSet_.Clear();
-  points_.clear();
-  pointSet_.Clear();
 }
 
 // ---------------------------------------------------------------------------

@@ -51,6 +51,8 @@ class TDGeometry {
   void Clear();
   // Frees all lines, curves and points; the boundary count becomes -1.
   void ClearGeometry();
+  // ClearGeometry, but the points stay.
+  void ClearCurvesAndLines();
   // EGeometryError where Assign would refuse this geometry as inconsistent,
   // with the same message; nothing is copied.
   void CheckConsistent() const;

@@ -278,12 +278,43 @@ void CheckBoundaryCapacity(const TRegenerationModel& model) {
 
 }  // namespace
 
+namespace {
+
+bool SameValue(double a, double b) {
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// Whether the geometry's points are the model's, all alive and in order, each
+// where storing the model's point would put it: they can then stay, instead
+// of being freed and made again.
+bool HoldsThePoints(const TDGeometry& geometry, const TRegenerationModel& model) {
+  if (geometry.PointCount() != model.PointCount() || geometry.PointCount() > TDGeometry::MaxPoints)
+    return false;
+  for (int i = 0; i < model.PointCount(); ++i) {
+    const TWorkPoint& w = model.Points[static_cast<std::size_t>(i)];
+    if (!w.Alive) return false;
+    // As AddPoint would store it: made from the model's coordinates, then copied.
+    const TDGeometryPoint made(w.X, w.Y, w.Z);
+    const TDGeometryPoint stored(&made);
+    const TDGeometryPoint* held = geometry.PointAtIndex(i + 1);
+    if (!SameValue(stored.X(), held->X()) || !SameValue(stored.Y(), held->Y()) ||
+        !SameValue(stored.Z(), held->Z()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometry* previous) {
   // Checked first, so that a geometry too large to hold stays as it was.
   CheckBoundaryCapacity(model);
   const int phreaticLine = geometry.PhreaticLine;
+  const bool keepPoints = previous == nullptr && HoldsThePoints(geometry, model);
   if (previous != nullptr)
     geometry.HandGeometryTo(*previous);
+  else if (keepPoints)
+    geometry.ClearCurvesAndLines();
   else
     geometry.ClearGeometry();
   geometry.Reserve(model.Points.size(), model.Curves.size());
@@ -291,10 +322,16 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
     const TWorkPoint& w = model.Points[i];
     if (!w.Alive) continue;
-    TDGeometryPoint copy(w.X, w.Y, w.Z);
-    copy.LineKind = w.LineKind;
     // Points of boundaries are marked again when the boundaries are added.
-    if (copy.LineKind == TDGeometryPoint::BoundaryPoint) copy.LineKind = TDGeometryPoint::FreePoint;
+    const std::uint8_t kind =
+        w.LineKind == TDGeometryPoint::BoundaryPoint ? TDGeometryPoint::FreePoint : w.LineKind;
+    if (keepPoints) {
+      masterPoints[i] = geometry.PointAtIndex(static_cast<int>(i) + 1);
+      masterPoints[i]->LineKind = kind;
+      continue;
+    }
+    TDGeometryPoint copy(w.X, w.Y, w.Z);
+    copy.LineKind = kind;
     if (!geometry.AddPoint(&copy)) throw ERegeneration(RegenerationMessage::NoMorePoints);
     masterPoints[i] = geometry.PointAtIndex(geometry.PointCount());
   }

@@ -260,6 +260,28 @@ TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
   EXPECT_EQ(model.FindNearPoint(places[1].first, places[1].second), -1);
 }
 
+// Writing the model back keeps the geometry's point objects when they are
+// all still there, where they were; a point merged away makes them anew.
+TEST(Regeneration, PointsThatStayAsTheyWereAreKept) {
+  for (bool merge : {false, true}) {
+    TDGeometry g;
+    LooseCurves(g, {{{0, -5}, {100, -5}}, {{0, 0}, {100, 0}}});
+    g.AddPoint(40, 2, 0);
+    if (merge) g.AddPoint(40, 2, 0);
+    std::vector<const TDGeometryPoint*> before;
+    for (int i = 1; i <= g.PointCount(); ++i) before.push_back(g.PointAtIndex(i));
+    RegenerateGeometry(g, false);
+    ASSERT_EQ(g.PointCount(), 5);
+    ASSERT_EQ(g.BoundaryCount(), 2);
+    EXPECT_EQ(g.PointAtIndex(5)->X(), 40);
+    EXPECT_EQ(g.PointAtIndex(1)->LineKind, TDGeometryPoint::BoundaryPoint);
+    EXPECT_EQ(g.PointAtIndex(5)->LineKind, TDGeometryPoint::FreePoint);
+    bool kept = true;
+    for (int i = 1; i <= g.PointCount(); ++i) kept = kept && g.PointAtIndex(i) == before[i - 1];
+    EXPECT_EQ(kept, !merge);
+  }
+}
+
 // Beyond the range of cell numbers places share the outermost cells, and a
 // place that is no number matches nothing; the search works on regardless.
 TEST(RegenerationModel, PointsFarOutAreFoundAndNoNumberMatchesNothing) {
