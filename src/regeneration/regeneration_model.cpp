@@ -148,7 +148,8 @@ int TRegenerationModel::EarliestAtSamePlace(int point) const {
        i = nextInCell_[static_cast<std::size_t>(i)]) {
     const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
     if (i < earliest && w.Alive && w.X == p.X && w.Y == p.Y &&
-        (w.LineKind == TDGeometryPoint::PLLinePoint) == (p.LineKind == TDGeometryPoint::PLLinePoint))
+        (w.LineKind == TDGeometryPoint::PLLinePoint) ==
+            (p.LineKind == TDGeometryPoint::PLLinePoint))
       earliest = i;
   }
   return earliest;
