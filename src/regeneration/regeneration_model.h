@@ -74,7 +74,8 @@ class TRegenerationModel {
   // A new free point at (x, y), rounded to the coordinate grid.
   int AddPoint(double x, double y);
   int AddCurve(int first, int last);
-  // Rebuilds the place index after points were moved or dropped.
+  // Rebuilds the place index after points were moved. Points that died may
+  // stay in it: the searches pass dead points by.
   void IndexPoints();
 
  private:

@@ -258,6 +258,11 @@ TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
   EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second), -1);
   EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second, true), 0);
   EXPECT_EQ(model.FindNearPoint(places[1].first, places[1].second), -1);
+  // A point that dies stays in the index until it is rebuilt, unfound.
+  model.Points[2].Alive = false;
+  EXPECT_EQ(model.FindNearPoint(places[2].first, places[2].second), -1);
+  model.AddPoint(places[2].first, places[2].second);
+  EXPECT_EQ(model.FindNearPoint(places[2].first, places[2].second), model.PointCount() - 1);
 }
 
 // Writing the model back keeps the geometry's point objects when they are
