@@ -27,9 +27,7 @@ TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rig
     Connect(c);
     const TWorkCurve& curve = model.Curve(c);
     if (AtLeft(curve.First)) startingAtLeft_.push_back(c);
-    if (!IsVertical(c)) byStartX_.emplace_back(model.X(curve.First), c);
   }
-  std::sort(byStartX_.begin(), byStartX_.end());
 }
 
 void TCandidates::Append(TCurveLists& lists, int point, int curve) {
@@ -117,7 +115,18 @@ std::vector<int> TCandidates::StartingAtLeft() const {
   return result;
 }
 
+void TCandidates::IndexByStartX() const {
+  // Made on first use: only the bottom-layer rule asks. A trace reverses
+  // vertical curves only, so the others still start where they did.
+  for (int c = 0; c < Model.CurveCount(); ++c)
+    if (Model.IsWorkCurve(c) && !IsVertical(c))
+      byStartX_.emplace_back(Model.X(Model.Curve(c).First), c);
+  std::sort(byStartX_.begin(), byStartX_.end());
+  byStartXMade_ = true;
+}
+
 std::vector<int> TCandidates::RightwardStartingNear(double x) const {
+  if (!byStartXMade_) IndexByStartX();
   std::vector<int> result;
   auto it = std::lower_bound(byStartX_.begin(), byStartX_.end(),
                              std::make_pair(x - GeometryTolerance, -1));

@@ -88,7 +88,9 @@ class TCandidates {
   TCurveLists starting_;
   TCurveLists ending_;
   std::vector<int> startingAtLeft_;
-  std::vector<std::pair<double, int>> byStartX_;  // (first X, curve), sorted
+  void IndexByStartX() const;
+  mutable std::vector<std::pair<double, int>> byStartX_;  // (first X, curve), sorted
+  mutable bool byStartXMade_ = false;
 };
 
 // Every work curve becomes a candidate; then curves that cannot be part of a
