@@ -161,24 +161,26 @@ bool TDGeometryBoundary::IsContinuous(std::vector<std::string>* report) const {
   for (int i = 1; i <= CurveCount(); ++i)
     if (!CurveAt(i)->CheckCurve(report, i)) ok = false;
   if (!ok || CurveCount() == 1) return ok;
+  // Every curve has its two points now.
   const double half = GeometryTolerance / 2;
-  for (int i = 2; i <= CurveCount(); ++i) {
-    const TDGeometryCurve* before = CurveAt(i - 1);
-    const TDGeometryCurve* curve = CurveAt(i);
-    if (!before->LastPoint()->IsEqual(curve->FirstPoint())) {
-      add("First point of curve " + std::to_string(i) + " is not equal to last point of curve " +
-          std::to_string(i - 1) + ".");
+  for (std::size_t i = 1; i < curves_.size(); ++i) {
+    const TDGeometryPoint* beforeFirst = curves_[i - 1]->FirstPoint();
+    const TDGeometryPoint* beforeLast = curves_[i - 1]->LastPoint();
+    const TDGeometryPoint* first = curves_[i]->FirstPoint();
+    const TDGeometryPoint* last = curves_[i]->LastPoint();
+    if (!beforeLast->IsEqual(first)) {
+      add("First point of curve " + std::to_string(i + 1) +
+          " is not equal to last point of curve " + std::to_string(i) + ".");
       ok = false;
       continue;
     }
     // The four ends span at least the outer two: far apart, no vertical pair.
-    if (std::fabs(curve->LastPoint()->X() - before->FirstPoint()->X()) >= half) continue;
-    double xs[4] = {before->FirstPoint()->X(), before->LastPoint()->X(), curve->FirstPoint()->X(),
-                    curve->LastPoint()->X()};
+    if (std::fabs(last->X() - beforeFirst->X()) >= half) continue;
+    double xs[4] = {beforeFirst->X(), beforeLast->X(), first->X(), last->X()};
     auto [lo, hi] = std::minmax_element(std::begin(xs), std::end(xs));
     if (*hi - *lo < half) {
-      bool downBefore = before->LastPoint()->Y() < before->FirstPoint()->Y() - half;
-      bool down = curve->LastPoint()->Y() < curve->FirstPoint()->Y() - half;
+      bool downBefore = beforeLast->Y() < beforeFirst->Y() - half;
+      bool down = last->Y() < first->Y() - half;
       if (downBefore != down) ok = false;
     }
   }
