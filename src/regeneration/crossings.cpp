@@ -14,12 +14,14 @@ bool InParameterRange(double v) {
   return v >= -ParameterSlack && v <= 1 + ParameterSlack;
 }
 
-double DistanceToLine(const TSegment& s, double x, double y) {
-  double dx = s.X2 - s.X1;
-  double dy = s.Y2 - s.Y1;
-  double length = std::hypot(dx, dy);
+double Length(const TSegment& s) {
+  return std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
+}
+
+// Distance of (x, y) from the line through the segment of the given length.
+double DistanceToLine(const TSegment& s, double length, double x, double y) {
   if (length == 0) return std::hypot(x - s.X1, y - s.Y1);
-  return std::fabs(dx * (y - s.Y1) - dy * (x - s.X1)) / length;
+  return std::fabs((s.X2 - s.X1) * (y - s.Y1) - (s.Y2 - s.Y1) * (x - s.X1)) / length;
 }
 
 }  // namespace
@@ -36,10 +38,13 @@ std::optional<TCrossing> SegmentCrossing(const TSegment& a, const TSegment& b) {
 bool Collinear(const TSegment& a, const TSegment& b) {
   // Tested both ways, so that the answer does not depend on which curve is
   // asked first.
-  return DistanceToLine(a, b.X1, b.Y1) < OnLineDistance &&
-         DistanceToLine(a, b.X2, b.Y2) < OnLineDistance &&
-         DistanceToLine(b, a.X1, a.Y1) < OnLineDistance &&
-         DistanceToLine(b, a.X2, a.Y2) < OnLineDistance;
+  const double lengthA = Length(a);
+  if (!(DistanceToLine(a, lengthA, b.X1, b.Y1) < OnLineDistance &&
+        DistanceToLine(a, lengthA, b.X2, b.Y2) < OnLineDistance))
+    return false;
+  const double lengthB = Length(b);
+  return DistanceToLine(b, lengthB, a.X1, a.Y1) < OnLineDistance &&
+         DistanceToLine(b, lengthB, a.X2, a.Y2) < OnLineDistance;
 }
 
 double PositionAlong(const TSegment& s, double x, double y) {
