@@ -71,18 +71,16 @@ bool CutsOffVerticalPiece(const TRegenerationModel& model, int curve, double x, 
   return false;
 }
 
-// The crossing of curves a and b as the point it becomes on the grid. A
-// crossing less than half a step (in X) from an end of a sloping curve rounds
+// The crossing of curves a and b, rounded to (x, y) on the grid, as the
+// point it becomes. A crossing less than half a step (in X) from an end of a sloping curve rounds
 // to that end's X and would cut off a vertical piece of it there: a wall the
 // line as given does not have. Beside a wall of the surface line going the
 // other way, or on a limit, no boundary can follow such a piece, and the
 // surface lost its end or the bottom of a dip. The crossing moves one step
 // into that curve instead, along the other one: it stays within a step of the
 // true crossing, on the other curve.
-std::pair<double, double> GridCrossing(const TRegenerationModel& model, int a, int b,
-                                       const TCrossing& crossing) {
-  const double x = RoundCoordinate(crossing.X);
-  const double y = RoundCoordinate(crossing.Y);
+std::pair<double, double> GridCrossing(const TRegenerationModel& model, int a, int b, double x,
+                                       double y) {
   for (auto [curve, other] : {std::pair{a, b}, std::pair{b, a}}) {
     if (!CutsOffVerticalPiece(model, curve, x, y) || model.IsVertical(other)) continue;
     const TWorkCurve& c = model.Curve(curve);
@@ -268,8 +266,8 @@ bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
 
 // The end both curves have at exactly (x, y), alive and no PL-line point;
 // -1 when none.
-int SharedEndAt(const TRegenerationModel& model, const TWorkCurve& a, const TWorkCurve& b,
-                double x, double y) {
+int SharedEndAt(const TRegenerationModel& model, const TWorkCurve& a, const TWorkCurve& b, double x,
+                double y) {
   for (int end : {a.First, a.Last}) {
     const TWorkPoint& p = model.Points[static_cast<std::size_t>(end)];
     if (IsEnd(b, end) && p.Alive && p.LineKind != TDGeometryPoint::PLLinePoint && p.X == x &&
@@ -297,12 +295,16 @@ bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
     // end to end do not cross. The crossing is compared as the point it
     // would become, on the grid, so that it is never stored beside a point
     // that counts as equal to it.
-    const auto [x, y] = GridCrossing(model, a, b, *crossing);
+    const double onGridX = RoundCoordinate(crossing->X);
+    const double onGridY = RoundCoordinate(crossing->Y);
+    // Curves meeting at a shared end: nothing moves a crossing there, which
+    // cuts off no vertical piece of a sloping curve, and the point found
+    // there would be that end.
+    if (onePointPerPlace && SharedEndAt(model, ca, cb, onGridX, onGridY) >= 0) continue;
+    const auto [x, y] = GridCrossing(model, a, b, onGridX, onGridY);
     if (BendTowardsSurfaceEnd(model, a, b, x, y, *crossing, splitPoints) ||
         BendTowardsSurfaceEnd(model, b, a, x, y, *crossing, splitPoints))
       continue;
-    // Curves meeting at a shared end: the point found there would be that end.
-    if (onePointPerPlace && SharedEndAt(model, ca, cb, x, y) >= 0) continue;
     int p = model.FindNearPoint(x, y);
     if (p >= 0 && IsEnd(ca, p) && IsEnd(cb, p)) continue;
     if (p < 0) p = model.AddPoint(x, y);
