@@ -75,8 +75,13 @@ std::vector<TBox> BoxesByLeft(const TRegenerationModel& model) {
     if (model.IsWorkCurve(c))
       lefts.emplace_back(std::min(model.X(model.Curve(c).First), model.X(model.Curve(c).Last)), c);
   // Sorting these small pairs, not the boxes, moves less; the order among
-  // equal left X does not change which pairs the sweep finds.
-  std::sort(lefts.begin(), lefts.end());
+  // equal left X does not change which pairs the sweep finds. Curves come
+  // mostly in X order (a geometry's, a surface line's, then the pieces split
+  // off, added last): only what follows the ordered start is sorted, and
+  // merged in.
+  const auto ordered = std::is_sorted_until(lefts.begin(), lefts.end());
+  std::sort(ordered, lefts.end());
+  std::inplace_merge(lefts.begin(), ordered, lefts.end());
   std::vector<TBox> boxes;
   boxes.reserve(lefts.size());
   for (const auto& [left, c] : lefts) {
