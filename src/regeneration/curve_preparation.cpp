@@ -328,17 +328,6 @@ bool SplitCrossingCurves(TRegenerationModel& model) {
 
 namespace {
 
-// Below this size the 0.001 grid is exact: distinct points on it lie a step
-// apart, so a place on the grid holds at most one point (merged or found
-// before one is added) and no other lies within half a step of it.
-constexpr double ExactGridBelow = 1e9;
-
-bool OnExactGrid(const TRegenerationModel& model) {
-  return std::all_of(model.Points.begin(), model.Points.end(), [](const TWorkPoint& p) {
-    return std::fabs(p.X) < ExactGridBelow && std::fabs(p.Y) < ExactGridBelow;
-  });
-}
-
 // The curves as a test of their pairs last saw them. Testing a pair again
 // whose curves are both as they were gives the same outcome, which was to
 // do nothing (doing something changes a curve): the outcome depends on the
@@ -374,8 +363,8 @@ void PrepareCurves(TRegenerationModel& model) {
   MergeCoincidentPoints(model);
   DeleteInvalidCurves(model);
   DeleteDuplicateCurves(model);
-  // New points lie on the curves or a step beside them, where the grid is
-  // as exact.
+  // Merged, a place on the exact grid holds at most one point. New points
+  // lie on the curves or a step beside them, where the grid is as exact.
   const bool exactGrid = OnExactGrid(model);
   TTestedCurves overlapsTested;
   TTestedCurves crossingsTested;

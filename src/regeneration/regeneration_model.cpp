@@ -137,22 +137,42 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
   return best;
 }
 
-int TRegenerationModel::EarliestAtSamePlace(int point) const {
-  // Nothing is nearer than the point itself, and of points as near the
-  // earliest wins: points at the very same place, which share a cell.
-  if (cells_.empty()) return point;
-  const TWorkPoint& p = Points[static_cast<std::size_t>(point)];
-  auto [cx, cy] = Cell(p.X, p.Y);
-  int earliest = point;
+int TRegenerationModel::EarliestAt(double x, double y, bool plLinePoint, int before) const {
+  if (cells_.empty()) return -1;
+  auto [cx, cy] = Cell(x, y);
+  int earliest = -1;
   for (int i = cells_[SlotOf(cx >> BlockShift, cy >> BlockShift)].First; i >= 0;
        i = nextInCell_[static_cast<std::size_t>(i)]) {
     const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
-    if (i < earliest && w.Alive && w.X == p.X && w.Y == p.Y &&
-        (w.LineKind == TDGeometryPoint::PLLinePoint) ==
-            (p.LineKind == TDGeometryPoint::PLLinePoint))
+    if (i < before && (earliest < 0 || i < earliest) && w.Alive && w.X == x && w.Y == y &&
+        (w.LineKind == TDGeometryPoint::PLLinePoint) == plLinePoint)
       earliest = i;
   }
   return earliest;
+}
+
+int TRegenerationModel::EarliestAtSamePlace(int point) const {
+  // Nothing is nearer than the point itself, and of points as near the
+  // earliest wins: points at the very same place, which share a cell.
+  const TWorkPoint& p = Points[static_cast<std::size_t>(point)];
+  const int earlier = EarliestAt(p.X, p.Y, p.LineKind == TDGeometryPoint::PLLinePoint, point);
+  return earlier >= 0 ? earlier : point;
+}
+
+int TRegenerationModel::PointAt(double x, double y) const {
+  return EarliestAt(x, y, false, PointCount());
+}
+
+bool OnExactGrid(double x, double y) {
+  // Below this size a step of the grid is far more than the spacing of
+  // doubles.
+  constexpr double ExactGridBelow = 1e9;
+  return std::fabs(x) < ExactGridBelow && std::fabs(y) < ExactGridBelow;
+}
+
+bool OnExactGrid(const TRegenerationModel& model) {
+  return std::all_of(model.Points.begin(), model.Points.end(),
+                     [](const TWorkPoint& p) { return OnExactGrid(p.X, p.Y); });
 }
 
 int TRegenerationModel::AddPoint(double x, double y) {

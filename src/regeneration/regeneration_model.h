@@ -71,6 +71,10 @@ class TRegenerationModel {
   // point, which is alive: FindNearPoint's answer at that place, found in the
   // point's own cell.
   int EarliestAtSamePlace(int point) const;
+  // The earliest alive point (no PL-line point) at exactly (x, y); -1 when
+  // none. FindNearPoint's answer for a place on the exact grid when every
+  // point is on it too (see OnExactGrid).
+  int PointAt(double x, double y) const;
   // A new free point at (x, y), rounded to the coordinate grid.
   int AddPoint(double x, double y);
   int AddCurve(int first, int last);
@@ -89,6 +93,9 @@ class TRegenerationModel {
     int First = -1;  // the cell's first point; -1 for an empty slot
   };
   static std::pair<long long, long long> Cell(double x, double y);
+  // The earliest alive point before `before` at exactly (x, y) of the kind
+  // asked for; -1 when none.
+  int EarliestAt(double x, double y, bool plLinePoint, int before) const;
   std::size_t SlotOf(long long cx, long long cy) const;
   void IndexPoint(int point);
   void ResizePlaceIndex(std::size_t points);
@@ -97,6 +104,13 @@ class TRegenerationModel {
   std::vector<int> nextInCell_;  // per point: the next point in its cell, -1 at the end
   std::size_t usedCells_ = 0;
 };
+
+// Whether the place lies where the 0.001 grid is exact: distinct places on
+// it lie a step apart there, so that no point on it lies within half a step
+// of another place on it.
+bool OnExactGrid(double x, double y);
+// Whether every point of the model lies where the grid is exact.
+bool OnExactGrid(const TRegenerationModel& model);
 
 // A working copy of the geometry's points, curves, boundaries (with their
 // layer names) and PL lines.

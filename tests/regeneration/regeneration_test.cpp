@@ -325,7 +325,11 @@ TEST(RegenerationModel, TheEarliestAtAPlaceIsWhatTheSearchThereFinds) {
     EXPECT_EQ(earliest, model.FindNearPoint(w.X, w.Y, w.LineKind == TDGeometryPoint::PLLinePoint))
         << p;
     merged += earliest < p ? 1 : 0;
+    if (w.LineKind != TDGeometryPoint::PLLinePoint) {
+      EXPECT_EQ(model.PointAt(w.X, w.Y), model.FindNearPoint(w.X, w.Y)) << p;
+    }
   }
+  EXPECT_EQ(model.PointAt(0.0005, 0), -1);
   EXPECT_GT(merged, 100);
 }
 
