@@ -93,6 +93,52 @@ std::vector<TBox> BoxesByLeft(const TRegenerationModel& model) {
 
 }  // namespace
 
+namespace {
+
+// Runs of boxes in left order, each with its last left X, its lowest bottom
+// and its highest top (with the tolerance added as the sweep adds it), so
+// that a box reaching over many (a long level line across a section) can
+// pass over a run that lies wholly above or below it.
+class TBoxRuns {
+ public:
+  static constexpr std::size_t Length = 16;
+
+  explicit TBoxRuns(const std::vector<TBox>& boxes) {
+    // A box whose place is no number would break the order and the bounds.
+    usable_ = std::none_of(boxes.begin(), boxes.end(), [](const TBox& b) {
+      return std::isnan(b.Left) || std::isnan(b.Bottom) || std::isnan(b.Top);
+    });
+    if (!usable_) return;
+    for (std::size_t first = 0; first + Length <= boxes.size(); first += Length) {
+      TRun run{boxes[first + Length - 1].Left, boxes[first].Bottom,
+               boxes[first].Top + GeometryTolerance};
+      for (std::size_t j = first + 1; j < first + Length; ++j) {
+        run.LowestBottom = std::min(run.LowestBottom, boxes[j].Bottom);
+        run.HighestTop = std::max(run.HighestTop, boxes[j].Top + GeometryTolerance);
+      }
+      runs_.push_back(run);
+    }
+  }
+
+  // Whether the boxes from j (the start of a run) on all start within the
+  // reach and none meets the box in height as the sweep tests it.
+  bool Passes(std::size_t j, const TBox& box, double reach) const {
+    if (!usable_ || j % Length != 0 || j / Length >= runs_.size()) return false;
+    const TRun& run = runs_[j / Length];
+    return run.LastLeft <= reach &&
+           (run.LowestBottom > box.Top + GeometryTolerance || box.Bottom > run.HighestTop);
+  }
+
+ private:
+  struct TRun {
+    double LastLeft, LowestBottom, HighestTop;
+  };
+  bool usable_ = false;
+  std::vector<TRun> runs_;
+};
+
+}  // namespace
+
 std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& model,
                                                   const std::vector<char>& changed) {
   const std::vector<TBox> boxes = BoxesByLeft(model);
@@ -110,13 +156,20 @@ std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& mode
     if (b.Bottom > a.Top + GeometryTolerance || a.Bottom > b.Top + GeometryTolerance) return;
     pairs.emplace_back(std::min(a.Curve, b.Curve), std::max(a.Curve, b.Curve));
   };
+  const TBoxRuns runs(boxes);
   std::size_t changedAfter = 0;  // the first changed box after box i
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const double reach = boxes[i].Right + GeometryTolerance;
     if (changedAfter < changedBoxes.size() && changedBoxes[changedAfter] == i) ++changedAfter;
     if (isChanged(boxes[i])) {
-      for (std::size_t j = i + 1; j < boxes.size() && boxes[j].Left <= reach; ++j)
+      for (std::size_t j = i + 1; j < boxes.size() && boxes[j].Left <= reach;) {
+        if (runs.Passes(j, boxes[i], reach)) {
+          j += TBoxRuns::Length;
+          continue;
+        }
         compare(boxes[i], boxes[j]);
+        ++j;
+      }
     } else {
       for (std::size_t k = changedAfter;
            k < changedBoxes.size() && boxes[changedBoxes[k]].Left <= reach; ++k)
