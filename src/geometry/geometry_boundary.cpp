@@ -53,12 +53,6 @@ void TDGeometryBoundary::SetCurve(int index, TDGeometryCurve* curve) {
   curves_[static_cast<std::size_t>(index - 1)] = curve;
 }
 
-bool TDGeometryBoundary::AddCurve(TDGeometryCurve* curve) {
-  if (curve == nullptr || CurveCount() >= MaxCurves) return false;
-  curves_.push_back(curve);
-  return true;
-}
-
 bool TDGeometryBoundary::InsertCurve(int index, TDGeometryCurve* curve) {
   if (curve == nullptr || CurveCount() >= MaxCurves || index < 1) return false;
   if (index > CurveCount()) return AddCurve(curve);

@@ -12,11 +12,6 @@
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
 
-bool TRegenerationModel::IsWorkCurve(int curve) const {
-  const TWorkCurve& c = Curve(curve);
-  return c.Alive && !c.OnPLLine && !c.Preserved;
-}
-
 bool TRegenerationModel::IsVertical(int curve) const {
   // Points sit on the 0.001 grid, so the ends of a curve one step wide
   // differ by the tolerance itself, give or take the rounding of the

@@ -58,7 +58,10 @@ class TRegenerationModel {
   int PointCount() const { return static_cast<int>(Points.size()); }
 
   // A curve that regeneration works on: alive, on no PL line, not preserved.
-  bool IsWorkCurve(int curve) const;
+  bool IsWorkCurve(int curve) const {
+    const TWorkCurve& c = Curve(curve);
+    return c.Alive && !c.OnPLLine && !c.Preserved;
+  }
   bool IsVertical(int curve) const;
   // Slope from the first to the last point; +-1.7e308 for a vertical curve
   // running up, respectively down or level.
