@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "builder/builder_error.h"
@@ -20,20 +21,47 @@ double DistanceToSegment(const TSurfacePoint& p, const TSurfacePoint& a, const T
   return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
 }
 
-// Only the segments whose X range reaches p are looked at; the first one is
-// found by bisection, so checking a whole line takes n log n.
-bool LiesOnPolyline(const TSurfacePoint& p, const TSurfacePoints& line, double tolerance) {
+// Only the segments whose X range reaches p are looked at, from the first
+// one, which `reaches` points at.
+bool LiesOnPolyline(const TSurfacePoint& p, const TSurfacePoints& line,
+                    TSurfacePoints::const_iterator reaches, double tolerance) {
   if (line.size() == 1) return std::hypot(p.X - line[0].X, p.Y - line[0].Y) <= tolerance;
-  auto reaches = std::lower_bound(line.begin() + 1, line.end(), p.X - tolerance,
-                                  [](const TSurfacePoint& q, double x) { return q.X < x; });
   for (auto end = reaches; end != line.end() && (end - 1)->X <= p.X + tolerance; ++end)
     if (DistanceToSegment(p, *(end - 1), *end) <= tolerance) return true;
   return false;
 }
 
+// X never decreases along the line (and is a number throughout).
+bool InXOrder(const TSurfacePoints& line) {
+  return std::adjacent_find(line.begin(), line.end(),
+                            [](const TSurfacePoint& a, const TSurfacePoint& b) {
+                              return !(a.X <= b.X);
+                            }) == line.end();
+}
+
+// The first segment reaching a point is found by bisection; on a line in X
+// order, for points in X order, by stepping on from where the point before
+// found it, so that checking a whole line takes linear time (n log n at worst).
 bool AllOnPolyline(const TSurfacePoints& points, const TSurfacePoints& line, double tolerance) {
-  return std::all_of(points.begin(), points.end(),
-                     [&](const TSurfacePoint& p) { return LiesOnPolyline(p, line, tolerance); });
+  if (line.size() < 2)
+    return std::all_of(points.begin(), points.end(), [&](const TSurfacePoint& p) {
+      return LiesOnPolyline(p, line, line.end(), tolerance);
+    });
+  const bool lineInOrder = InXOrder(line);
+  auto reaches = line.begin() + 1;
+  double lastKey = -std::numeric_limits<double>::infinity();
+  for (const TSurfacePoint& p : points) {
+    const double key = p.X - tolerance;
+    if (lineInOrder && key >= lastKey) {
+      while (reaches != line.end() && reaches->X < key) ++reaches;
+    } else {
+      reaches = std::lower_bound(line.begin() + 1, line.end(), key,
+                                 [](const TSurfacePoint& q, double x) { return q.X < x; });
+    }
+    lastKey = key;
+    if (!LiesOnPolyline(p, line, reaches, tolerance)) return false;
+  }
+  return true;
 }
 
 const char* SourceName(TLayerSource source) {

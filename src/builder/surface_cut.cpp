@@ -1,6 +1,9 @@
 // Cutting a geometry with the surface line.
 #include "builder/surface_cut.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "builder/surface_profile.h"
 #include "builder/surface_walls.h"
 #include "core/tolerances.h"
@@ -15,9 +18,15 @@ namespace {
 // The surface's points and curves join the model's curves; preparing the
 // curves then splits them and the geometry's curves at every crossing.
 void AddSurfaceCurves(TRegenerationModel& model, const TSurfaceProfile& surface) {
+  // The surface's points lie on the grid; where it is exact, the point near
+  // one of them is the point at it.
+  const std::vector<TSurfacePoint>& points = surface.Points();
+  const bool exactGrid = OnExactGrid(model) &&
+                         std::all_of(points.begin(), points.end(),
+                                     [](const TSurfacePoint& s) { return OnExactGrid(s.X, s.Y); });
   int previous = -1;
-  for (const TSurfacePoint& s : surface.Points()) {
-    int point = model.FindNearPoint(s.X, s.Y);
+  for (const TSurfacePoint& s : points) {
+    int point = exactGrid ? model.PointAt(s.X, s.Y) : model.FindNearPoint(s.X, s.Y);
     if (point < 0) point = model.AddPoint(s.X, s.Y);
     if (previous >= 0 && previous != point)
       model.Curve(model.AddCurve(previous, point)).OnSurface = true;

@@ -134,6 +134,13 @@ void TDGeometry::CheckConsistent() const {
   checkLines(plLines_, "Unexpected curve in plline.");
 }
 
+void TDGeometry::Reserve(std::size_t points, std::size_t curves) {
+  points_.reserve(points);
+  pointSet_.Reserve(points);
+  curves_.reserve(curves);
+  curveSet_.Reserve(curves);
+}
+
 void TDGeometry::HandGeometryTo(TDGeometry& target) {
   target.SoilList = SoilList;
   target.PhreaticLine = PhreaticLine;
@@ -166,6 +173,12 @@ void TDGeometry::Clear() {
 }
 
 void TDGeometry::ClearGeometry() {
+  ClearCurvesAndLines();
+  points_.clear();
+  pointSet_.Clear();
+}
+
+void TDGeometry::ClearCurvesAndLines() {
   // Lines first: they refer to curves, which refer to points.
   boundaries_.clear();
   layerNames_.clear();
@@ -173,8 +186,6 @@ void TDGeometry::ClearGeometry() {
   plLines_.clear();
   curves_.clear();
   curveSet_.Clear();
-  points_.clear();
-  pointSet_.Clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -322,12 +333,19 @@ bool TDGeometry::AddCurve(const TDGeometryCurve* curve) {
 bool TDGeometry::InsertCurve(int index, const TDGeometryCurve* curve) {
   if (curve == nullptr || CurveCount() >= MaxCurves) return false;
   auto copy = std::make_unique<TDGeometryCurve>(curve);
+  // A master point found stays the one found when points are added; only a
+  // point without one is looked for again, as adding the first end may have
+  // given it one.
+  std::array<TDGeometryPoint*, TDGeometryCurve::MaxPoints> masters{};
   int newPoints = 0;
-  for (int i = 1; i <= copy->PointCount(); ++i)
-    if (MasterPointFor(copy->PointAt(i)) == nullptr) ++newPoints;
+  for (int i = 1; i <= copy->PointCount(); ++i) {
+    masters[static_cast<std::size_t>(i - 1)] = MasterPointFor(copy->PointAt(i));
+    if (masters[static_cast<std::size_t>(i - 1)] == nullptr) ++newPoints;
+  }
   if (PointCount() + newPoints > MaxPoints) return false;
   for (int i = 1; i <= copy->PointCount(); ++i) {
-    TDGeometryPoint* master = MasterPointFor(copy->PointAt(i));
+    TDGeometryPoint* master = masters[static_cast<std::size_t>(i - 1)];
+    if (master == nullptr) master = MasterPointFor(copy->PointAt(i));
     if (master == nullptr) {
       AddPoint(copy->PointAt(i));
       master = points_.back().get();
@@ -354,6 +372,12 @@ bool TDGeometry::AddPLLine(const TDGeometryBoundary* line) {
 // Replaces the curves of the copy by master curves (reused when equal),
 // refusing when the master lists cannot take the new ones.
 bool TDGeometry::MapLineCurves(TDGeometryBoundary& copy, bool isPLLine) {
+  // Curves that are master curves already stay as they are; a boundary of
+  // those alone (one written back after regeneration) needs no more.
+  if (!isPLLine && CurveCount() <= MaxCurves && PointCount() <= MaxPoints &&
+      std::all_of(copy.Curves().begin(), copy.Curves().end(),
+                  [this](const TDGeometryCurve* curve) { return IsMasterCurve(curve); }))
+    return true;
   int newCurves = 0;
   int newPoints = 0;
   std::vector<const TDGeometryPoint*> counted;

@@ -51,6 +51,8 @@ class TDGeometry {
   void Clear();
   // Frees all lines, curves and points; the boundary count becomes -1.
   void ClearGeometry();
+  // ClearGeometry, but the points stay.
+  void ClearCurvesAndLines();
   // EGeometryError where Assign would refuse this geometry as inconsistent,
   // with the same message; nothing is copied.
   void CheckConsistent() const;
@@ -91,6 +93,10 @@ class TDGeometry {
   bool LayerHasThickness(int layer, double x) const;
   void MarkLineKind(TDGeometryBoundary* line, std::uint8_t kind);
   void AssignDefaultPLLines(int boundaryIndex);
+
+  // Room for this many points and curves in all, so that adding them one by
+  // one does not grow the lists again and again.
+  void Reserve(std::size_t points, std::size_t curves);
 
   // Adding and inserting (copies are stored; see the reuse rules in the .cpp).
   bool AddPoint(const TDGeometryPoint* point);

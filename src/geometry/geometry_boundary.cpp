@@ -53,12 +53,6 @@ void TDGeometryBoundary::SetCurve(int index, TDGeometryCurve* curve) {
   curves_[static_cast<std::size_t>(index - 1)] = curve;
 }
 
-bool TDGeometryBoundary::AddCurve(TDGeometryCurve* curve) {
-  if (curve == nullptr || CurveCount() >= MaxCurves) return false;
-  curves_.push_back(curve);
-  return true;
-}
-
 bool TDGeometryBoundary::InsertCurve(int index, TDGeometryCurve* curve) {
   if (curve == nullptr || CurveCount() >= MaxCurves || index < 1) return false;
   if (index > CurveCount()) return AddCurve(curve);
@@ -161,22 +155,26 @@ bool TDGeometryBoundary::IsContinuous(std::vector<std::string>* report) const {
   for (int i = 1; i <= CurveCount(); ++i)
     if (!CurveAt(i)->CheckCurve(report, i)) ok = false;
   if (!ok || CurveCount() == 1) return ok;
+  // Every curve has its two points now.
   const double half = GeometryTolerance / 2;
-  for (int i = 2; i <= CurveCount(); ++i) {
-    const TDGeometryCurve* before = CurveAt(i - 1);
-    const TDGeometryCurve* curve = CurveAt(i);
-    if (!before->LastPoint()->IsEqual(curve->FirstPoint())) {
-      add("First point of curve " + std::to_string(i) + " is not equal to last point of curve " +
-          std::to_string(i - 1) + ".");
+  for (std::size_t i = 1; i < curves_.size(); ++i) {
+    const TDGeometryPoint* beforeFirst = curves_[i - 1]->FirstPoint();
+    const TDGeometryPoint* beforeLast = curves_[i - 1]->LastPoint();
+    const TDGeometryPoint* first = curves_[i]->FirstPoint();
+    const TDGeometryPoint* last = curves_[i]->LastPoint();
+    if (!beforeLast->IsEqual(first)) {
+      add("First point of curve " + std::to_string(i + 1) +
+          " is not equal to last point of curve " + std::to_string(i) + ".");
       ok = false;
       continue;
     }
-    double xs[4] = {before->FirstPoint()->X(), before->LastPoint()->X(), curve->FirstPoint()->X(),
-                    curve->LastPoint()->X()};
+    // The four ends span at least the outer two: far apart, no vertical pair.
+    if (std::fabs(last->X() - beforeFirst->X()) >= half) continue;
+    double xs[4] = {beforeFirst->X(), beforeLast->X(), first->X(), last->X()};
     auto [lo, hi] = std::minmax_element(std::begin(xs), std::end(xs));
     if (*hi - *lo < half) {
-      bool downBefore = before->LastPoint()->Y() < before->FirstPoint()->Y() - half;
-      bool down = curve->LastPoint()->Y() < curve->FirstPoint()->Y() - half;
+      bool downBefore = beforeLast->Y() < beforeFirst->Y() - half;
+      bool down = last->Y() < first->Y() - half;
       if (downBefore != down) ok = false;
     }
   }
@@ -211,8 +209,10 @@ bool TDGeometryBoundary::ReorderByConnectivity() {
 }
 
 bool TDGeometryBoundary::Repair() {
+  // Only a curve running right to left can need turning: asked first, as
+  // that is the cheaper question and most curves run left to right.
   for (TDGeometryCurve* curve : curves_)
-    if (Complete(curve) && !curve->CheckCurve(nullptr, 0) && !curve->IsLeftToRight())
+    if (Complete(curve) && !curve->IsLeftToRight() && !curve->CheckCurve(nullptr, 0))
       curve->Reverse();
   if (CurveCount() == 1) return Complete(FirstCurve());
   if (IsChained()) return true;

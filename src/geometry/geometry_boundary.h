@@ -35,7 +35,11 @@ class TDGeometryBoundary {
   void SetCurve(int index, TDGeometryCurve* curve);
   const std::vector<TDGeometryCurve*>& Curves() const { return curves_; }
 
-  bool AddCurve(TDGeometryCurve* curve);
+  bool AddCurve(TDGeometryCurve* curve) {
+    if (curve == nullptr || CurveCount() >= MaxCurves) return false;
+    curves_.push_back(curve);
+    return true;
+  }
   bool InsertCurve(int index, TDGeometryCurve* curve);
   void ClearCurves() { curves_.clear(); }
   void ReserveCurves(std::size_t count) { curves_.reserve(count); }

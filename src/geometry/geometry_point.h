@@ -35,7 +35,16 @@ class TDGeometryPoint {
 
   // Distance below GeometryTolerance; false when other is none.
   bool IsNear(const TDGeometryPoint* other) const {
-    return other != nullptr && Distance(other) < SamePointDistance;
+    if (other == this) return true;
+    if (other == nullptr) return false;
+    // The distance is at least the difference along any axis (a rounded
+    // square root of a rounded square gives the number back), so a point
+    // that far off along one of them needs no square root.
+    if (std::fabs(x_ - other->x_) >= SamePointDistance ||
+        std::fabs(y_ - other->y_) >= SamePointDistance ||
+        std::fabs(z_ - other->z_) >= SamePointDistance)
+      return false;
+    return Distance(other) < SamePointDistance;
   }
   // IsNear, and a PL-line point only equals another PL-line point.
   bool IsEqual(const TDGeometryPoint* other) const {

@@ -35,7 +35,8 @@ int LowestAtLeft(const TCandidates& candidates) {
     }
     double y = model.Y(model.Curve(c).First);
     double bestY = model.Y(model.Curve(best).First);
-    if (y < bestY || (y == bestY && Lower(model.Slope(c), c, model.Slope(best), best))) best = c;
+    if (y < bestY || (y == bestY && Lower(candidates.Slope(c), c, candidates.Slope(best), best)))
+      best = c;
   }
   return best;
 }
@@ -54,7 +55,7 @@ int FindNextCurve(TCandidates& candidates, const TWorkingBoundary& boundary) {
   candidates.ForEachContinuationAt(end, [&](int c) {
     if (boundary.Holds(c)) return;
     bool reversed = model.Curve(c).First != end;
-    double slope = reversed ? -model.Slope(c) : model.Slope(c);
+    double slope = reversed ? -candidates.Slope(c) : candidates.Slope(c);
     if (Lower(slope, c, bestSlope, best)) {
       best = c;
       bestSlope = slope;

@@ -10,6 +10,8 @@
 TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rightLimit)
     : Model(model), XL(RoundCoordinate(leftLimit)), XR(RoundCoordinate(rightLimit)) {
   is_.assign(static_cast<std::size_t>(model.CurveCount()), 0);
+  vertical_.assign(static_cast<std::size_t>(model.CurveCount()), 0);
+  slope_.assign(static_cast<std::size_t>(model.CurveCount()), 0.0);
   for (TCurveLists* lists : {&starting_, &ending_}) {
     lists->Head.assign(static_cast<std::size_t>(model.PointCount()), -1);
     lists->Tail.assign(static_cast<std::size_t>(model.PointCount()), -1);
@@ -19,13 +21,13 @@ TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rig
   for (int c = 0; c < model.CurveCount(); ++c) {
     if (!model.IsWorkCurve(c)) continue;
     is_[static_cast<std::size_t>(c)] = 1;
+    vertical_[static_cast<std::size_t>(c)] = model.IsVertical(c) ? 1 : 0;
+    slope_[static_cast<std::size_t>(c)] = model.Slope(c);
     ++count_;
     Connect(c);
     const TWorkCurve& curve = model.Curve(c);
     if (AtLeft(curve.First)) startingAtLeft_.push_back(c);
-    if (!model.IsVertical(c)) byStartX_.emplace_back(model.X(curve.First), c);
   }
-  std::sort(byStartX_.begin(), byStartX_.end());
 }
 
 void TCandidates::Append(TCurveLists& lists, int point, int curve) {
@@ -80,6 +82,7 @@ void TCandidates::Reverse(int curve) {
   Disconnect(curve);
   TWorkCurve& c = Model.Curve(curve);
   std::swap(c.First, c.Last);
+  slope_[static_cast<std::size_t>(curve)] = Model.Slope(curve);
   Connect(curve);
 }
 
@@ -112,7 +115,18 @@ std::vector<int> TCandidates::StartingAtLeft() const {
   return result;
 }
 
+void TCandidates::IndexByStartX() const {
+  // Made on first use: only the bottom-layer rule asks. A trace reverses
+  // vertical curves only, so the others still start where they did.
+  for (int c = 0; c < Model.CurveCount(); ++c)
+    if (Model.IsWorkCurve(c) && !IsVertical(c))
+      byStartX_.emplace_back(Model.X(Model.Curve(c).First), c);
+  std::sort(byStartX_.begin(), byStartX_.end());
+  byStartXMade_ = true;
+}
+
 std::vector<int> TCandidates::RightwardStartingNear(double x) const {
+  if (!byStartXMade_) IndexByStartX();
   std::vector<int> result;
   auto it = std::lower_bound(byStartX_.begin(), byStartX_.end(),
                              std::make_pair(x - GeometryTolerance, -1));

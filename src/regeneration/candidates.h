@@ -23,6 +23,10 @@ class TCandidates {
   void Reverse(int curve);
   bool AtLeft(int point) const;
   bool AtRight(int point) const;
+  // The model's answers for a candidate, kept per curve: traces ask them at
+  // every step.
+  bool IsVertical(int curve) const { return vertical_[static_cast<std::size_t>(curve)] != 0; }
+  double Slope(int curve) const { return slope_[static_cast<std::size_t>(curve)]; }
 
   // Calls visit(curve) for each candidate whose first point is the point.
   template <class F>
@@ -44,7 +48,7 @@ class TCandidates {
   void ForEachContinuationAt(int point, F&& visit) const {
     ForEachStartingAt(point, visit);
     ForEachIn(ending_, point, [&](int c) {
-      if (Contains(c) && Model.IsVertical(c)) visit(c);
+      if (Contains(c) && IsVertical(c)) visit(c);
     });
   }
   // Whether any candidate continues from the point (see ForEachContinuationAt).
@@ -78,11 +82,15 @@ class TCandidates {
   void Disconnect(int curve);
 
   std::vector<char> is_;
+  std::vector<char> vertical_;
+  std::vector<double> slope_;
   int count_ = 0;
   TCurveLists starting_;
   TCurveLists ending_;
   std::vector<int> startingAtLeft_;
-  std::vector<std::pair<double, int>> byStartX_;  // (first X, curve), sorted
+  void IndexByStartX() const;
+  mutable std::vector<std::pair<double, int>> byStartX_;  // (first X, curve), sorted
+  mutable bool byStartXMade_ = false;
 };
 
 // Every work curve becomes a candidate; then curves that cannot be part of a

@@ -32,6 +32,8 @@ double PositionAlong(const TSegment& s, double x, double y);
 TSegment SegmentOf(const TRegenerationModel& model, int curve);
 
 // Pairs (i < j) of work curves whose bounding boxes overlap (within the
-// tolerance). Found by sweeping the curves in order of their left X, so that
-// curves far apart along X are never compared.
-std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& model);
+// tolerance), in order of i and then j; given changed (a flag per curve),
+// only the pairs with a changed curve. Found by sweeping the curves in order
+// of their left X, so that curves far apart along X are never compared.
+std::vector<std::pair<int, int>> NearbyCurvePairs(const TRegenerationModel& model,
+                                                  const std::vector<char>& changed = {});

@@ -9,6 +9,7 @@
 
 #include "geometry/geometry_base.h"
 #include "regeneration/crossings.h"
+#include "regeneration/key_order.h"
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
 
@@ -70,18 +71,16 @@ bool CutsOffVerticalPiece(const TRegenerationModel& model, int curve, double x, 
   return false;
 }
 
-// The crossing of curves a and b as the point it becomes on the grid. A
-// crossing less than half a step (in X) from an end of a sloping curve rounds
+// The crossing of curves a and b, rounded to (x, y) on the grid, as the
+// point it becomes. A crossing less than half a step (in X) from an end of a sloping curve rounds
 // to that end's X and would cut off a vertical piece of it there: a wall the
 // line as given does not have. Beside a wall of the surface line going the
 // other way, or on a limit, no boundary can follow such a piece, and the
 // surface lost its end or the bottom of a dip. The crossing moves one step
 // into that curve instead, along the other one: it stays within a step of the
 // true crossing, on the other curve.
-std::pair<double, double> GridCrossing(const TRegenerationModel& model, int a, int b,
-                                       const TCrossing& crossing) {
-  const double x = RoundCoordinate(crossing.X);
-  const double y = RoundCoordinate(crossing.Y);
+std::pair<double, double> GridCrossing(const TRegenerationModel& model, int a, int b, double x,
+                                       double y) {
   for (auto [curve, other] : {std::pair{a, b}, std::pair{b, a}}) {
     if (!CutsOffVerticalPiece(model, curve, x, y) || model.IsVertical(other)) continue;
     const TWorkCurve& c = model.Curve(curve);
@@ -170,9 +169,8 @@ void MergeCoincidentPoints(TRegenerationModel& model) {
     target[static_cast<std::size_t>(p)] = p;
     TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
     if (!w.Alive) continue;
-    bool plLinePoint = w.LineKind == TDGeometryPoint::PLLinePoint;
-    int earliest = model.FindNearPoint(w.X, w.Y, plLinePoint);
-    if (earliest >= 0 && earliest < p) {
+    const int earliest = model.EarliestAtSamePlace(p);
+    if (earliest < p) {
       target[static_cast<std::size_t>(p)] = earliest;
       w.Alive = false;
       merged = true;
@@ -199,13 +197,10 @@ void DeleteInvalidCurves(TRegenerationModel& model) {
 
 void DeleteDuplicateCurves(TRegenerationModel& model) {
   // Of two curves between the same points the earlier one stays; it lies
-  // on the surface when either does. Sorting by ends and then number puts
+  // on the surface when either does. Ordering by ends and then number puts
   // each group's earliest curve first.
   struct TEnds {
     int Low, High, Curve;
-    bool operator<(const TEnds& o) const {
-      return Low != o.Low ? Low < o.Low : High != o.High ? High < o.High : Curve < o.Curve;
-    }
   };
   std::vector<TEnds> ends;
   ends.reserve(model.Curves.size());
@@ -214,7 +209,11 @@ void DeleteDuplicateCurves(TRegenerationModel& model) {
     const TWorkCurve& curve = model.Curve(c);
     ends.push_back({std::min(curve.First, curve.Last), std::max(curve.First, curve.Last), c});
   }
-  std::sort(ends.begin(), ends.end());
+  // Listed by number already: ordering by the higher end and then by the
+  // lower one orders by both ends and number.
+  const auto points = static_cast<std::size_t>(model.PointCount());
+  ends = StableOrderByKey(ends, points, [](const TEnds& e) { return e.High; });
+  ends = StableOrderByKey(ends, points, [](const TEnds& e) { return e.Low; });
   for (std::size_t i = 1, kept = 0; i < ends.size(); ++i) {
     if (ends[i].Low != ends[kept].Low || ends[i].High != ends[kept].High) {
       kept = i;
@@ -265,8 +264,23 @@ bool SplitOverlappingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
   return SplitCurves(model, splitPoints);
 }
 
+// The end both curves have at exactly (x, y), alive and no PL-line point;
+// -1 when none.
+int SharedEndAt(const TRegenerationModel& model, const TWorkCurve& a, const TWorkCurve& b, double x,
+                double y) {
+  for (int end : {a.First, a.Last}) {
+    const TWorkPoint& p = model.Points[static_cast<std::size_t>(end)];
+    if (IsEnd(b, end) && p.Alive && p.LineKind != TDGeometryPoint::PLLinePoint && p.X == x &&
+        p.Y == y)
+      return end;
+  }
+  return -1;
+}
+
+// onePointPerPlace: the points are merged and on the exact grid, so that
+// no other point lies within half a step of a point.
 bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
-                        const std::vector<char>& collinear) {
+                        const std::vector<char>& collinear, bool onePointPerPlace) {
   TSplitPoints splitPoints;
   for (std::size_t i = 0; i < nearby.size(); ++i) {
     if (collinear[i]) continue;
@@ -281,7 +295,13 @@ bool SplitCrossingPairs(TRegenerationModel& model, const TCurvePairs& nearby,
     // end to end do not cross. The crossing is compared as the point it
     // would become, on the grid, so that it is never stored beside a point
     // that counts as equal to it.
-    const auto [x, y] = GridCrossing(model, a, b, *crossing);
+    const double onGridX = RoundCoordinate(crossing->X);
+    const double onGridY = RoundCoordinate(crossing->Y);
+    // Curves meeting at a shared end: nothing moves a crossing there, which
+    // cuts off no vertical piece of a sloping curve, and the point found
+    // there would be that end.
+    if (onePointPerPlace && SharedEndAt(model, ca, cb, onGridX, onGridY) >= 0) continue;
+    const auto [x, y] = GridCrossing(model, a, b, onGridX, onGridY);
     if (BendTowardsSurfaceEnd(model, a, b, x, y, *crossing, splitPoints) ||
         BendTowardsSurfaceEnd(model, b, a, x, y, *crossing, splitPoints))
       continue;
@@ -303,8 +323,39 @@ bool SplitOverlappingCurves(TRegenerationModel& model) {
 
 bool SplitCrossingCurves(TRegenerationModel& model) {
   const TCurvePairs nearby = NearbyCurvePairs(model);
-  return SplitCrossingPairs(model, nearby, CollinearPairs(model, nearby));
+  return SplitCrossingPairs(model, nearby, CollinearPairs(model, nearby), false);
 }
+
+namespace {
+
+// The curves as a test of their pairs last saw them. Testing a pair again
+// whose curves are both as they were gives the same outcome, which was to
+// do nothing (doing something changes a curve): the outcome depends on the
+// two curves and on the point found at their crossing on the grid, and where
+// the grid is exact no other point can come nearer to that place.
+class TTestedCurves {
+ public:
+  void Remember(const TRegenerationModel& model) { curves_ = model.Curves; }
+  // Per curve whether it is not as last seen; every curve where the grid is
+  // not exact.
+  std::vector<char> Changed(const TRegenerationModel& model, bool exactGrid) const {
+    std::vector<char> changed(model.Curves.size(), 1);
+    if (exactGrid)
+      for (std::size_t c = 0; c < changed.size() && c < curves_.size(); ++c)
+        changed[c] = AsSeen(curves_[c], model.Curves[c]) ? 0 : 1;
+    return changed;
+  }
+
+ private:
+  static bool AsSeen(const TWorkCurve& seen, const TWorkCurve& now) {
+    return seen.Alive && seen.First == now.First && seen.Last == now.Last &&
+           seen.OnSurface == now.OnSurface;
+  }
+
+  std::vector<TWorkCurve> curves_;
+};
+
+}  // namespace
 
 void PrepareCurves(TRegenerationModel& model) {
   model.Boundaries.clear();
@@ -312,18 +363,29 @@ void PrepareCurves(TRegenerationModel& model) {
   MergeCoincidentPoints(model);
   DeleteInvalidCurves(model);
   DeleteDuplicateCurves(model);
+  // Merged, a place on the exact grid holds at most one point. New points
+  // lie on the curves or a step beside them, where the grid is as exact.
+  const bool exactGrid = OnExactGrid(model);
+  TTestedCurves overlapsTested;
+  TTestedCurves crossingsTested;
+  // Whether both tests last saw the curves as they were: no overlap split.
+  bool crossingsSeenAsOverlaps = true;
   for (int round = 0; round < MaxSplitRounds; ++round) {
-    // Splitting changes the curves; when the overlaps split none, the
-    // crossings are looked for among the same pairs, which still run along
-    // one line or not as before.
-    TCurvePairs nearby = NearbyCurvePairs(model);
-    std::vector<char> collinear = CollinearPairs(model, nearby);
-    bool split = SplitOverlappingPairs(model, nearby, collinear);
-    if (split) {
-      nearby = NearbyCurvePairs(model);
-      collinear = CollinearPairs(model, nearby);
+    // After the first round only pairs with a curve that splitting changed
+    // are tested again. When the overlaps split none, the crossings are
+    // looked for among the same pairs, which still run along one line or not
+    // as before.
+    TCurvePairs pairs = NearbyCurvePairs(model, overlapsTested.Changed(model, exactGrid));
+    std::vector<char> collinear = CollinearPairs(model, pairs);
+    overlapsTested.Remember(model);
+    bool split = SplitOverlappingPairs(model, pairs, collinear);
+    if (split || !crossingsSeenAsOverlaps) {
+      pairs = NearbyCurvePairs(model, crossingsTested.Changed(model, exactGrid));
+      collinear = CollinearPairs(model, pairs);
     }
-    split = SplitCrossingPairs(model, nearby, collinear) || split;
+    crossingsSeenAsOverlaps = !split;
+    crossingsTested.Remember(model);
+    split = SplitCrossingPairs(model, pairs, collinear, exactGrid) || split;
     CheckCapacity(model);
     if (!split) return;
     OrientCurvesLeftToRight(model);

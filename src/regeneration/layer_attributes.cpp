@@ -17,9 +17,15 @@ namespace {
 TAddressTable<int> LowestBoundaryOfPoints(const TDGeometry& geometry) {
   TAddressTable<int> owner;
   owner.Reserve(static_cast<std::size_t>(geometry.PointCount()));
-  for (int i = geometry.BoundaryCount() - 1; i >= 0; --i)
+  for (int i = geometry.BoundaryCount() - 1; i >= 0; --i) {
+    // A chained curve starts where the one before ended: that point is in.
+    const TDGeometryPoint* entered = nullptr;
     for (const TDGeometryCurve* c : geometry.BoundaryAt(i)->Curves())
-      for (int k = 1; k <= c->PointCount(); ++k) owner.Insert(c->PointAt(k), i);
+      for (int k = 1; k <= c->PointCount(); ++k) {
+        if (c->PointAt(k) != entered) owner.Insert(c->PointAt(k), i);
+        entered = c->PointAt(k);
+      }
+  }
   return owner;
 }
 

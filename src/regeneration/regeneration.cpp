@@ -159,7 +159,7 @@ void DropUnusedPoints(TRegenerationModel& model) {
       used[static_cast<std::size_t>(c.First)] = 1;
       used[static_cast<std::size_t>(c.Last)] = 1;
     }
+  // The place index passes dead points by: they may stay in it.
   for (std::size_t p = 0; p < model.Points.size(); ++p)
     if (!used[p]) model.Points[p].Alive = false;
-  model.IndexPoints();
 }

@@ -12,11 +12,6 @@
 #include "regeneration/regeneration_error.h"
 #include "regeneration/regeneration_messages.h"
 
-bool TRegenerationModel::IsWorkCurve(int curve) const {
-  const TWorkCurve& c = Curve(curve);
-  return c.Alive && !c.OnPLLine && !c.Preserved;
-}
-
 bool TRegenerationModel::IsVertical(int curve) const {
   // Points sit on the 0.001 grid, so the ends of a curve one step wide
   // differ by the tolerance itself, give or take the rounding of the
@@ -32,8 +27,26 @@ double TRegenerationModel::Slope(int curve) const {
   return (Y(c.Last) - Y(c.First)) / (X(c.Last) - X(c.First));
 }
 
+namespace {
+
+// Cells far enough from the ends of the integers that a neighbour's number
+// does not overflow.
+constexpr double FarthestCell = 4e18;
+
+// A coordinate's cell: its grid steps cut to a whole number, which takes
+// one instruction where rounding takes a library call. Places within half a
+// step of each other still lie in the same cell or in neighbouring ones.
+long long CellOf(double coordinate) {
+  const double steps = coordinate / GeometryTolerance;
+  if (std::fabs(steps) < FarthestCell) return static_cast<long long>(steps);
+  if (std::isnan(steps)) return 0;
+  return static_cast<long long>(std::copysign(FarthestCell, steps));
+}
+
+}  // namespace
+
 std::pair<long long, long long> TRegenerationModel::Cell(double x, double y) {
-  return {std::llround(x / GeometryTolerance), std::llround(y / GeometryTolerance)};
+  return {CellOf(x), CellOf(y)};
 }
 
 std::size_t TRegenerationModel::SlotOf(long long cx, long long cy) const {
@@ -84,9 +97,9 @@ void TRegenerationModel::IndexPoints() {
 }
 
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
-  // Points sit on the 0.001 grid, so a point at (x, y) lies in its cell or,
-  // through rounding, in one next to it. Points further off are looked at
-  // when they share a block with those, and fail the distance test.
+  // A point less than half a step from (x, y) lies in its cell or in one
+  // next to it. Points further off are looked at when they share a block
+  // with those, and fail the distance test.
   if (cells_.empty()) return -1;
   auto [cx, cy] = Cell(x, y);
   int best = -1;
@@ -117,6 +130,44 @@ int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) cons
       }
     }
   return best;
+}
+
+int TRegenerationModel::EarliestAt(double x, double y, bool plLinePoint, int before) const {
+  if (cells_.empty()) return -1;
+  auto [cx, cy] = Cell(x, y);
+  int earliest = -1;
+  for (int i = cells_[SlotOf(cx >> BlockShift, cy >> BlockShift)].First; i >= 0;
+       i = nextInCell_[static_cast<std::size_t>(i)]) {
+    const TWorkPoint& w = Points[static_cast<std::size_t>(i)];
+    if (i < before && (earliest < 0 || i < earliest) && w.Alive && w.X == x && w.Y == y &&
+        (w.LineKind == TDGeometryPoint::PLLinePoint) == plLinePoint)
+      earliest = i;
+  }
+  return earliest;
+}
+
+int TRegenerationModel::EarliestAtSamePlace(int point) const {
+  // Nothing is nearer than the point itself, and of points as near the
+  // earliest wins: points at the very same place, which share a cell.
+  const TWorkPoint& p = Points[static_cast<std::size_t>(point)];
+  const int earlier = EarliestAt(p.X, p.Y, p.LineKind == TDGeometryPoint::PLLinePoint, point);
+  return earlier >= 0 ? earlier : point;
+}
+
+int TRegenerationModel::PointAt(double x, double y) const {
+  return EarliestAt(x, y, false, PointCount());
+}
+
+bool OnExactGrid(double x, double y) {
+  // Below this size a step of the grid is far more than the spacing of
+  // doubles.
+  constexpr double ExactGridBelow = 1e9;
+  return std::fabs(x) < ExactGridBelow && std::fabs(y) < ExactGridBelow;
+}
+
+bool OnExactGrid(const TRegenerationModel& model) {
+  return std::all_of(model.Points.begin(), model.Points.end(),
+                     [](const TWorkPoint& p) { return OnExactGrid(p.X, p.Y); });
 }
 
 int TRegenerationModel::AddPoint(double x, double y) {
@@ -243,22 +294,60 @@ void CheckBoundaryCapacity(const TRegenerationModel& model) {
 
 }  // namespace
 
+namespace {
+
+bool SameValue(double a, double b) {
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// Whether the geometry's points are the model's, all alive and in order, each
+// where storing the model's point would put it: they can then stay, instead
+// of being freed and made again.
+bool HoldsThePoints(const TDGeometry& geometry, const TRegenerationModel& model) {
+  if (geometry.PointCount() != model.PointCount() || geometry.PointCount() > TDGeometry::MaxPoints)
+    return false;
+  for (int i = 0; i < model.PointCount(); ++i) {
+    const TWorkPoint& w = model.Points[static_cast<std::size_t>(i)];
+    if (!w.Alive) return false;
+    // As AddPoint would store it: made from the model's coordinates, then copied.
+    const TDGeometryPoint made(w.X, w.Y, w.Z);
+    const TDGeometryPoint stored(&made);
+    const TDGeometryPoint* held = geometry.PointAtIndex(i + 1);
+    if (!SameValue(stored.X(), held->X()) || !SameValue(stored.Y(), held->Y()) ||
+        !SameValue(stored.Z(), held->Z()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometry* previous) {
   // Checked first, so that a geometry too large to hold stays as it was.
   CheckBoundaryCapacity(model);
   const int phreaticLine = geometry.PhreaticLine;
+  const bool keepPoints = previous == nullptr && HoldsThePoints(geometry, model);
   if (previous != nullptr)
     geometry.HandGeometryTo(*previous);
+  else if (keepPoints)
+    geometry.ClearCurvesAndLines();
   else
     geometry.ClearGeometry();
+  geometry.Reserve(model.Points.size(), model.Curves.size());
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
     const TWorkPoint& w = model.Points[i];
     if (!w.Alive) continue;
-    TDGeometryPoint copy(w.X, w.Y, w.Z);
-    copy.LineKind = w.LineKind;
     // Points of boundaries are marked again when the boundaries are added.
-    if (copy.LineKind == TDGeometryPoint::BoundaryPoint) copy.LineKind = TDGeometryPoint::FreePoint;
+    const std::uint8_t kind =
+        w.LineKind == TDGeometryPoint::BoundaryPoint ? TDGeometryPoint::FreePoint : w.LineKind;
+    if (keepPoints) {
+      masterPoints[i] = geometry.PointAtIndex(static_cast<int>(i) + 1);
+      masterPoints[i]->LineKind = kind;
+      continue;
+    }
+    TDGeometryPoint copy(w.X, w.Y, w.Z);
+    copy.LineKind = kind;
     if (!geometry.AddPoint(&copy)) throw ERegeneration(RegenerationMessage::NoMorePoints);
     masterPoints[i] = geometry.PointAtIndex(geometry.PointCount());
   }

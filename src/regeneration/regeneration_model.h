@@ -58,7 +58,10 @@ class TRegenerationModel {
   int PointCount() const { return static_cast<int>(Points.size()); }
 
   // A curve that regeneration works on: alive, on no PL line, not preserved.
-  bool IsWorkCurve(int curve) const;
+  bool IsWorkCurve(int curve) const {
+    const TWorkCurve& c = Curve(curve);
+    return c.Alive && !c.OnPLLine && !c.Preserved;
+  }
   bool IsVertical(int curve) const;
   // Slope from the first to the last point; +-1.7e308 for a vertical curve
   // running up, respectively down or level.
@@ -67,10 +70,19 @@ class TRegenerationModel {
   // The alive point (of the same kind: PL-line points only match PL-line
   // points) at (x, y), a point on the grid; -1 when none.
   int FindNearPoint(double x, double y, bool plLinePoint = false) const;
+  // The earliest alive point of the same kind at exactly the place of the
+  // point, which is alive: FindNearPoint's answer at that place, found in the
+  // point's own cell.
+  int EarliestAtSamePlace(int point) const;
+  // The earliest alive point (no PL-line point) at exactly (x, y); -1 when
+  // none. FindNearPoint's answer for a place on the exact grid when every
+  // point is on it too (see OnExactGrid).
+  int PointAt(double x, double y) const;
   // A new free point at (x, y), rounded to the coordinate grid.
   int AddPoint(double x, double y);
   int AddCurve(int first, int last);
-  // Rebuilds the place index after points were moved or dropped.
+  // Rebuilds the place index after points were moved. Points that died may
+  // stay in it: the searches pass dead points by.
   void IndexPoints();
 
  private:
@@ -84,6 +96,9 @@ class TRegenerationModel {
     int First = -1;  // the cell's first point; -1 for an empty slot
   };
   static std::pair<long long, long long> Cell(double x, double y);
+  // The earliest alive point before `before` at exactly (x, y) of the kind
+  // asked for; -1 when none.
+  int EarliestAt(double x, double y, bool plLinePoint, int before) const;
   std::size_t SlotOf(long long cx, long long cy) const;
   void IndexPoint(int point);
   void ResizePlaceIndex(std::size_t points);
@@ -92,6 +107,13 @@ class TRegenerationModel {
   std::vector<int> nextInCell_;  // per point: the next point in its cell, -1 at the end
   std::size_t usedCells_ = 0;
 };
+
+// Whether the place lies where the 0.001 grid is exact: distinct places on
+// it lie a step apart there, so that no point on it lies within half a step
+// of another place on it.
+bool OnExactGrid(double x, double y);
+// Whether every point of the model lies where the grid is exact.
+bool OnExactGrid(const TRegenerationModel& model);
 
 // A working copy of the geometry's points, curves, boundaries (with their
 // layer names) and PL lines.

@@ -16,8 +16,13 @@ TSurfacePieces::TSurfacePieces(const TRegenerationModel& model) {
     if (piece.X2 < piece.X1) piece = {piece.X2, piece.Y2, piece.X1, piece.Y1};
     pieces_.push_back(piece);
   }
-  std::sort(pieces_.begin(), pieces_.end(),
-            [](const TPiece& a, const TPiece& b) { return a.X1 < b.X1; });
+  // Mostly in X order already, with the pieces split off last: only those
+  // are sorted, and merged in. The levels looked up do not depend on the
+  // order of pieces starting at one X.
+  auto byStart = [](const TPiece& a, const TPiece& b) { return a.X1 < b.X1; };
+  const auto ordered = std::is_sorted_until(pieces_.begin(), pieces_.end(), byStart);
+  std::sort(ordered, pieces_.end(), byStart);
+  std::inplace_merge(pieces_.begin(), ordered, pieces_.end(), byStart);
   double furthest = -GeometryLimit;
   for (const TPiece& piece : pieces_) {
     furthest = std::max(furthest, piece.X2);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "builder/builder_error.h"
 #include "geometry/geometry_fixtures.h"
 #include "soil/soil_definition.h"
@@ -43,6 +47,47 @@ TEST(OutputChecksTest, PolylinesCoincideBothWaysWithinTheTolerance) {
     EXPECT_EQ(PolylinesCoincide(c.Other, stepped, 0.001), c.Expected) << c.Name;
     EXPECT_EQ(PolylinesCoincide(stepped, c.Other, 0.001), c.Expected) << c.Name;
   }
+}
+
+// On lines in X order each point's search starts where the one before left
+// off: the answer must be that of looking at every segment.
+TEST(OutputChecksTest, PolylinesInXOrderCoincideAsWhenEverySegmentIsLookedAt) {
+  std::mt19937 random(9);
+  auto at = [&random](int range) {
+    return static_cast<int>(random() % static_cast<unsigned>(range)) * 0.01;
+  };
+  auto allOn = [](const TSurfacePoints& points, const TSurfacePoints& line) {
+    return std::all_of(points.begin(), points.end(), [&line](const TSurfacePoint& p) {
+      for (std::size_t i = 1; i < line.size(); ++i) {
+        const TSurfacePoint& a = line[i - 1];
+        const double dx = line[i].X - a.X, dy = line[i].Y - a.Y;
+        const double square = dx * dx + dy * dy;
+        const double t =
+            square > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / square, 0.0, 1.0) : 0;
+        if (std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy) <= 0.001) return true;
+      }
+      return false;
+    });
+  };
+  int coinciding = 0, apart = 0;
+  for (int n = 0; n < 300; ++n) {
+    TSurfacePoints line{{0, at(20)}};
+    for (int i = 0; i < 12; ++i) line.push_back({line.back().X + at(4), at(20)});  // steps too
+    // The line again with its midpoints, one point of it now and then moved.
+    TSurfacePoints along;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (i > 0)
+        along.push_back({(line[i - 1].X + line[i].X) / 2, (line[i - 1].Y + line[i].Y) / 2});
+      along.push_back(line[i]);
+    }
+    if (n % 2 == 1) along[random() % along.size()].Y += at(3);
+    const bool expected = allOn(along, line) && allOn(line, along);
+    EXPECT_EQ(PolylinesCoincide(along, line, 0.001), expected) << n;
+    EXPECT_EQ(PolylinesCoincide(line, along, 0.001), expected) << n;
+    (expected ? coinciding : apart) += 1;
+  }
+  EXPECT_GT(coinciding, 100);
+  EXPECT_GT(apart, 50);
 }
 
 TEST(OutputChecksTest, RefusesAGeometryThatCannotBeWrittenAndCarriesTheGeometryMessage) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/same_geometry.h"
 #include "geometry/geometry_base.h"
 #include "geometry_fixtures.h"
@@ -58,6 +60,33 @@ TEST(Geometry, BoundariesReuseEqualCurvesAndPoints) {
   EXPECT_EQ(g.BoundaryAt(0)->CurveAt(2), g.BoundaryAt(1)->CurveAt(2));
   EXPECT_EQ(g.PointAtIndex(2)->LineKind, TDGeometryPoint::BoundaryPoint);
   EXPECT_EQ(g.LayerCount(), 1);
+}
+
+// A curve's points become master points: an existing one is reused, a new
+// one is added once, and the second end takes the first's new point when
+// they are the same place.
+TEST(Geometry, CurvesTakeMasterPointsAddingEachNewPlaceOnce) {
+  TDGeometry g;
+  g.AddPoint(0, 0, 0);
+  TDGeometryPoint atMaster(0, 0, 0), fresh(5, 1, 0), freshAgain(5, 1, 0), other(7, 1, 0);
+  TDGeometryCurve toMaster, samePlace, twoNew;
+  for (auto [curve, a, b] : {std::tuple{&toMaster, &atMaster, &fresh},
+                             std::tuple{&samePlace, &fresh, &freshAgain},
+                             std::tuple{&twoNew, &other, &fresh}}) {
+    curve->AddPoint(a);
+    curve->AddPoint(b);
+  }
+  ASSERT_TRUE(g.AddCurve(&toMaster));
+  EXPECT_EQ(g.PointCount(), 2);
+  EXPECT_EQ(g.CurveAtIndex(1)->FirstPoint(), g.PointAtIndex(1));
+  EXPECT_EQ(g.CurveAtIndex(1)->LastPoint(), g.PointAtIndex(2));
+  TDGeometry h;
+  ASSERT_TRUE(h.AddCurve(&samePlace));
+  EXPECT_EQ(h.PointCount(), 1);
+  EXPECT_EQ(h.CurveAtIndex(1)->FirstPoint(), h.CurveAtIndex(1)->LastPoint());
+  ASSERT_TRUE(g.AddCurve(&twoNew));
+  EXPECT_EQ(g.PointCount(), 3);
+  EXPECT_EQ(g.CurveAtIndex(2)->LastPoint(), g.PointAtIndex(2));
 }
 
 TEST(Geometry, PLLineGetsItsOwnPointsAndSetsDefaults) {

@@ -80,6 +80,28 @@ TEST(GeometryPoint, NearnessAndLineKindEquality) {
   EXPECT_THROW(a.Distance(nullptr), EAssertionFailed);
 }
 
+// Nearness is decided along each axis first: it must agree with the distance
+// everywhere, also off the grid (coordinates too large for it) and for a
+// point and itself.
+TEST(GeometryPoint, NearnessAgreesWithTheDistance) {
+  const double h = SamePointDistance;
+  const double big = 4e12;  // beyond the grid: steps of a few ten-thousandths
+  struct TCase {
+    double x1, y1, z1, x2, y2, z2;
+  } cases[] = {{0, 0, 0, 0.001, 0, 0},
+               {0, 0, 0, 0, 0, 0},
+               {big, big, 0, big + 0.0002, big + 0.0002, 0},
+               {big, big, big, big + 0.0003, big + 0.0003, big + 0.0003},
+               {big, 0, 0, big + 0.001, 0, 0},
+               {1, 2, 3, 1, 2, 3.001}};
+  for (const TCase& c : cases) {
+    TDGeometryPoint p(c.x1, c.y1, c.z1), q(c.x2, c.y2, c.z2);
+    EXPECT_EQ(p.IsNear(&q), p.Distance(&q) < h) << c.x2 << " " << c.y2 << " " << c.z2;
+    EXPECT_EQ(q.IsNear(&p), p.IsNear(&q));
+    EXPECT_TRUE(p.IsNear(&p));
+  }
+}
+
 TEST(GeometryPoint, CopyTakesCoordinatesAndLineKind) {
   TDGeometryPoint a(1, 2, 3);
   a.LineKind = 2;
@@ -248,6 +270,25 @@ TEST(GeometryBoundary, ChainingAndRepair) {
   TDGeometryBoundary single;
   single.AddCurve(f.Curve(a, b));
   EXPECT_FALSE(single.IsChained());
+}
+
+// Two vertical curves in a row at one X must run the same way; next to a
+// sloping curve a vertical one may run either way.
+TEST(GeometryBoundary, VerticalCurvesInARowKeepTheirDirection) {
+  TLineFixture f;
+  struct TCase {
+    std::vector<std::pair<double, double>> Points;
+    bool Continuous;
+  } cases[] = {{{{0, 0}, {5, 0}, {5, -2}, {5, 1}, {10, 1}}, false},
+               {{{0, 0}, {5, 0}, {5, -2}, {5, -3}, {10, -3}}, true},
+               {{{0, 0}, {5, 0}, {5, -2}, {5.001, 1}, {10, 1}}, true},
+               {{{0, 0}, {5, 0}, {5, -2}, {10, -2}}, true},
+               {{{0, 0}, {5, 2}, {5, -2}, {5.001, 1}, {10, 1}}, true}};
+  for (const TCase& c : cases) {
+    TDGeometryBoundary line;
+    f.Line(line, c.Points);
+    EXPECT_EQ(line.IsContinuous(), c.Continuous) << c.Points.size();
+  }
 }
 
 TEST(PolyLine, SortedInsertionAndLookup) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "geometry/geometry_base.h"
@@ -257,6 +258,79 @@ TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
   EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second), -1);
   EXPECT_EQ(model.FindNearPoint(places[0].first, places[0].second, true), 0);
   EXPECT_EQ(model.FindNearPoint(places[1].first, places[1].second), -1);
+  // A point that dies stays in the index until it is rebuilt, unfound.
+  model.Points[2].Alive = false;
+  EXPECT_EQ(model.FindNearPoint(places[2].first, places[2].second), -1);
+  model.AddPoint(places[2].first, places[2].second);
+  EXPECT_EQ(model.FindNearPoint(places[2].first, places[2].second), model.PointCount() - 1);
+}
+
+// Writing the model back keeps the geometry's point objects when they are
+// all still there, where they were; a point merged away makes them anew.
+TEST(Regeneration, PointsThatStayAsTheyWereAreKept) {
+  for (bool merge : {false, true}) {
+    TDGeometry g;
+    LooseCurves(g, {{{0, -5}, {100, -5}}, {{0, 0}, {100, 0}}});
+    g.AddPoint(40, 2, 0);
+    if (merge) g.AddPoint(40, 2, 0);
+    std::vector<const TDGeometryPoint*> before;
+    for (int i = 1; i <= g.PointCount(); ++i) before.push_back(g.PointAtIndex(i));
+    RegenerateGeometry(g, false);
+    ASSERT_EQ(g.PointCount(), 5);
+    ASSERT_EQ(g.BoundaryCount(), 2);
+    EXPECT_EQ(g.PointAtIndex(5)->X(), 40);
+    EXPECT_EQ(g.PointAtIndex(1)->LineKind, TDGeometryPoint::BoundaryPoint);
+    EXPECT_EQ(g.PointAtIndex(5)->LineKind, TDGeometryPoint::FreePoint);
+    bool kept = true;
+    for (int i = 1; i <= g.PointCount(); ++i) kept = kept && g.PointAtIndex(i) == before[i - 1];
+    EXPECT_EQ(kept, !merge);
+  }
+}
+
+// Beyond the range of cell numbers places share the outermost cells, and a
+// place that is no number matches nothing; the search works on regardless.
+TEST(RegenerationModel, PointsFarOutAreFoundAndNoNumberMatchesNothing) {
+  TRegenerationModel model;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  model.AddPoint(1e25, -1e25);
+  model.AddPoint(5e21, 3);
+  model.AddPoint(-1e25, 1e25);
+  model.AddPoint(nan, 0);
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(model.FindNearPoint(model.X(p), model.Y(p)), p);
+  EXPECT_EQ(model.FindNearPoint(nan, 0), -1);
+  EXPECT_EQ(model.EarliestAtSamePlace(3), 3);
+  model.AddPoint(1e25, -1e25);
+  EXPECT_EQ(model.EarliestAtSamePlace(4), 0);
+}
+
+// Merging asks only the point's own cell for points at its very place: the
+// answer must be the place search's, also with copies at one place, dead
+// ones and PL-line points among them.
+TEST(RegenerationModel, TheEarliestAtAPlaceIsWhatTheSearchThereFinds) {
+  TRegenerationModel model;
+  std::mt19937 random(3);
+  for (int i = 0; i < 400; ++i) {
+    const int p = model.AddPoint(static_cast<int>(random() % 9) * 0.001 - 0.004,
+                                 static_cast<int>(random() % 9) * 0.001 - 0.004);
+    if (i % 5 == 0)
+      model.Points[static_cast<std::size_t>(p)].LineKind = TDGeometryPoint::PLLinePoint;
+    if (i % 7 == 0) model.Points[static_cast<std::size_t>(p)].Alive = false;
+  }
+  model.IndexPoints();
+  int merged = 0;
+  for (int p = 0; p < model.PointCount(); ++p) {
+    const TWorkPoint& w = model.Points[static_cast<std::size_t>(p)];
+    if (!w.Alive) continue;
+    const int earliest = model.EarliestAtSamePlace(p);
+    EXPECT_EQ(earliest, model.FindNearPoint(w.X, w.Y, w.LineKind == TDGeometryPoint::PLLinePoint))
+        << p;
+    merged += earliest < p ? 1 : 0;
+    if (w.LineKind != TDGeometryPoint::PLLinePoint) {
+      EXPECT_EQ(model.PointAt(w.X, w.Y), model.FindNearPoint(w.X, w.Y)) << p;
+    }
+  }
+  EXPECT_EQ(model.PointAt(0.0005, 0), -1);
+  EXPECT_GT(merged, 100);
 }
 
 }  // namespace
