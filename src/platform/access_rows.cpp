@@ -13,12 +13,12 @@ TAccessValue TAccessRows::Value(const TCell& cell) const {
 void TAccessRows::AddReal(double value) {
   TCell cell{TKind::Real, 0, {0}};
   cell.Real = value;
-  cells_.push_back(cell);
+  Add(cell);
 }
 
 void TAccessRows::AddText(std::string_view text) {
   TCell cell{TKind::Text, static_cast<std::uint32_t>(text.size()), {0}};
   cell.TextAt = texts_.size();
   texts_ += text;
-  cells_.push_back(cell);
+  Add(cell);
 }

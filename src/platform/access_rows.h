@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One value of a row: NULL, a whole number (byte, integer, long integer), a real
 // (single, double, currency, date as days since 30-12-1899), a text (UTF-8), or
@@ -41,7 +42,8 @@ class TAccessRows {
   std::size_t Width() const { return width_; }
   std::size_t RowCount() const { return rowCount_; }
   const TCell& Cell(std::size_t row, std::size_t column) const {
-    return cells_[row * width_ + column];
+    const std::size_t at = row * width_ + column;
+    return chunks_[at / kChunkCells][at % kChunkCells];
   }
   // The text of a text cell; empty for any other.
   std::string_view Text(const TCell& cell) const {
@@ -51,16 +53,26 @@ class TAccessRows {
   TAccessValue Value(const TCell& cell) const;
 
   // A row is added value by value, its columns in order, and ended.
-  void AddNull() { cells_.emplace_back(); }
-  void AddOther() { cells_.push_back(TCell{TKind::Other, 0, {0}}); }
-  void AddWhole(std::int64_t value) { cells_.push_back(TCell{TKind::Integer, 0, {value}}); }
+  void AddNull() { Add(TCell{}); }
+  void AddOther() { Add(TCell{TKind::Other, 0, {0}}); }
+  void AddWhole(std::int64_t value) { Add(TCell{TKind::Integer, 0, {value}}); }
   void AddReal(double value);
   void AddText(std::string_view text);
   void EndRow() { ++rowCount_; }
 
  private:
+  // Cells are kept in chunks of 16 KB: few allocations for a large table,
+  // and a chunk's pages are touched only as far as it is filled.
+  static constexpr std::size_t kChunkCells = 1024;
+  void Add(const TCell& cell) {
+    if (cellCount_ % kChunkCells == 0) chunks_.emplace_back(new TCell[kChunkCells]);
+    chunks_.back()[cellCount_ % kChunkCells] = cell;
+    ++cellCount_;
+  }
+
   std::size_t width_;
   std::size_t rowCount_ = 0;
-  std::deque<TCell> cells_;
+  std::vector<std::unique_ptr<TCell[]>> chunks_;
+  std::size_t cellCount_ = 0;
   std::string texts_;
 };
