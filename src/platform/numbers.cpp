@@ -478,11 +478,14 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
 }
 
 double RoundHalfEven(double value) {
-  double lower = std::floor(value);
-  double fraction = value - lower;
-  if (fraction > 0.5) return lower + 1.0;
-  if (fraction < 0.5) return lower;
-  return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+  // Below 2^52, adding 2^52 leaves no room for a fraction: the addition rounds
+  // to a whole number, half to even, and taking 2^52 away again is exact. A
+  // larger value is whole already; so are infinities, and NaN stays NaN. Zero
+  // keeps its sign; anything else that rounds to zero is +0.
+  constexpr double kNoFractionFrom = 4503599627370496.0;  // 2^52
+  if (!(std::fabs(value) < kNoFractionFrom) || value == 0.0) return value;
+  return value > 0.0 ? (value + kNoFractionFrom) - kNoFractionFrom
+                     : (value - kNoFractionFrom) + kNoFractionFrom;
 }
 
 std::int64_t RoundHalfEvenInt(double value) {

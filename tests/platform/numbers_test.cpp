@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +112,44 @@ TEST(NumbersTest, RoundHalfEven) {
                                              {49.5, 50}, {50.5, 50}, {0.49, 0},  {1.51, 2}};
   for (auto [value, expected] : cases) EXPECT_EQ(RoundHalfEven(value), expected) << value;
   EXPECT_EQ(RoundHalfEvenInt(1234.5), 1234);
+}
+
+// Rounding by the hardware gives, bit for bit, what rounding by steps gives:
+// the whole number below, its fraction compared with a half, ties to the even
+// one. Over halves, values just beside them, signed zeros, the edge of 2^52,
+// infinities and random values of every magnitude.
+TEST(NumbersTest, RoundHalfEvenIsRoundingByItsSteps) {
+  auto bySteps = [](double value) {
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (fraction > 0.5) return lower + 1.0;
+    if (fraction < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+  };
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 0.25, -0.25, 0.75, -0.75,
+                                4503599627370495.5, -4503599627370495.5, 4503599627370496.0,
+                                4503599627370497.0, 9007199254740993.0, 1e300, -1e300,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::denorm_min(),
+                                -std::numeric_limits<double>::denorm_min()};
+  for (int whole = -1000; whole <= 1000; ++whole) {
+    const double half = whole + 0.5;
+    values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9),
+                                 std::nextafter(half, -1e9), static_cast<double>(whole)});
+  }
+  std::mt19937_64 random(52);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (!std::isnan(value)) values.push_back(value);
+    values.push_back(static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) /
+                     static_cast<double>(1 + random() % 1000));
+  }
+  for (double value : values)
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(RoundHalfEven(value)),
+              std::bit_cast<std::uint64_t>(bySteps(value)))
+        << value;
+  EXPECT_TRUE(std::isnan(RoundHalfEven(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(NumbersTest, ParsingIsStrictAndLocaleFree) {
