@@ -1,5 +1,4 @@
-// How the fully static converter finds its unwind tables: through the sorted
-// table the linker writes, not a registration sorted at the first exception.
+// The fully static converter unwinds through the linker's sorted table.
 //
 // Only the static build links this file. There the C runtime's start-up code
 // registers the program's unwind data with the unwinder, which sorts every

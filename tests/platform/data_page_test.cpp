@@ -1,3 +1,4 @@
+// The row table check of a data page, and its first look at each row's key.
 #include "platform/data_page.h"
 
 #include <gtest/gtest.h>
