@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/text.h"
 #include "platform/text_file.h"
 
 // Lookups of unknown or empty names, duplicate definitions and bad format texts.
@@ -124,13 +125,10 @@ constexpr std::optional<TParameterFormat> FormatOf(std::string_view format) {
   // Widths and decimals beyond this are no format any definition could mean.
   constexpr int kMaxFormatNumber = 1000;
   constexpr std::string_view kLetters = "dfegbst";
-  auto control = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!format.empty() && control(format.front())) format.remove_prefix(1);
-  while (!format.empty() && control(format.back())) format.remove_suffix(1);
   TParameterFormat result;
   bool inDecimals = false;
   bool done = false;
-  for (char c : format) {
+  for (char c : TrimmedView(format)) {
     if (c == ' ') continue;
     if (done) return std::nullopt;
     if (c >= '0' && c <= '9') {

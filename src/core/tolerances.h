@@ -18,6 +18,10 @@ inline constexpr double GeometryTolerance = CoordinateStep;
 // nearer than half a step are therefore one and the same, and points a step
 // apart never are.
 inline constexpr double SamePointDistance = GeometryTolerance / 2;
+// Below this size the grid is exact: a step is far more than the spacing of
+// doubles, so a coordinate on the grid is its own rounding and distinct places
+// on it lie a whole step apart.
+inline constexpr double ExactGridBelow = 1e9;
 // Stands for "no value" and "not limited": searches start from plus or minus
 // this value and return -GeometryLimit when nothing is found, an open bound of
 // the stability file is written as it, and a geometry whose limits are not

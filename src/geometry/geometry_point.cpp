@@ -18,14 +18,10 @@ TDGeometryPoint::TDGeometryPoint(const TDGeometryPoint* other) {
 
 namespace {
 
-// Coordinates on the grid below this size are their own rounding: the step
-// count divides back to within far less than half a step of a whole number.
-constexpr double OwnRoundingBelow = 1e9;
-
 // A coordinate of another point, which the setters rounded already: taken as
 // it is where rounding it again changes nothing.
 double CopiedCoordinate(double onGrid) {
-  return std::fabs(onGrid) < OwnRoundingBelow ? onGrid : RoundCoordinate(onGrid);
+  return std::fabs(onGrid) < ExactGridBelow ? onGrid : RoundCoordinate(onGrid);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "platform/data_page.h"
 #include "platform/jet4_row.h"
+#include "platform/little_endian.h"
 #include "platform/text.h"
 
 namespace {
@@ -38,17 +39,6 @@ constexpr TJetLayout Jet4Layout{4096, 0x0C, 45, 51, 55, 59, 63, 12, 25, 2};
 constexpr unsigned MaxColumns = 255;  // Access allows no more
 constexpr unsigned MaxIndexes = 1000;
 constexpr unsigned char DataPageType = 0x01;
-
-unsigned Get16(const unsigned char* p) {
-  return p[0] | (p[1] << 8);
-}
-std::uint32_t Get32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint64_t Get64(const unsigned char* p) {
-  return Get32(p) | (static_cast<std::uint64_t>(Get32(p + 4)) << 32);
-}
 
 [[noreturn]] void FailFile(const std::string& fileName, const std::string& what) {
   throw EAccessDatabaseError("Access database \"" + fileName + "\" " + what);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/little_endian.h"
+
 namespace {
 
 constexpr std::size_t Jet3PageSize = 2048;
@@ -18,11 +20,6 @@ constexpr std::size_t VersionOffset = 0x14;
 constexpr std::uint32_t LastKnownVersion = 6;
 // The header, the page map and the catalog.
 constexpr std::size_t FewestPages = 3;
-
-std::uint32_t Get32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 // Reads up to `size` bytes at `offset`, going on after a partial read or an
 // interruption; the number read (short only at the end of the file), or -1.

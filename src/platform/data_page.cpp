@@ -1,17 +1,9 @@
 // Checks the row table of a data page, looking at each row's key on the way.
 #include "platform/data_page.h"
 
+#include "platform/little_endian.h"
+
 namespace {
-
-std::size_t Get16(const unsigned char* p) {
-  return static_cast<std::size_t>(p[0] | (p[1] << 8));
-}
-
-std::int32_t Get32(const unsigned char* p) {
-  return static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-      (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
-}
 
 // What Check returns, when asked for a table without flags, for one with a flag.
 constexpr std::size_t Flagged = RowTableDoesNotFit - 1;
@@ -80,7 +72,8 @@ std::size_t CheckRowTable(const unsigned char* page, const TDataPageFormat& form
         page, format,
         [=](std::size_t start) {
           if (static_cast<std::ptrdiff_t>(start) > lastStart) return true;
-          const auto at = static_cast<std::uint64_t>(Get32(keys + start) - front);
+          const auto at =
+              static_cast<std::uint64_t>(static_cast<std::int32_t>(Get32(keys + start)) - front);
           return at < span && marked[at] != 0;
         },
         kept);

@@ -80,7 +80,9 @@ TDocumentText TDocumentText::FromFileBytes(std::string bytes) {
   const std::size_t size = bytes.size();
   auto next = [&](char c, std::size_t from) {
     const void* found = std::memchr(bytes.data() + from, c, size - from);
-    return found == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+    return found == nullptr
+               ? size
+               : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
   };
   std::size_t nextCR = next('\r', 0);
   std::size_t nextLF = next('\n', 0);

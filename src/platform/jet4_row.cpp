@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+#include "platform/little_endian.h"
 
-std::size_t Get16(const unsigned char* p) {
-  return static_cast<std::size_t>(p[0] | (p[1] << 8));
-}
+namespace {
 
 // A column's value at [at, at + size) of the page as libmdb binds it; its
 // bit lies inside the null mask.

@@ -6,6 +6,8 @@
 // After the C++ headers: glib's C++ parts do not build inside mdbtools' extern "C".
 #include <mdbtools.h>
 
+#include "platform/little_endian.h"
+
 // The values of a Jet 4 (Access 2000 and later) data row, placed straight from
 // the bytes of its page where libmdb's row reader places them, so that a row
 // can be read without libmdb. A row holds its column count first and ends
@@ -72,8 +74,8 @@ class TJet4RowLayout {
       // Its offset, counted back from the variable count; the next one back
       // is where its value ends.
       const unsigned char* offset = mask - 2 * CountSize - CountSize * c.VarNumber;
-      at = static_cast<std::size_t>(offset[0] | (offset[1] << 8));
-      size = static_cast<std::size_t>(offset[-2] | (offset[-1] << 8)) - at;
+      at = Get16(offset);
+      size = Get16(offset - CountSize) - at;
     }
     if (null || size == 0) return {0, 0};
     return {static_cast<int>(start + at), static_cast<int>(size)};

@@ -61,26 +61,16 @@ std::string ReplaceText(std::string_view text, std::string_view from, std::strin
   return result;
 }
 
-static bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
 std::string TrimLeft(std::string_view text) {
   std::size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
+  while (first < text.size() && IsTrimmable(text[first])) ++first;
   return std::string(text.substr(first));
 }
 
 std::string TrimRight(std::string_view text) {
   std::size_t last = text.size();
-  while (last > 0 && IsBlank(text[last - 1])) --last;
+  while (last > 0 && IsTrimmable(text[last - 1])) --last;
   return std::string(text.substr(0, last));
-}
-
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 std::string Trim(std::string_view text) {

@@ -19,9 +19,16 @@ std::size_t FindText(std::string_view text, std::string_view needle);
 std::string ReplaceText(std::string_view text, std::string_view from, std::string_view to);
 
 // Trimming removes blanks and control characters (bytes up to 32).
+constexpr bool IsTrimmable(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
 std::string Trim(std::string_view text);
-// The same without a copy: a view into text.
-std::string_view TrimmedView(std::string_view text);
+// The same without a copy: a view into text (at compile time too).
+constexpr std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && IsTrimmable(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsTrimmable(text.back())) text.remove_suffix(1);
+  return text;
+}
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 

@@ -91,10 +91,6 @@ std::vector<TBox> BoxesByLeft(const TRegenerationModel& model) {
   return boxes;
 }
 
-}  // namespace
-
-namespace {
-
 // Runs of boxes in left order, each with its last left X, its lowest bottom
 // and its highest top (with the tolerance added as the sweep adds it), so
 // that a box reaching over many (a long level line across a section) can

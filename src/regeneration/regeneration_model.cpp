@@ -159,9 +159,6 @@ int TRegenerationModel::PointAt(double x, double y) const {
 }
 
 bool OnExactGrid(double x, double y) {
-  // Below this size a step of the grid is far more than the spacing of
-  // doubles.
-  constexpr double ExactGridBelow = 1e9;
   return std::fabs(x) < ExactGridBelow && std::fabs(y) < ExactGridBelow;
 }
 

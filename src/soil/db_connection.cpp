@@ -231,12 +231,8 @@ void TDQuery::Order(std::size_t field) {
   const TCell* previous = nullptr;
   for (std::size_t row = 0; row < rows && inOrder; ++row) {
     const TCell& key = keyOf(row);
-    if (key.Kind == TKind::Integer && previous != nullptr &&
-        previous->Kind == TKind::Integer)  // the usual key, compared here as Precedes does
-      inOrder = !(static_cast<double>(key.Integer) < static_cast<double>(previous->Integer));
-    else
-      inOrder = !(key.Kind == TKind::Real && std::isnan(key.Real)) &&
-                (previous == nullptr || !Precedes(key, *previous));
+    inOrder = !(key.Kind == TKind::Real && std::isnan(key.Real)) &&
+              (previous == nullptr || !Precedes(key, *previous));
     previous = &key;
   }
   if (inOrder) return;
