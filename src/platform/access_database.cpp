@@ -184,12 +184,16 @@ class TAccessDatabase::TImpl {
       placed_.resize(ColumnCount());
       for (unsigned i = 0; i < ColumnCount(); ++i) types_.push_back(Column(i)->col_type);
     }
-    TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
+    TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {
+      name_ = name;
+    }
     TTable(const TTable&) = delete;
     TTable& operator=(const TTable&) = delete;
 
     MdbTableDef* Def() const { return def_.get(); }
     const std::string& What() const { return what_; }
+    // The name it was opened by; empty for the catalog.
+    const std::string& Name() const { return name_; }
     std::size_t TablePage() const { return tablePage_; }
     // The pages its page map marks, in the order libmdb would visit them.
     const std::vector<std::size_t>& DataPages() const { return dataPages_; }
@@ -237,6 +241,7 @@ class TAccessDatabase::TImpl {
       void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
     };
     std::string what_;
+    std::string name_;
     std::size_t tablePage_;
     std::vector<std::size_t> dataPages_;
     // Freed also when the constructor fails after reading it.
@@ -252,6 +257,15 @@ class TAccessDatabase::TImpl {
     };
     mutable TRow row_{};  // the row read last, when whole
   };
+
+  // The table of that name, its definition read the first time it is asked
+  // for: several queries of one table read it once.
+  const TTable& Table(const std::string& name) const {
+    for (const auto& table : opened_)
+      if (table->Name() == name) return *table;
+    opened_.push_back(std::make_unique<TTable>(*this, name));
+    return *opened_.back();
+  }
 
   MdbCatalogEntry& Entry(const std::string& name) const {
     MdbCatalogEntry* entry = FindTable(name);
@@ -575,18 +589,19 @@ class TAccessDatabase::TImpl {
     const std::size_t size = layout_->PageSize;
     const std::size_t page = pages[i];
     if (page >= runFirst_ && page - runFirst_ < runCount_)
-      return run_.data() + (page - runFirst_) * size;
+      return run_.get() + (page - runFirst_) * size;
     std::size_t count = 1;
     while (count < RunPages && i + count < pages.size() && pages[i + count] == page + count)
       ++count;
-    run_.resize(RunPages * size);
+    // Left unfilled: only the pages a read fills are ever touched.
+    if (run_ == nullptr) run_ = std::make_unique_for_overwrite<unsigned char[]>(RunPages * size);
     runFirst_ = page;
-    runCount_ = file_->ReadPages(page, count, run_.data());
+    runCount_ = file_->ReadPages(page, count, run_.get());
     if (runCount_ == 0) {
-      file_->ReadPage(page, run_.data());
+      file_->ReadPage(page, run_.get());
       runCount_ = 1;
     }
-    return run_.data();
+    return run_.get();
   }
 
   // libmdb reads a row from its own page buffer: the checked page is copied
@@ -942,13 +957,16 @@ class TAccessDatabase::TImpl {
   // Declared after checked_, which serves libmdb's stream, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
+  // The tables read (Table); declared after the handle and the catalog
+  // entries, to which their definitions refer, so that they go first.
+  mutable std::vector<std::unique_ptr<TTable>> opened_;
   // Room for the characters of a text read, kept from one text to the next.
   mutable std::vector<char> textBuffer_;
   // The data pages of a table read last with one read (RunPage): runCount_
   // pages from runFirst_, in room for RunPages. The current page, checked,
   // whose rows are read, lies among them.
   static constexpr std::size_t RunPages = 8;
-  mutable std::vector<unsigned char> run_;
+  mutable std::unique_ptr<unsigned char[]> run_;
   mutable std::size_t runFirst_ = 0;
   mutable std::size_t runCount_ = 0;
   mutable const unsigned char* page_ = nullptr;
@@ -973,7 +991,7 @@ bool TAccessDatabase::HasTable(const std::string& table) const {
 }
 
 std::vector<TAccessColumn> TAccessDatabase::Columns(const std::string& table) const {
-  TImpl::TTable t(*impl_, table);
+  const TImpl::TTable& t = impl_->Table(table);
   std::vector<TAccessColumn> columns;
   for (unsigned i = 0; i < t.ColumnCount(); ++i) {
     const MdbColumn* c = t.Column(i);
@@ -989,7 +1007,7 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 
 void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
                                 const TKeyFilter& filter, const TRowVisitor& visit) const {
-  TImpl::TTable t(*impl_, table);
+  const TImpl::TTable& t = impl_->Table(table);
   const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
   const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
   const std::string what = "table \"" + table + "\"";
@@ -1003,7 +1021,7 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 TAccessRows TAccessDatabase::ReadRows(const std::string& table,
                                       const std::vector<std::string>& columns,
                                       const TKeyFilter& filter) const {
-  TImpl::TTable t(*impl_, table);
+  const TImpl::TTable& t = impl_->Table(table);
   const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
   const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
   const std::string what = "table \"" + table + "\"";
