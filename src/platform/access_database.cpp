@@ -169,7 +169,7 @@ class TAccessDatabase::TImpl {
   class TTable {
    public:
     TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what)
-        : what_(what), tablePage_(entry.table_pg) {
+        : what_(what), entry_(&entry), tablePage_(entry.table_pg) {
       db.checked_.Clear();
       const std::uint32_t usageMap = db.CheckTableDefinition(entry.table_pg, what);
       db.handle_->cur_pg = 0;  // libmdb reads the definition from the checked pages
@@ -184,16 +184,15 @@ class TAccessDatabase::TImpl {
       placed_.resize(ColumnCount());
       for (unsigned i = 0; i < ColumnCount(); ++i) types_.push_back(Column(i)->col_type);
     }
-    TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {
-      name_ = name;
-    }
+    TTable(const TImpl& db, const std::string& name) : TTable(db, db.Entry(name), Quoted(name)) {}
     TTable(const TTable&) = delete;
     TTable& operator=(const TTable&) = delete;
 
     MdbTableDef* Def() const { return def_.get(); }
     const std::string& What() const { return what_; }
-    // The name it was opened by; empty for the catalog.
-    const std::string& Name() const { return name_; }
+    const MdbCatalogEntry* Entry() const { return entry_; }
+    // Named in its messages as `name`.
+    void AskedAs(const std::string& name) const { what_ = Quoted(name); }
     std::size_t TablePage() const { return tablePage_; }
     // The pages its page map marks, in the order libmdb would visit them.
     const std::vector<std::size_t>& DataPages() const { return dataPages_; }
@@ -240,8 +239,8 @@ class TAccessDatabase::TImpl {
     struct TFreeDefinition {
       void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
     };
-    std::string what_;
-    std::string name_;
+    mutable std::string what_;
+    const MdbCatalogEntry* entry_;
     std::size_t tablePage_;
     std::vector<std::size_t> dataPages_;
     // Freed also when the constructor fails after reading it.
@@ -259,10 +258,15 @@ class TAccessDatabase::TImpl {
   };
 
   // The table of that name, its definition read the first time it is asked
-  // for: several queries of one table read it once.
+  // for in any letter case: several queries of one table read it once. Its
+  // messages name it as asked last.
   const TTable& Table(const std::string& name) const {
+    const MdbCatalogEntry& entry = Entry(name);
     for (const auto& table : opened_)
-      if (table->Name() == name) return *table;
+      if (table->Entry() == &entry) {
+        table->AskedAs(name);
+        return *table;
+      }
     opened_.push_back(std::make_unique<TTable>(*this, name));
     return *opened_.back();
   }
