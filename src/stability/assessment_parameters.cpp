@@ -72,7 +72,7 @@ TSTProbabilisticDefaults::TSTProbabilisticDefaults() {
 std::size_t TSTProbabilisticDefaults::IndexOf(const std::string& key) const {
   const auto keys = Keys();
   auto found = std::find(keys.begin(), keys.end(), key);
-  Check(found != keys.end(), "Unknown probabilistic default: " + key);
+  Check(found != keys.end(), [&] { return "Unknown probabilistic default: " + key; });
   return static_cast<std::size_t>(found - keys.begin());
 }
 
