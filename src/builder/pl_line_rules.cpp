@@ -8,6 +8,7 @@
 #include "builder/builder_error.h"
 #include "builder/layer_analysis.h"
 #include "geometry/geometry.h"
+#include "geometry/layer_crossings.h"
 
 namespace {
 
@@ -73,15 +74,17 @@ void ApplyPLLineRule(const TPLLineRuleContext& context, int n) {
 void ApplyPhreaticLineRule(const TPLLineRuleContext& context) {
   TDGeometry& g = context.Geometry;
   const int count = g.LayerCount();
-  const TDGeometryBoundary* line = g.PLLineAt(PhreaticLine);
+  // Setting codes leaves the lines in place, so what the layers share is
+  // gathered once.
+  TLayerCrossings crossings(g, g.PLLineAt(PhreaticLine));
   for (int layer = 1; layer <= count; ++layer) {
     if (layer == count) SetCodes(g, layer, PhreaticLine, None);
     switch (context.Intrusion) {
       case TIntrusion::Standard:
-        if (g.LayerCrossesLine(line, layer)) SetCodes(g, layer, PhreaticLine, PhreaticLine);
+        if (crossings.Crosses(layer)) SetCodes(g, layer, PhreaticLine, PhreaticLine);
         break;
       case TIntrusion::Linear:
-        if (g.LayerCrossesLine(line, layer)) SetCodes(g, layer, PhreaticLine, None);
+        if (crossings.Crosses(layer)) SetCodes(g, layer, PhreaticLine, None);
         break;
       case TIntrusion::FullHydroStatic:
         SetCodes(g, layer, PhreaticLine, PhreaticLine);

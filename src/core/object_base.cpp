@@ -33,8 +33,8 @@ bool TDObject::SafeWrite(TTextFile& f, int fileVersion) const {
 }
 
 TDObject* TDList::Items(int index) const {
-  Check(index >= 0, "Index too small: " + std::to_string(index));
-  Check(index < Count(), "Index too large: " + std::to_string(index));
+  Check(index >= 0, [&] { return "Index too small: " + std::to_string(index); });
+  Check(index < Count(), [&] { return "Index too large: " + std::to_string(index); });
   return items_[static_cast<std::size_t>(index)].get();
 }
 

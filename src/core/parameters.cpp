@@ -68,8 +68,8 @@ void TDParameters::ClearDefinitions() {
 }
 
 const TParameterData& TDParameters::Parameter(int index) const {
-  Check(index >= 0, "Index too small: " + std::to_string(index));
-  Check(index < Count(), "Index too large: " + std::to_string(index));
+  Check(index >= 0, [&] { return "Index too small: " + std::to_string(index); });
+  Check(index < Count(), [&] { return "Index too large: " + std::to_string(index); });
   return *parameters_[static_cast<std::size_t>(index)];
 }
 

@@ -63,24 +63,25 @@ double TLineTopIndex::TopAt(double x) const {
   if (line_.Curves().empty() || x <= line_.LeftX() - GeometryTolerance ||
       x >= line_.RightX() + GeometryTolerance)
     return -GeometryLimit;
-  // The spans holding x, in the order of the line, so that the highest level
-  // is taken exactly as the scan of the line takes it.
-  std::vector<const TSpan*> holding;
-  auto past = std::upper_bound(spans_.begin(), spans_.end(), x,
-                               [](double v, const TSpan& span) { return v < span.Low; });
-  for (auto i = past - spans_.begin(); i-- > 0 && highUpTo_[static_cast<std::size_t>(i)] >= x;)
-    if (spans_[static_cast<std::size_t>(i)].High >= x)
-      holding.push_back(&spans_[static_cast<std::size_t>(i)]);
-  std::sort(holding.begin(), holding.end(),
-            [](const TSpan* a, const TSpan* b) { return a->Order < b->Order; });
+  // The highest level of the spans holding x, taken exactly as the scan of
+  // the line takes it: of equal levels (0 and -0 among them) the one of the
+  // curve first on the line, and the first point's before any curve's.
   const double start = -GeometryLimit;
   double level = start;
+  int levelOrder = -1;
   const TDGeometryPoint* first = line_.FirstPoint();
   if (first != nullptr && std::fabs(first->X() - x) < GeometryTolerance)
     level = std::max(level, first->Y());
-  for (const TSpan* span : holding) {
+  auto past = std::upper_bound(spans_.begin(), spans_.end(), x,
+                               [](double v, const TSpan& span) { return v < span.Low; });
+  for (auto i = past - spans_.begin(); i-- > 0 && highUpTo_[static_cast<std::size_t>(i)] >= x;) {
+    const TSpan& span = spans_[static_cast<std::size_t>(i)];
     double y = 0;
-    if (CurveLevelAt(*span->Curve, x, y)) level = std::max(level, y);
+    if (span.High < x || !CurveLevelAt(*span.Curve, x, y)) continue;
+    if (y > level || (y == level && span.Order < levelOrder)) {
+      level = y;
+      levelOrder = span.Order;
+    }
   }
   return level != start ? level : -GeometryLimit;
 }

@@ -83,7 +83,7 @@ void TDGeometry1DBase::SetPlAtBottom(int index, std::int32_t number) {
 }
 
 void TDGeometry1DBase::SetLayerCount(int count) {
-  Check(count >= 0, "Invalid layer count: " + std::to_string(count));
+  Check(count >= 0, [&] { return "Invalid layer count: " + std::to_string(count); });
   Layers.resize(static_cast<std::size_t>(count));
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/tolerances.h"
-#include "geometry/boundary_levels.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_base.h"
+#include "geometry/layer_crossings.h"
 
 void TDGeometry::ExtendRight(double x) {
   double innermost = LeftLimit();
@@ -204,40 +204,5 @@ bool TDGeometry::BoundaryTouchesTop(const TDGeometryBoundary* boundary) const {
 }
 
 bool TDGeometry::LayerCrossesLine(const TDGeometryBoundary* line, int layer) const {
-  const TDGeometryBoundary* top = BoundaryAt(layer);
-  const TDGeometryBoundary* bottom = BoundaryAt(layer - 1);
-  if (line == nullptr || top == nullptr || bottom == nullptr || line->FirstPoint() == nullptr)
-    return false;
-  std::vector<double> xs;
-  for (const TDGeometryBoundary* l : {top, bottom, line})
-    for (const TDGeometryCurve* c : l->Curves())
-      for (int i = 1; i <= c->PointCount(); ++i) xs.push_back(c->PointAt(i)->X());
-  // Wide sections have thousands of curves: crossings and levels are found
-  // through indexes, so that the probes cost n log n, not n squared.
-  for (const TDGeometryBoundary* b : {top, bottom})
-    ForEachCrossing(line->Curves(), b->Curves(),
-                    [&xs](const TDGeometryPoint& cross) { xs.push_back(cross.X()); });
-  const double first = line->LeftX();
-  const double last = line->RightX();
-  std::vector<double> probes = xs;
-  for (double x : xs)
-    if (x > first && x < last) {
-      probes.push_back(x - 0.01);
-      probes.push_back(x + 0.01);
-    }
-  probes.push_back(first + 0.01);
-  probes.push_back(last - 0.01);
-  std::sort(probes.begin(), probes.end());
-  std::vector<double> unique;
-  for (double x : probes)
-    if (unique.empty() || x - unique.back() >= GeometryTolerance) unique.push_back(x);
-  const TLineTopIndex topLevels(*top), bottomLevels(*bottom), lineLevels(*line);
-  for (double x : unique) {
-    double upper = topLevels.TopAt(x);
-    double lower = bottomLevels.TopAt(x);
-    if (std::fabs(upper - lower) < GeometryTolerance) continue;
-    double level = lineLevels.TopAt(x);
-    if (level > lower && level < upper) return true;
-  }
-  return false;
+  return TLayerCrossings(*this, line).Crosses(layer);
 }

@@ -62,7 +62,8 @@ void TDGeometry2DSectionSerializeXML::WriteElement(TXmlNode node) {
 }
 
 TBoundary Geometry2DDataList::GetRecord(int index) const {
-  Check(index >= 0 && index < RecordCount(), "Index out of range: " + std::to_string(index));
+  Check(index >= 0 && index < RecordCount(),
+        [&] { return "Index out of range: " + std::to_string(index); });
   return records_[static_cast<std::size_t>(index)];
 }
 

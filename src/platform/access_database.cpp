@@ -169,7 +169,7 @@ class TAccessDatabase::TImpl {
   class TTable {
    public:
     TTable(const TImpl& db, MdbCatalogEntry& entry, const std::string& what)
-        : what_(what), tablePage_(entry.table_pg) {
+        : what_(what), entry_(&entry), tablePage_(entry.table_pg) {
       db.checked_.Clear();
       const std::uint32_t usageMap = db.CheckTableDefinition(entry.table_pg, what);
       db.handle_->cur_pg = 0;  // libmdb reads the definition from the checked pages
@@ -190,6 +190,9 @@ class TAccessDatabase::TImpl {
 
     MdbTableDef* Def() const { return def_.get(); }
     const std::string& What() const { return what_; }
+    const MdbCatalogEntry* Entry() const { return entry_; }
+    // Named in its messages as `name`.
+    void AskedAs(const std::string& name) const { what_ = Quoted(name); }
     std::size_t TablePage() const { return tablePage_; }
     // The pages its page map marks, in the order libmdb would visit them.
     const std::vector<std::size_t>& DataPages() const { return dataPages_; }
@@ -236,7 +239,8 @@ class TAccessDatabase::TImpl {
     struct TFreeDefinition {
       void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
     };
-    std::string what_;
+    mutable std::string what_;
+    const MdbCatalogEntry* entry_;
     std::size_t tablePage_;
     std::vector<std::size_t> dataPages_;
     // Freed also when the constructor fails after reading it.
@@ -252,6 +256,20 @@ class TAccessDatabase::TImpl {
     };
     mutable TRow row_{};  // the row read last, when whole
   };
+
+  // The table of that name, its definition read the first time it is asked
+  // for in any letter case: several queries of one table read it once. Its
+  // messages name it as asked last.
+  const TTable& Table(const std::string& name) const {
+    const MdbCatalogEntry& entry = Entry(name);
+    for (const auto& table : opened_)
+      if (table->Entry() == &entry) {
+        table->AskedAs(name);
+        return *table;
+      }
+    opened_.push_back(std::make_unique<TTable>(*this, name));
+    return *opened_.back();
+  }
 
   MdbCatalogEntry& Entry(const std::string& name) const {
     MdbCatalogEntry* entry = FindTable(name);
@@ -575,18 +593,19 @@ class TAccessDatabase::TImpl {
     const std::size_t size = layout_->PageSize;
     const std::size_t page = pages[i];
     if (page >= runFirst_ && page - runFirst_ < runCount_)
-      return run_.data() + (page - runFirst_) * size;
+      return run_.get() + (page - runFirst_) * size;
     std::size_t count = 1;
     while (count < RunPages && i + count < pages.size() && pages[i + count] == page + count)
       ++count;
-    run_.resize(RunPages * size);
+    // Left unfilled: only the pages a read fills are ever touched.
+    if (run_ == nullptr) run_ = std::make_unique_for_overwrite<unsigned char[]>(RunPages * size);
     runFirst_ = page;
-    runCount_ = file_->ReadPages(page, count, run_.data());
+    runCount_ = file_->ReadPages(page, count, run_.get());
     if (runCount_ == 0) {
-      file_->ReadPage(page, run_.data());
+      file_->ReadPage(page, run_.get());
       runCount_ = 1;
     }
-    return run_.data();
+    return run_.get();
   }
 
   // libmdb reads a row from its own page buffer: the checked page is copied
@@ -942,13 +961,16 @@ class TAccessDatabase::TImpl {
   // Declared after checked_, which serves libmdb's stream, so that it goes first.
   std::unique_ptr<MdbHandle, TCloseHandle> handle_;
   std::vector<std::unique_ptr<MdbCatalogEntry>> tables_;
+  // The tables read (Table); declared after the handle and the catalog
+  // entries, to which their definitions refer, so that they go first.
+  mutable std::vector<std::unique_ptr<TTable>> opened_;
   // Room for the characters of a text read, kept from one text to the next.
   mutable std::vector<char> textBuffer_;
   // The data pages of a table read last with one read (RunPage): runCount_
   // pages from runFirst_, in room for RunPages. The current page, checked,
   // whose rows are read, lies among them.
   static constexpr std::size_t RunPages = 8;
-  mutable std::vector<unsigned char> run_;
+  mutable std::unique_ptr<unsigned char[]> run_;
   mutable std::size_t runFirst_ = 0;
   mutable std::size_t runCount_ = 0;
   mutable const unsigned char* page_ = nullptr;
@@ -973,7 +995,7 @@ bool TAccessDatabase::HasTable(const std::string& table) const {
 }
 
 std::vector<TAccessColumn> TAccessDatabase::Columns(const std::string& table) const {
-  TImpl::TTable t(*impl_, table);
+  const TImpl::TTable& t = impl_->Table(table);
   std::vector<TAccessColumn> columns;
   for (unsigned i = 0; i < t.ColumnCount(); ++i) {
     const MdbColumn* c = t.Column(i);
@@ -989,7 +1011,7 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 
 void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std::string>& columns,
                                 const TKeyFilter& filter, const TRowVisitor& visit) const {
-  TImpl::TTable t(*impl_, table);
+  const TImpl::TTable& t = impl_->Table(table);
   const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
   const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
   const std::string what = "table \"" + table + "\"";
@@ -1003,7 +1025,7 @@ void TAccessDatabase::ScanTable(const std::string& table, const std::vector<std:
 TAccessRows TAccessDatabase::ReadRows(const std::string& table,
                                       const std::vector<std::string>& columns,
                                       const TKeyFilter& filter) const {
-  TImpl::TTable t(*impl_, table);
+  const TImpl::TTable& t = impl_->Table(table);
   const std::vector<unsigned> wanted = impl_->ColumnsOf(t, table, columns);
   const std::vector<TImpl::TKeyColumn> keys = impl_->KeysOf(t, table, filter);
   const std::string what = "table \"" + table + "\"";

@@ -68,10 +68,6 @@ TAccessFile::TAccessFile(const std::string& fileName)
 
 TAccessFile::~TAccessFile() = default;
 
-TAccessFile::TDescriptor::~TDescriptor() {
-  if (fd_ >= 0) close(fd_);
-}
-
 void TAccessFile::ReadPage(std::size_t page, unsigned char* buffer) const {
   if (page >= pageCount_) Fail("is damaged: page " + std::to_string(page) + " is beyond its end");
   const long long got =

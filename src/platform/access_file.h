@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/file_descriptor.h"
 
 // A file that is not an Access database, is damaged, or lacks a table or column.
 XML2STI_DECLARE_ERROR(EAccessDatabaseError, EError);
@@ -46,21 +47,8 @@ class TAccessFile {
  private:
   [[noreturn]] void Fail(const std::string& what) const;
 
-  // Closed also when the constructor refuses the file.
-  class TDescriptor {
-   public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor();
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-   private:
-    int fd_;
-  };
-
   std::string fileName_;
-  TDescriptor fd_;
+  TFileDescriptor fd_;
   std::size_t pageSize_ = 0;
   std::size_t pageCount_ = 0;
   struct stat opened_ {};  // the file's state when it was opened

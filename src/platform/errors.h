@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "platform/message_text.h"
 
@@ -36,4 +37,11 @@ inline void Check(bool condition, const std::string& message) {
 // The same for a fixed text, which becomes a string only when the check fails.
 inline void Check(bool condition, const char* message) {
   if (!condition) throw EAssertionFailed(message);
+}
+// The same for a message put together (by `message()`) only when the check
+// fails: checks on every item read or written cost no string when they pass.
+template <class TMessage>
+requires std::is_invocable_r_v<std::string, TMessage>
+inline void Check(bool condition, TMessage&& message) {
+  if (!condition) throw EAssertionFailed(message());
 }

@@ -1,13 +1,15 @@
 // Line-oriented text files: whole reads, CR LF writes to a file, memory or a sink.
 #include "platform/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 
 #include "platform/errors.h"
+#include "platform/file_descriptor.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -22,6 +24,20 @@ std::string SystemMessage(const std::string& action, const std::string& fileName
 std::string WriteFailure(const std::string& fileName) {
   const std::string failure = "Cannot write file \"" + fileName + "\"";
   return errno == 0 ? failure : failure + ": " + std::strerror(errno);
+}
+
+// Reads until `size` bytes or the end of the file: the count read, or -1
+// with errno set.
+long long ReadUpTo(int fd, char* buffer, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = read(fd, buffer + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<long long>(done);
 }
 
 bool IsLineEnd(char c) {
@@ -49,25 +65,25 @@ std::string ReadFileBytes(const std::string& fileName) {
   // runs out, a pipe could wait for ever.
   if (exists && !S_ISREG(status.st_mode))
     throw EInOutError("Cannot open file \"" + fileName + "\": Not a regular file");
-  errno = 0;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EInOutError(SystemMessage("Cannot open file", fileName));
+  // Plain reads: a file stream would set up the C++ locale, which costs a
+  // short conversion more than reading its input does.
+  const TFileDescriptor in(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.Get() < 0) throw EInOutError(SystemMessage("Cannot open file", fileName));
   // One buffer of the file's size: read piece by piece, a large file would be
   // held up to twice while its buffer grows.
   std::string text;
-  if (exists) {
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
-    text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) throw EInOutError(SystemMessage("Cannot read file", fileName));
-    if (static_cast<std::uintmax_t>(in.gcount()) < size)
-      throw EInOutError("Cannot read file \"" + fileName + "\": the file ends early");
-  }
+  const std::size_t size = exists ? static_cast<std::size_t>(status.st_size) : 0;
+  text.resize(size);
+  const long long got = ReadUpTo(in.Get(), text.data(), size);
+  if (got < 0) throw EInOutError(SystemMessage("Cannot read file", fileName));
+  if (static_cast<std::size_t>(got) < size)
+    throw EInOutError("Cannot read file \"" + fileName + "\": the file ends early");
   // Whatever was added since its size was taken.
-  in.clear();
-  text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EInOutError(SystemMessage("Cannot read file", fileName));
+  char more[4096];
+  for (long long n; (n = ReadUpTo(in.Get(), more, sizeof more)) != 0;) {
+    if (n < 0) throw EInOutError(SystemMessage("Cannot read file", fileName));
+    text.append(more, static_cast<std::size_t>(n));
+  }
   return text;
 }
 

@@ -24,13 +24,14 @@ TNameValueLine SplitNameValue(const std::string& line) {
 }
 
 void CheckPointIndex(int index, int count) {
-  Check(index >= 0 && index < count, "Point index out of range: " + std::to_string(index));
+  Check(index >= 0 && index < count,
+        [&] { return "Point index out of range: " + std::to_string(index); });
 }
 
 int CheckedPointCount(std::int64_t count) {
   if (count > MaxPointCount)
     throw EConvertError("Point count " + std::to_string(count) + " is too large");
-  Check(count >= 0, "Negative point count: " + std::to_string(count));
+  Check(count >= 0, [&] { return "Negative point count: " + std::to_string(count); });
   return static_cast<int>(count);
 }
 

@@ -66,7 +66,18 @@ void TDSoilDefinition::AddStabilitySet() {
   const auto set = StabilitySetParameters();
   Names_.reserve(Names_.size() + set.size());
   ByKey_.reserve(ByKey_.size() + set.size());
-  for (const TSoilParameter& parameter : set) Insert(std::string(parameter.Row.Name));
+  if (Names_.empty()) {
+    // Into an empty definition (the converter's, made at every start) the
+    // set goes whole: its names differ in more than letter case, so none is
+    // refused, and the keys are ordered once instead of at every name.
+    for (const TSoilParameter& parameter : set) {
+      ByKey_.emplace_back(KeyOf(parameter.Row.Name), Names_.size());
+      Names_.emplace_back(parameter.Row.Name);
+    }
+    std::sort(ByKey_.begin(), ByKey_.end());
+  } else {
+    for (const TSoilParameter& parameter : set) Insert(std::string(parameter.Row.Name));
+  }
   // The set is a part of the table the write order points into, so a
   // parameter of it is known by its address, without its name.
   const auto order = TDSoil::WriteOrder();

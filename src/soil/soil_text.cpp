@@ -37,7 +37,7 @@ void TDSoil::WriteParameter(TTextFile& f, std::string_view parameterName,
 }
 
 void TDSoil::WriteToText(TTextFile& f, int fileVersion) const {
-  Check(Definition != nullptr, "Soil " + Name + " has no soil definition");
+  Check(Definition != nullptr, [&] { return "Soil " + Name + " has no soil definition"; });
   f.WriteLn(SoilKeyword);
   TDObject::WriteToText(f, fileVersion);
   const auto order = WriteOrder();
@@ -57,8 +57,9 @@ void TDSoil::WriteToText(TTextFile& f, int fileVersion) const {
 }
 
 void TDSoil::ReadFromText(TTextFile& f, int& fileVersion) {
-  Check(Definition != nullptr, "Soil " + Name + " has no soil definition");
-  Check(Trim(f.ReadLine()) == SoilKeyword, "Soil block does not start with " + SoilKeyword);
+  Check(Definition != nullptr, [&] { return "Soil " + Name + " has no soil definition"; });
+  Check(Trim(f.ReadLine()) == SoilKeyword,
+        [&] { return "Soil block does not start with " + SoilKeyword; });
   TDObject::ReadFromText(f, fileVersion);
   for (;;) {
     // A block cut off by the end of the file must not keep us reading.

@@ -111,7 +111,8 @@ void TDStressCurve::ApplyLine(const std::string& line, int index) {
 }
 
 void TDStressCurve::ReadFromText(TTextFile& f, int& fileVersion) {
-  Check(Trim(f.ReadLine()) == CurveKeyword, "Stress curve does not start with " + CurveKeyword);
+  Check(Trim(f.ReadLine()) == CurveKeyword,
+        [&] { return "Stress curve does not start with " + CurveKeyword; });
   TDObject::ReadFromText(f, fileVersion);
   const int count = CheckedPointCount(ParseInt(f.ReadLine()));
   // The points are made as their blocks come and the rest at the end, so that

@@ -17,49 +17,50 @@ int RoundToInt(double value) {
 
 }  // namespace
 
-const std::vector<std::string>& TSTProbabilisticDefaults::Keys() {
-  static const std::vector<std::string> keys = {"CohesionVariationTotal",
-                                                "CohesionDesignPartial",
-                                                "CohesionDesignStdDev",
-                                                "CohesionDistribution",
-                                                "PhiVariationTotal",
-                                                "PhiDesignPartial",
-                                                "PhiDesignStdDev",
-                                                "PhiDistribution",
-                                                "StressTableVariationTotal",
-                                                "StressTableDesignPartial",
-                                                "StressTableDesignStdDev",
-                                                "StressTableDistribution",
-                                                "RatioCuPcVariationTotal",
-                                                "RatioCuPcDesignPartial",
-                                                "RatioCuPcDesignStdDev",
-                                                "RatioCuPcDistribution",
-                                                "CuVariationTotal",
-                                                "CuDesignPartial",
-                                                "CuDesignStdDev",
-                                                "CuDistribution",
-                                                "POPVariationTotal",
-                                                "POPDesignPartial",
-                                                "POPDesignStdDev",
-                                                "POPDistribution",
-                                                "CompressionRatioVariationTotal",
-                                                "CompressionRatioDesignPartial",
-                                                "CompressionRatioDesignStdDev",
-                                                "CompressionRatioDistribution",
-                                                "ConsolidationCoefTotalStdDev",
-                                                "ConsolidationCoefDesignPartial",
-                                                "ConsolidationCoefDesignStdDev",
-                                                "ConsolidationCoefDistribution",
-                                                "HydraulicPressureTotalStdDev",
-                                                "HydraulicPressureDesignPartial",
-                                                "HydraulicPressureDesignStdDev",
-                                                "HydraulicPressureDistribution",
-                                                "LimitValueBishopMean",
-                                                "LimitValueBishopStdDev",
-                                                "LimitValueBishopDistribution",
-                                                "LimitValueVanMean",
-                                                "LimitValueVanStdDev",
-                                                "LimitValueVanDistribution"};
+std::span<const std::string_view> TSTProbabilisticDefaults::Keys() {
+  // A table made at compile time: nothing to build at start.
+  static constexpr std::string_view keys[] = {"CohesionVariationTotal",
+                                              "CohesionDesignPartial",
+                                              "CohesionDesignStdDev",
+                                              "CohesionDistribution",
+                                              "PhiVariationTotal",
+                                              "PhiDesignPartial",
+                                              "PhiDesignStdDev",
+                                              "PhiDistribution",
+                                              "StressTableVariationTotal",
+                                              "StressTableDesignPartial",
+                                              "StressTableDesignStdDev",
+                                              "StressTableDistribution",
+                                              "RatioCuPcVariationTotal",
+                                              "RatioCuPcDesignPartial",
+                                              "RatioCuPcDesignStdDev",
+                                              "RatioCuPcDistribution",
+                                              "CuVariationTotal",
+                                              "CuDesignPartial",
+                                              "CuDesignStdDev",
+                                              "CuDistribution",
+                                              "POPVariationTotal",
+                                              "POPDesignPartial",
+                                              "POPDesignStdDev",
+                                              "POPDistribution",
+                                              "CompressionRatioVariationTotal",
+                                              "CompressionRatioDesignPartial",
+                                              "CompressionRatioDesignStdDev",
+                                              "CompressionRatioDistribution",
+                                              "ConsolidationCoefTotalStdDev",
+                                              "ConsolidationCoefDesignPartial",
+                                              "ConsolidationCoefDesignStdDev",
+                                              "ConsolidationCoefDistribution",
+                                              "HydraulicPressureTotalStdDev",
+                                              "HydraulicPressureDesignPartial",
+                                              "HydraulicPressureDesignStdDev",
+                                              "HydraulicPressureDistribution",
+                                              "LimitValueBishopMean",
+                                              "LimitValueBishopStdDev",
+                                              "LimitValueBishopDistribution",
+                                              "LimitValueVanMean",
+                                              "LimitValueVanStdDev",
+                                              "LimitValueVanDistribution"};
   return keys;
 }
 
@@ -69,9 +70,9 @@ TSTProbabilisticDefaults::TSTProbabilisticDefaults() {
 }
 
 std::size_t TSTProbabilisticDefaults::IndexOf(const std::string& key) const {
-  const auto& keys = Keys();
+  const auto keys = Keys();
   auto found = std::find(keys.begin(), keys.end(), key);
-  Check(found != keys.end(), "Unknown probabilistic default: " + key);
+  Check(found != keys.end(), [&] { return "Unknown probabilistic default: " + key; });
   return static_cast<std::size_t>(found - keys.begin());
 }
 
@@ -85,7 +86,7 @@ void TSTProbabilisticDefaults::SetValue(const std::string& key, double value) {
 
 void TSTProbabilisticDefaults::WriteToText(TTextFile& f, int /*fileVersion*/) const {
   const TDParameters& p = StabilityParameters();
-  const auto& keys = Keys();
+  const auto keys = Keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     // Distributions are enumerations: the file carries their ordinal.
     if (p.GetKind(keys[i]) == TParameterKind::Enumeration)
@@ -121,7 +122,7 @@ void TSTHorizontalBalance::Write(TTextFile& f) const {
 }
 
 void TSTProbabilisticDefaults::ReadFromText(TTextFile& f, int& /*fileVersion*/) {
-  const auto& keys = Keys();
+  const auto keys = Keys();
   ReadParameterLines(f, [&](const std::string& name, const std::string& value) {
     auto found = std::find(keys.begin(), keys.end(), name);
     if (found != keys.end())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/object_base.h"
@@ -12,7 +14,7 @@ class TSTProbabilisticDefaults : public TDObject {
   TSTProbabilisticDefaults();
 
   // The keys in the order they are written.
-  static const std::vector<std::string>& Keys();
+  static std::span<const std::string_view> Keys();
   // The value of a key; EAssertionFailed for a key that is not one of Keys().
   double Value(const std::string& key) const;
   void SetValue(const std::string& key, double value);

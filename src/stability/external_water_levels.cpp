@@ -26,7 +26,7 @@ void TSTStochasticWater::SynchroniseWithGeometry() {
   while (static_cast<int>(PLLines.size()) > layers) PLLines.pop_back();
   for (int layer = static_cast<int>(PLLines.size()) + 1; layer <= layers; ++layer) {
     const auto* boundary = Geometry->BoundaryAt(layer);
-    Check(boundary != nullptr, "Index too large: " + std::to_string(layer));
+    Check(boundary != nullptr, [&] { return "Index too large: " + std::to_string(layer); });
     PLLines.push_back({boundary->PLLineAtTop, boundary->PLLineAtBottom});
   }
 }

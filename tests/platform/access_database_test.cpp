@@ -412,6 +412,42 @@ TEST(AccessDatabaseTest, DamagedDataPageIsAReadError) {
             300u);
 }
 
+// A table asked for again, in any letter case, reads from the definition read
+// the first time: the same rows, and messages that name it as asked now.
+TEST(AccessDatabaseTest, TableAskedForAgainReadsAsTheFirstTime) {
+  TTempFolder folder;
+  const auto good = Jet4DatabaseImage({SampleTable(300)});
+  const TAccessDatabase db(WriteFile(folder, "good.mdb", good));
+  auto names = [&db](const std::string& table) {
+    std::vector<std::string> texts;
+    for (const auto& row : db.ReadTable(table, {"NR", "NAME"}))
+      texts.push_back(std::to_string(row[0].Integer) + " " + row[1].Text);
+    return texts;
+  };
+  const std::vector<std::string> all = names("Samples");
+  ASSERT_EQ(all.size(), 300u);
+  EXPECT_EQ(all[6], "7 name 7");
+  EXPECT_EQ(names("SAMPLES"), all);
+  EXPECT_EQ(db.ReadRows("samples", {"NAME"}, {{"NR", {7, 200}}}).RowCount(), 2u);
+  EXPECT_EQ(db.ReadTable("Samples", {"NR"}).size(), 300u);
+
+  auto damaged = good;
+  const std::size_t page = Jet4DataPages(good, Jet4DefinitionPage(good, "SMALL"))[1];
+  damaged[page * 4096] = 0x03;  // no data page any more
+  const std::string path = WriteFile(folder, "damaged.mdb", damaged);
+  const TAccessDatabase broken(path);
+  for (const std::string name : {"Samples", "SAMPLES", "Samples"}) {
+    try {
+      broken.ReadTable(name, {"NR"});
+      ADD_FAILURE() << name << " was read";
+    } catch (const EAccessDatabaseError& e) {
+      EXPECT_EQ(e.Message(), "Access database \"" + path + "\" is damaged: page " +
+                                 std::to_string(page) + " of table \"" + name +
+                                 "\" is not one of its data pages");
+    }
+  }
+}
+
 // Damage anywhere in a file (cut, overwritten bytes, garbage page headers) must
 // end in an error of the general class or in rows read, never in a crash.
 TEST(AccessDatabaseTest, SurvivesDamagedFiles) {

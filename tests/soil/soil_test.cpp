@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 
 #include "platform/errors.h"
 #include "soil/soil_definition.h"
@@ -203,6 +205,27 @@ TEST(SoilDefinitionTest, HoldsNamesOnceIgnoringCase) {
   EXPECT_TRUE(definition.Contains("SoilName"));
   EXPECT_TRUE(definition.Contains("SoilRRatio"));
   EXPECT_FALSE(definition.Contains("SoilPermeabKx"));
+}
+
+// The set goes into an empty definition whole: it must hold what adding its
+// names one by one holds, none of them refused as a case variant of another.
+TEST(SoilDefinitionTest, SetAddedWholeHoldsWhatItsNamesAddedOneByOneHold) {
+  TDSoilDefinition byName;
+  for (const TSoilParameter& parameter : StabilitySetParameters())
+    byName.AddName(std::string(parameter.Row.Name));
+  TDSoilDefinition whole;
+  whole.AddStabilitySet();
+  EXPECT_EQ(whole.Names().size(), StabilitySetParameters().size());
+  EXPECT_EQ(whole.Names(), byName.Names());
+  for (const std::string& name : byName.Names()) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(whole.Contains(lower)) << name;
+  }
+  EXPECT_FALSE(whole.Contains("SoilPermeabKx"));
+  const auto order = TDSoil::WriteOrder();
+  for (std::size_t place = 0; place < order.size(); ++place)
+    EXPECT_EQ(whole.HoldsWritten(place), byName.HoldsWritten(place)) << order[place]->Field.Name;
 }
 
 // A soil block asks by place in its write order; the answer must be the
