@@ -463,6 +463,40 @@ bool TDGeometry::StoreLine(int index, const TDGeometryBoundary* source, bool isP
   return true;
 }
 
+TDGeometryPoint* TDGeometry::AppendPoint(double x, double y, double z, std::uint8_t kind) {
+  if (PointCount() >= MaxPoints) return nullptr;
+  const TDGeometryPoint made(x, y, z);
+  auto point = std::make_unique<TDGeometryPoint>(&made);
+  point->LineKind = kind;
+  return StorePoint(PointCount(), std::move(point));
+}
+
+TDGeometryCurve* TDGeometry::AppendCurve(TDGeometryPoint* first, TDGeometryPoint* last,
+                                         bool selected) {
+  auto curve = std::make_unique<TDGeometryCurve>();
+  curve->AddPoint(first);
+  curve->AddPoint(last);
+  curve->Selected = selected;
+  // Ends that are not master points take the way of any curve added.
+  if (!IsMasterPoint(first) || !IsMasterPoint(last))
+    return AddCurve(curve.get()) ? curves_.back().get() : nullptr;
+  if (CurveCount() >= MaxCurves) return nullptr;
+  return StoreCurve(CurveCount(), std::move(curve));
+}
+
+bool TDGeometry::AppendBoundary(std::unique_ptr<TDGeometryBoundary> boundary) {
+  if (!std::all_of(boundary->Curves().begin(), boundary->Curves().end(),
+                   [this](const TDGeometryCurve* curve) { return IsMasterCurve(curve); }))
+    return AddBoundary(boundary.get());
+  boundariesStarted_ = true;
+  if (static_cast<int>(boundaries_.size()) >= MaxBoundaries) return false;
+  TDGeometryBoundary* stored = boundary.get();
+  boundaries_.push_back(std::move(boundary));
+  AssignDefaultPLLines(static_cast<int>(boundaries_.size()) - 1);
+  MarkLineKind(stored, TDGeometryPoint::BoundaryPoint);
+  return true;
+}
+
 bool TDGeometry::InsertLayerName(int layer, const std::string& name) {
   if (layer < 1 || layer > MaxLayerNames) return false;
   // The names from this layer on move up one; the one past the last falls off.

@@ -111,6 +111,17 @@ class TDGeometry {
   // BoundaryAt: InsertBoundary(0, b) inserts before the first boundary.
   bool InsertBoundary(int index, const TDGeometryBoundary* boundary);
 
+  // Appending what a regeneration writes back, without the searches for
+  // equal points and curves that adding a copy needs: a point made at
+  // (x, y, z) and stored as AddPoint stores it; a curve between two master
+  // points; a boundary of master curves taken over as it is. Each gives what
+  // AddPoint, AddCurve and AddBoundary give for the same, which they do
+  // themselves for ends or curves that are not master ones. None, or false,
+  // when the list is full.
+  TDGeometryPoint* AppendPoint(double x, double y, double z, std::uint8_t kind);
+  TDGeometryCurve* AppendCurve(TDGeometryPoint* first, TDGeometryPoint* last, bool selected);
+  bool AppendBoundary(std::unique_ptr<TDGeometryBoundary> boundary);
+
   // Deleting.
   void DeleteLayerName(int layer);
   void DeletePointAt(int index);

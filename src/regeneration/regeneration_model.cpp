@@ -343,21 +343,17 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
       masterPoints[i]->LineKind = kind;
       continue;
     }
-    TDGeometryPoint copy(w.X, w.Y, w.Z);
-    copy.LineKind = kind;
-    if (!geometry.AddPoint(&copy)) throw ERegeneration(RegenerationMessage::NoMorePoints);
-    masterPoints[i] = geometry.PointAtIndex(geometry.PointCount());
+    masterPoints[i] = geometry.AppendPoint(w.X, w.Y, w.Z, kind);
+    if (masterPoints[i] == nullptr) throw ERegeneration(RegenerationMessage::NoMorePoints);
   }
   std::vector<TDGeometryCurve*> masterCurves(model.Curves.size(), nullptr);
   for (std::size_t i = 0; i < model.Curves.size(); ++i) {
     const TWorkCurve& c = model.Curves[i];
     if (!c.Alive) continue;
-    TDGeometryCurve curve;
-    curve.AddPoint(masterPoints[static_cast<std::size_t>(c.First)]);
-    curve.AddPoint(masterPoints[static_cast<std::size_t>(c.Last)]);
-    curve.Selected = c.Selected;
-    if (!geometry.AddCurve(&curve)) throw ERegeneration(RegenerationMessage::NoMoreCurves);
-    masterCurves[i] = geometry.CurveAtIndex(geometry.CurveCount());
+    masterCurves[i] = geometry.AppendCurve(masterPoints[static_cast<std::size_t>(c.First)],
+                                           masterPoints[static_cast<std::size_t>(c.Last)],
+                                           c.Selected);
+    if (masterCurves[i] == nullptr) throw ERegeneration(RegenerationMessage::NoMoreCurves);
   }
   auto lineOf = [&masterCurves](const TWorkLine& w) {
     auto line = std::make_unique<TDGeometryBoundary>(w.Properties.get());
@@ -374,7 +370,7 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
   geometry.PhreaticLine = phreaticLine;
   for (std::size_t i = 0; i < model.Boundaries.size(); ++i) {
     const TWorkLine& w = model.Boundaries[i];
-    if (!geometry.AddBoundary(lineOf(w).get()))
+    if (!geometry.AppendBoundary(lineOf(w)))
       throw ERegeneration(RegenerationMessage::NoMoreBoundaries);
     if (w.Properties) CopyProperties(*w.Properties, *geometry.BoundaryAt(static_cast<int>(i)));
   }
