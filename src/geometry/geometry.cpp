@@ -159,6 +159,28 @@ void TDGeometry::HandGeometryTo(TDGeometry& target) {
   std::swap(layerNames_, target.layerNames_);
 }
 
+std::vector<std::unique_ptr<TDGeometryPoint>> TDGeometry::TakeLoosePoints() {
+  TAddressSet used;
+  used.Reserve(2 * curves_.size());
+  for (const auto& curve : curves_)
+    for (int i = 1; i <= curve->PointCount(); ++i) used.Insert(curve->PointAt(i));
+  std::vector<std::unique_ptr<TDGeometryPoint>> loose;
+  loose.reserve(points_.size() - std::min(points_.size(), used.Size()));
+  std::size_t kept = 0;
+  for (auto& point : points_) {
+    if (used.Contains(point.get()))
+      points_[kept++] = std::move(point);
+    else
+      loose.push_back(std::move(point));
+  }
+  points_.resize(kept);
+  if (!loose.empty()) {
+    pointSet_.Clear();
+    for (const auto& point : points_) pointSet_.Insert(point.get());
+  }
+  return loose;
+}
+
 void TDGeometry::ResetLimits() {
   rightLimit_ = 100;
   leftLimit_ = 0;
@@ -468,6 +490,11 @@ TDGeometryPoint* TDGeometry::AppendPoint(double x, double y, double z, std::uint
   const TDGeometryPoint made(x, y, z);
   auto point = std::make_unique<TDGeometryPoint>(&made);
   point->LineKind = kind;
+  return StorePoint(PointCount(), std::move(point));
+}
+
+TDGeometryPoint* TDGeometry::AppendPoint(std::unique_ptr<TDGeometryPoint> point) {
+  if (PointCount() >= MaxPoints) return nullptr;
   return StorePoint(PointCount(), std::move(point));
 }
 

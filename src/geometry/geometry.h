@@ -62,6 +62,9 @@ class TDGeometry {
   // no point or curve is copied. This geometry is left as ClearGeometry
   // leaves it.
   void HandGeometryTo(TDGeometry& target);
+  // Hands over the points that no curve uses, in their order; the others stay
+  // in theirs. Nothing else of a geometry refers to such a point.
+  std::vector<std::unique_ptr<TDGeometryPoint>> TakeLoosePoints();
 
   // The keywords of the geometry section, index 1 to 29.
   static const std::string& SectionKeyword(int index);
@@ -119,6 +122,9 @@ class TDGeometry {
   // themselves for ends or curves that are not master ones. None, or false,
   // when the list is full.
   TDGeometryPoint* AppendPoint(double x, double y, double z, std::uint8_t kind);
+  // The same for a point object made elsewhere (one handed over by
+  // TakeLoosePoints, say), stored as it is; dropped when the list is full.
+  TDGeometryPoint* AppendPoint(std::unique_ptr<TDGeometryPoint> point);
   TDGeometryCurve* AppendCurve(TDGeometryPoint* first, TDGeometryPoint* last, bool selected);
   bool AppendBoundary(std::unique_ptr<TDGeometryBoundary> boundary);
 

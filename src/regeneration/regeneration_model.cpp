@@ -324,14 +324,19 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
   CheckBoundaryCapacity(model);
   const int phreaticLine = geometry.PhreaticLine;
   const bool keepPoints = previous == nullptr && HoldsThePoints(geometry, model);
-  if (previous != nullptr)
+  // Former points that no curve uses serve again as new points, which saves
+  // making each anew: previous keeps what its curves use.
+  std::vector<std::unique_ptr<TDGeometryPoint>> spare;
+  if (previous != nullptr) {
     geometry.HandGeometryTo(*previous);
-  else if (keepPoints)
+    spare = previous->TakeLoosePoints();
+  } else if (keepPoints)
     geometry.ClearCurvesAndLines();
   else
     geometry.ClearGeometry();
   geometry.Reserve(model.Points.size(), model.Curves.size());
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
+  std::size_t nextSpare = 0;
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
     const TWorkPoint& w = model.Points[i];
     if (!w.Alive) continue;
@@ -343,7 +348,15 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
       masterPoints[i]->LineKind = kind;
       continue;
     }
-    masterPoints[i] = geometry.AppendPoint(w.X, w.Y, w.Z, kind);
+    if (nextSpare < spare.size()) {
+      // Given exactly what AppendPoint gives a point made anew.
+      TDGeometryPoint made(w.X, w.Y, w.Z);
+      made.LineKind = kind;
+      spare[nextSpare]->Assign(&made);
+      masterPoints[i] = geometry.AppendPoint(std::move(spare[nextSpare++]));
+    } else {
+      masterPoints[i] = geometry.AppendPoint(w.X, w.Y, w.Z, kind);
+    }
     if (masterPoints[i] == nullptr) throw ERegeneration(RegenerationMessage::NoMorePoints);
   }
   std::vector<TDGeometryCurve*> masterCurves(model.Curves.size(), nullptr);

@@ -123,7 +123,8 @@ TRegenerationModel LoadModel(const TDGeometry& geometry);
 // their order. ERegeneration when a boundary has more curves than a boundary
 // holds (the geometry is then left as it was) or the geometry runs out of
 // points, curves or boundaries (it is then partly filled). previous, a fresh
-// geometry when given, takes over the geometry's former points, curves and
-// lines (see TDGeometry::HandGeometryTo) instead of their being dropped.
+// geometry when given, takes over the geometry's former curves and lines and
+// the points they use (see TDGeometry::HandGeometryTo) instead of their being
+// dropped; the former points no curve used serve as new points.
 void StoreModel(const TRegenerationModel& model, TDGeometry& geometry,
                 TDGeometry* previous = nullptr);
