@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/tolerances.h"
 #include "geometry/address_table.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
@@ -306,10 +307,15 @@ bool HoldsThePoints(const TDGeometry& geometry, const TRegenerationModel& model)
   for (int i = 0; i < model.PointCount(); ++i) {
     const TWorkPoint& w = model.Points[static_cast<std::size_t>(i)];
     if (!w.Alive) return false;
+    const TDGeometryPoint* held = geometry.PointAtIndex(i + 1);
+    // Where the grid is exact a held coordinate is its own rounding, and a
+    // copy takes it as it is: the same coordinates are stored as they are.
+    if (OnExactGrid(held->X(), held->Y()) && std::fabs(held->Z()) < ExactGridBelow &&
+        SameValue(w.X, held->X()) && SameValue(w.Y, held->Y()) && SameValue(w.Z, held->Z()))
+      continue;
     // As AddPoint would store it: made from the model's coordinates, then copied.
     const TDGeometryPoint made(w.X, w.Y, w.Z);
     const TDGeometryPoint stored(&made);
-    const TDGeometryPoint* held = geometry.PointAtIndex(i + 1);
     if (!SameValue(stored.X(), held->X()) || !SameValue(stored.Y(), held->Y()) ||
         !SameValue(stored.Z(), held->Z()))
       return false;
