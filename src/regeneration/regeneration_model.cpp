@@ -97,6 +97,12 @@ void TRegenerationModel::IndexPoints() {
     if (Points[static_cast<std::size_t>(i)].Alive) IndexPoint(i);
 }
 
+void TRegenerationModel::DropPlaceIndex() {
+  std::vector<TCell>().swap(cells_);
+  std::vector<int>().swap(nextInCell_);
+  usedCells_ = 0;
+}
+
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
   // A point less than half a step from (x, y) lies in its cell or in one
   // next to it. Points further off are looked at when they share a block

@@ -84,6 +84,9 @@ class TRegenerationModel {
   // Rebuilds the place index after points were moved. Points that died may
   // stay in it: the searches pass dead points by.
   void IndexPoints();
+  // Frees the place index when no more searches come, so that writing the
+  // model back finds that memory free; adding a point builds it anew.
+  void DropPlaceIndex();
 
  private:
   // Alive points by block of 4 x 4 grid cells: an open-addressing table of
