@@ -159,6 +159,28 @@ void TDGeometry::HandGeometryTo(TDGeometry& target) {
   std::swap(layerNames_, target.layerNames_);
 }
 
+std::vector<std::unique_ptr<TDGeometryPoint>> TDGeometry::TakeLoosePoints() {
+  TAddressSet used;
+  used.Reserve(2 * curves_.size());
+  for (const auto& curve : curves_)
+    for (int i = 1; i <= curve->PointCount(); ++i) used.Insert(curve->PointAt(i));
+  std::vector<std::unique_ptr<TDGeometryPoint>> loose;
+  loose.reserve(points_.size() - std::min(points_.size(), used.Size()));
+  std::size_t kept = 0;
+  for (auto& point : points_) {
+    if (used.Contains(point.get()))
+      points_[kept++] = std::move(point);
+    else
+      loose.push_back(std::move(point));
+  }
+  points_.resize(kept);
+  if (!loose.empty()) {
+    pointSet_.Clear();
+    for (const auto& point : points_) pointSet_.Insert(point.get());
+  }
+  return loose;
+}
+
 void TDGeometry::ResetLimits() {
   rightLimit_ = 100;
   leftLimit_ = 0;
@@ -460,6 +482,45 @@ bool TDGeometry::StoreLine(int index, const TDGeometryBoundary* source, bool isP
     PhreaticLine = 1;
     for (auto& b : boundaries_) b->PLLineAtTop = b->PLLineAtBottom = 1;
   }
+  return true;
+}
+
+TDGeometryPoint* TDGeometry::AppendPoint(double x, double y, double z, std::uint8_t kind) {
+  if (PointCount() >= MaxPoints) return nullptr;
+  const TDGeometryPoint made(x, y, z);
+  auto point = std::make_unique<TDGeometryPoint>(&made);
+  point->LineKind = kind;
+  return StorePoint(PointCount(), std::move(point));
+}
+
+TDGeometryPoint* TDGeometry::AppendPoint(std::unique_ptr<TDGeometryPoint> point) {
+  if (PointCount() >= MaxPoints) return nullptr;
+  return StorePoint(PointCount(), std::move(point));
+}
+
+TDGeometryCurve* TDGeometry::AppendCurve(TDGeometryPoint* first, TDGeometryPoint* last,
+                                         bool selected) {
+  auto curve = std::make_unique<TDGeometryCurve>();
+  curve->AddPoint(first);
+  curve->AddPoint(last);
+  curve->Selected = selected;
+  // Ends that are not master points take the way of any curve added.
+  if (!IsMasterPoint(first) || !IsMasterPoint(last))
+    return AddCurve(curve.get()) ? curves_.back().get() : nullptr;
+  if (CurveCount() >= MaxCurves) return nullptr;
+  return StoreCurve(CurveCount(), std::move(curve));
+}
+
+bool TDGeometry::AppendBoundary(std::unique_ptr<TDGeometryBoundary> boundary) {
+  if (!std::all_of(boundary->Curves().begin(), boundary->Curves().end(),
+                   [this](const TDGeometryCurve* curve) { return IsMasterCurve(curve); }))
+    return AddBoundary(boundary.get());
+  boundariesStarted_ = true;
+  if (static_cast<int>(boundaries_.size()) >= MaxBoundaries) return false;
+  TDGeometryBoundary* stored = boundary.get();
+  boundaries_.push_back(std::move(boundary));
+  AssignDefaultPLLines(static_cast<int>(boundaries_.size()) - 1);
+  MarkLineKind(stored, TDGeometryPoint::BoundaryPoint);
   return true;
 }
 

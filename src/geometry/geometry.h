@@ -62,6 +62,9 @@ class TDGeometry {
   // no point or curve is copied. This geometry is left as ClearGeometry
   // leaves it.
   void HandGeometryTo(TDGeometry& target);
+  // Hands over the points that no curve uses, in their order; the others stay
+  // in theirs. Nothing else of a geometry refers to such a point.
+  std::vector<std::unique_ptr<TDGeometryPoint>> TakeLoosePoints();
 
   // The keywords of the geometry section, index 1 to 29.
   static const std::string& SectionKeyword(int index);
@@ -110,6 +113,20 @@ class TDGeometry {
   // Boundaries count from 0 (boundary 0 is the bottom of the model), like
   // BoundaryAt: InsertBoundary(0, b) inserts before the first boundary.
   bool InsertBoundary(int index, const TDGeometryBoundary* boundary);
+
+  // Appending what a regeneration writes back, without the searches for
+  // equal points and curves that adding a copy needs: a point made at
+  // (x, y, z) and stored as AddPoint stores it; a curve between two master
+  // points; a boundary of master curves taken over as it is. Each gives what
+  // AddPoint, AddCurve and AddBoundary give for the same, which they do
+  // themselves for ends or curves that are not master ones. None, or false,
+  // when the list is full.
+  TDGeometryPoint* AppendPoint(double x, double y, double z, std::uint8_t kind);
+  // The same for a point object made elsewhere (one handed over by
+  // TakeLoosePoints, say), stored as it is; dropped when the list is full.
+  TDGeometryPoint* AppendPoint(std::unique_ptr<TDGeometryPoint> point);
+  TDGeometryCurve* AppendCurve(TDGeometryPoint* first, TDGeometryPoint* last, bool selected);
+  bool AppendBoundary(std::unique_ptr<TDGeometryBoundary> boundary);
 
   // Deleting.
   void DeleteLayerName(int layer);

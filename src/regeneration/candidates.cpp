@@ -12,6 +12,7 @@ TCandidates::TCandidates(TRegenerationModel& model, double leftLimit, double rig
   is_.assign(static_cast<std::size_t>(model.CurveCount()), 0);
   vertical_.assign(static_cast<std::size_t>(model.CurveCount()), 0);
   slope_.assign(static_cast<std::size_t>(model.CurveCount()), 0.0);
+  changedAt_.assign(static_cast<std::size_t>(model.PointCount()), 0);
   for (TCurveLists* lists : {&starting_, &ending_}) {
     lists->Head.assign(static_cast<std::size_t>(model.PointCount()), -1);
     lists->Tail.assign(static_cast<std::size_t>(model.PointCount()), -1);
@@ -72,13 +73,22 @@ void TCandidates::Disconnect(int curve) {
   Unlink(ending_, c.Last, curve);
 }
 
+void TCandidates::StampEnds(int curve) {
+  const TWorkCurve& c = Model.Curve(curve);
+  ++clock_;
+  changedAt_[static_cast<std::size_t>(c.First)] = clock_;
+  changedAt_[static_cast<std::size_t>(c.Last)] = clock_;
+}
+
 void TCandidates::Remove(int curve) {
   if (!Contains(curve)) return;
   is_[static_cast<std::size_t>(curve)] = 0;
   --count_;
+  StampEnds(curve);
 }
 
 void TCandidates::Reverse(int curve) {
+  StampEnds(curve);
   Disconnect(curve);
   TWorkCurve& c = Model.Curve(curve);
   std::swap(c.First, c.Last);

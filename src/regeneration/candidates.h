@@ -28,6 +28,15 @@ class TCandidates {
   bool IsVertical(int curve) const { return vertical_[static_cast<std::size_t>(curve)] != 0; }
   double Slope(int curve) const { return slope_[static_cast<std::size_t>(curve)]; }
 
+  // A clock of changes: removing or reversing a curve ticks it and stamps the
+  // curve's two ends, the only points whose lists of candidates change. What
+  // was found out at a point by looking at its candidates alone still holds
+  // while the point is unchanged since then.
+  unsigned Now() const { return clock_; }
+  bool UnchangedSince(int point, unsigned time) const {
+    return changedAt_[static_cast<std::size_t>(point)] <= time;
+  }
+
   // Calls visit(curve) for each candidate whose first point is the point.
   template <class F>
   void ForEachStartingAt(int point, F&& visit) const {
@@ -80,11 +89,14 @@ class TCandidates {
   static void Unlink(TCurveLists& lists, int point, int curve);
   void Connect(int curve);
   void Disconnect(int curve);
+  void StampEnds(int curve);
 
   std::vector<char> is_;
   std::vector<char> vertical_;
   std::vector<double> slope_;
   int count_ = 0;
+  unsigned clock_ = 0;
+  std::vector<unsigned> changedAt_;  // per point
   TCurveLists starting_;
   TCurveLists ending_;
   std::vector<int> startingAtLeft_;

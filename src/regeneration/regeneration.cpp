@@ -143,6 +143,7 @@ void RegeneratePreparedModel(TRegenerationModel& model, TDGeometry& geometry,
   if (HasAlivePoints(model)) TracePreparedModel(model, left, right, layerName, false);
   AddUntouchedBack(model, std::move(untouched));
   if (beforeStore) beforeStore(model);
+  model.DropPlaceIndex();
   // The geometry's own layers name the new ones: taken over as they are,
   // not copied.
   TDGeometry before;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/tolerances.h"
 #include "geometry/address_table.h"
 #include "geometry/geometry_base.h"
 #include "regeneration/regeneration_error.h"
@@ -94,6 +95,12 @@ void TRegenerationModel::IndexPoints() {
   ResizePlaceIndex(Points.size());
   for (int i = 0; i < PointCount(); ++i)
     if (Points[static_cast<std::size_t>(i)].Alive) IndexPoint(i);
+}
+
+void TRegenerationModel::DropPlaceIndex() {
+  std::vector<TCell>().swap(cells_);
+  std::vector<int>().swap(nextInCell_);
+  usedCells_ = 0;
 }
 
 int TRegenerationModel::FindNearPoint(double x, double y, bool plLinePoint) const {
@@ -306,10 +313,15 @@ bool HoldsThePoints(const TDGeometry& geometry, const TRegenerationModel& model)
   for (int i = 0; i < model.PointCount(); ++i) {
     const TWorkPoint& w = model.Points[static_cast<std::size_t>(i)];
     if (!w.Alive) return false;
+    const TDGeometryPoint* held = geometry.PointAtIndex(i + 1);
+    // Where the grid is exact a held coordinate is its own rounding, and a
+    // copy takes it as it is: the same coordinates are stored as they are.
+    if (OnExactGrid(held->X(), held->Y()) && std::fabs(held->Z()) < ExactGridBelow &&
+        SameValue(w.X, held->X()) && SameValue(w.Y, held->Y()) && SameValue(w.Z, held->Z()))
+      continue;
     // As AddPoint would store it: made from the model's coordinates, then copied.
     const TDGeometryPoint made(w.X, w.Y, w.Z);
     const TDGeometryPoint stored(&made);
-    const TDGeometryPoint* held = geometry.PointAtIndex(i + 1);
     if (!SameValue(stored.X(), held->X()) || !SameValue(stored.Y(), held->Y()) ||
         !SameValue(stored.Z(), held->Z()))
       return false;
@@ -324,14 +336,19 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
   CheckBoundaryCapacity(model);
   const int phreaticLine = geometry.PhreaticLine;
   const bool keepPoints = previous == nullptr && HoldsThePoints(geometry, model);
-  if (previous != nullptr)
+  // Former points that no curve uses serve again as new points, which saves
+  // making each anew: previous keeps what its curves use.
+  std::vector<std::unique_ptr<TDGeometryPoint>> spare;
+  if (previous != nullptr) {
     geometry.HandGeometryTo(*previous);
-  else if (keepPoints)
+    spare = previous->TakeLoosePoints();
+  } else if (keepPoints)
     geometry.ClearCurvesAndLines();
   else
     geometry.ClearGeometry();
   geometry.Reserve(model.Points.size(), model.Curves.size());
   std::vector<TDGeometryPoint*> masterPoints(model.Points.size(), nullptr);
+  std::size_t nextSpare = 0;
   for (std::size_t i = 0; i < model.Points.size(); ++i) {
     const TWorkPoint& w = model.Points[i];
     if (!w.Alive) continue;
@@ -343,21 +360,25 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
       masterPoints[i]->LineKind = kind;
       continue;
     }
-    TDGeometryPoint copy(w.X, w.Y, w.Z);
-    copy.LineKind = kind;
-    if (!geometry.AddPoint(&copy)) throw ERegeneration(RegenerationMessage::NoMorePoints);
-    masterPoints[i] = geometry.PointAtIndex(geometry.PointCount());
+    if (nextSpare < spare.size()) {
+      // Given exactly what AppendPoint gives a point made anew.
+      TDGeometryPoint made(w.X, w.Y, w.Z);
+      made.LineKind = kind;
+      spare[nextSpare]->Assign(&made);
+      masterPoints[i] = geometry.AppendPoint(std::move(spare[nextSpare++]));
+    } else {
+      masterPoints[i] = geometry.AppendPoint(w.X, w.Y, w.Z, kind);
+    }
+    if (masterPoints[i] == nullptr) throw ERegeneration(RegenerationMessage::NoMorePoints);
   }
   std::vector<TDGeometryCurve*> masterCurves(model.Curves.size(), nullptr);
   for (std::size_t i = 0; i < model.Curves.size(); ++i) {
     const TWorkCurve& c = model.Curves[i];
     if (!c.Alive) continue;
-    TDGeometryCurve curve;
-    curve.AddPoint(masterPoints[static_cast<std::size_t>(c.First)]);
-    curve.AddPoint(masterPoints[static_cast<std::size_t>(c.Last)]);
-    curve.Selected = c.Selected;
-    if (!geometry.AddCurve(&curve)) throw ERegeneration(RegenerationMessage::NoMoreCurves);
-    masterCurves[i] = geometry.CurveAtIndex(geometry.CurveCount());
+    masterCurves[i] = geometry.AppendCurve(masterPoints[static_cast<std::size_t>(c.First)],
+                                           masterPoints[static_cast<std::size_t>(c.Last)],
+                                           c.Selected);
+    if (masterCurves[i] == nullptr) throw ERegeneration(RegenerationMessage::NoMoreCurves);
   }
   auto lineOf = [&masterCurves](const TWorkLine& w) {
     auto line = std::make_unique<TDGeometryBoundary>(w.Properties.get());
@@ -374,7 +395,7 @@ void StoreModel(const TRegenerationModel& model, TDGeometry& geometry, TDGeometr
   geometry.PhreaticLine = phreaticLine;
   for (std::size_t i = 0; i < model.Boundaries.size(); ++i) {
     const TWorkLine& w = model.Boundaries[i];
-    if (!geometry.AddBoundary(lineOf(w).get()))
+    if (!geometry.AppendBoundary(lineOf(w)))
       throw ERegeneration(RegenerationMessage::NoMoreBoundaries);
     if (w.Properties) CopyProperties(*w.Properties, *geometry.BoundaryAt(static_cast<int>(i)));
   }

@@ -84,6 +84,9 @@ class TRegenerationModel {
   // Rebuilds the place index after points were moved. Points that died may
   // stay in it: the searches pass dead points by.
   void IndexPoints();
+  // Frees the place index when no more searches come, so that writing the
+  // model back finds that memory free; adding a point builds it anew.
+  void DropPlaceIndex();
 
  private:
   // Alive points by block of 4 x 4 grid cells: an open-addressing table of
@@ -123,7 +126,8 @@ TRegenerationModel LoadModel(const TDGeometry& geometry);
 // their order. ERegeneration when a boundary has more curves than a boundary
 // holds (the geometry is then left as it was) or the geometry runs out of
 // points, curves or boundaries (it is then partly filled). previous, a fresh
-// geometry when given, takes over the geometry's former points, curves and
-// lines (see TDGeometry::HandGeometryTo) instead of their being dropped.
+// geometry when given, takes over the geometry's former curves and lines and
+// the points they use (see TDGeometry::HandGeometryTo) instead of their being
+// dropped; the former points no curve used serve as new points.
 void StoreModel(const TRegenerationModel& model, TDGeometry& geometry,
                 TDGeometry* previous = nullptr);

@@ -42,54 +42,71 @@ bool LeadsRight(const TCandidates& candidates, int vertical, int point) {
 
 }  // namespace
 
-int EndBranching(const TCandidates& candidates, const TWorkingBoundary& boundary, int index) {
-  if (index >= boundary.Size() - 1) return 0;
-  const TRegenerationModel& model = candidates.Model;
-  const int curve = boundary.At(index);
-  const int end = model.Curve(curve).Last;
+TJunctions::TJunctions(const TCandidates& candidates)
+    : candidates_(candidates),
+      branching_(static_cast<std::size_t>(candidates.Model.CurveCount())),
+      merging_(static_cast<std::size_t>(candidates.Model.CurveCount())) {}
+
+int TJunctions::Branching(int curve) {
+  TKnownCount& known = branching_[static_cast<std::size_t>(curve)];
+  const int end = candidates_.Model.Curve(curve).Last;
+  if (known.Value >= 0 && candidates_.UnchangedSince(end, known.At)) return known.Value;
+  const unsigned time = candidates_.Now();
   int count = 0;
-  candidates.ForEachContinuationAt(end, [&](int o) {
+  bool followedVertical = false;
+  candidates_.ForEachContinuationAt(end, [&](int o) {
     if (o == curve) return;
-    if (!model.IsVertical(o) || LeadsRight(candidates, o, end)) ++count;
+    if (!candidates_.IsVertical(o)) {
+      ++count;
+      return;
+    }
+    followedVertical = true;
+    if (LeadsRight(candidates_, o, end)) ++count;
   });
+  // A walk up or down vertical curves looked at other points too.
+  known = followedVertical ? TKnownCount{} : TKnownCount{count, time};
   return count;
 }
 
-namespace {
+int TJunctions::Merging(int curve) {
+  TKnownCount& known = merging_[static_cast<std::size_t>(curve)];
+  const int start = candidates_.Model.Curve(curve).First;
+  if (known.Value >= 0 && candidates_.UnchangedSince(start, known.At)) return known.Value;
+  const unsigned time = candidates_.Now();
+  int count = 0;
+  candidates_.ForEachEndingAt(start, [&](int o) { count += o != curve ? 1 : 0; });
+  candidates_.ForEachStartingAt(start, [&](int o) {
+    if (o != curve && candidates_.IsVertical(o)) ++count;
+  });
+  known = {count, time};
+  return count;
+}
 
-// StartMerging, given how many ways branch at the end of the curve before.
-int MergingGiven(const TCandidates& candidates, const TWorkingBoundary& boundary, int index,
-                 int branchingBefore) {
+int TJunctions::EndBranching(const TWorkingBoundary& boundary, int index) {
+  if (index >= boundary.Size() - 1) return 0;
+  return Branching(boundary.At(index));
+}
+
+int TJunctions::MergingGiven(const TWorkingBoundary& boundary, int index, int branchingBefore) {
   if (index == 0) return 0;
   if (branchingBefore > 1) return 1;
-  const TRegenerationModel& model = candidates.Model;
-  const int curve = boundary.At(index);
-  const int start = model.Curve(curve).First;
-  int count = 0;
-  candidates.ForEachEndingAt(start, [&](int o) { count += o != curve ? 1 : 0; });
-  candidates.ForEachStartingAt(start, [&](int o) {
-    if (o != curve && model.IsVertical(o)) ++count;
-  });
-  return count;
+  return Merging(boundary.At(index));
 }
 
-}  // namespace
-
-int StartMerging(const TCandidates& candidates, const TWorkingBoundary& boundary, int index) {
+int TJunctions::StartMerging(const TWorkingBoundary& boundary, int index) {
   if (index == 0) return 0;
-  return MergingGiven(candidates, boundary, index, EndBranching(candidates, boundary, index - 1));
+  return MergingGiven(boundary, index, EndBranching(boundary, index - 1));
 }
 
-std::vector<int> MarkingWalk(const TCandidates& candidates, const TWorkingBoundary& boundary,
-                             int from) {
+std::vector<int> TJunctions::MarkingWalk(const TWorkingBoundary& boundary, int from) {
   std::vector<int> marked;
   if (from < 0) return marked;
   // Each step needs the branching at the end of its curve and of the one
   // before; the latter is the next step's own.
-  int branching = EndBranching(candidates, boundary, from);
+  int branching = EndBranching(boundary, from);
   for (int k = from; k >= 0; --k) {
-    const int before = k > 0 ? EndBranching(candidates, boundary, k - 1) : 0;
-    int merging = MergingGiven(candidates, boundary, k, before);
+    const int before = k > 0 ? EndBranching(boundary, k - 1) : 0;
+    int merging = MergingGiven(boundary, k, before);
     if (merging <= 1 && branching <= 1) {
       marked.push_back(k);
       branching = before;
@@ -122,12 +139,13 @@ bool IsLevel(const TRegenerationModel& model, int curve) {
 
 }  // namespace
 
-bool ApplyRemovalRule(TCandidates& candidates, TWorkingBoundary& boundary) {
+bool ApplyRemovalRule(TCandidates& candidates, TJunctions& junctions, TWorkingBoundary& boundary) {
   if (boundary.Empty()) return false;
-  return RemoveMarked(candidates, boundary, MarkingWalk(candidates, boundary, boundary.Size() - 1));
+  return RemoveMarked(candidates, boundary, junctions.MarkingWalk(boundary, boundary.Size() - 1));
 }
 
-bool ApplyDuplicateRule(TCandidates& candidates, TWorkingBoundary& boundary) {
+bool ApplyDuplicateRule(TCandidates& candidates, TJunctions& junctions,
+                        TWorkingBoundary& boundary) {
   // The leftmost junction where another path joins: no path joins between it
   // and the branch point before it, so the stretch in between lies under the
   // layer above and is done with. A junction further right may have another
@@ -135,9 +153,9 @@ bool ApplyDuplicateRule(TCandidates& candidates, TWorkingBoundary& boundary) {
   // stretch) and then frees nothing.
   int junction = -1;
   for (int k = 1; k < boundary.Size() && junction < 0; ++k)
-    if (StartMerging(candidates, boundary, k) >= 2) junction = k;
+    if (junctions.StartMerging(boundary, k) >= 2) junction = k;
   std::vector<int> marked;
-  if (junction >= 1) marked = MarkingWalk(candidates, boundary, junction - 1);
+  if (junction >= 1) marked = junctions.MarkingWalk(boundary, junction - 1);
   return RemoveMarked(candidates, boundary, marked);
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "support/same_geometry.h"
 #include "geometry/geometry_base.h"
@@ -87,6 +89,79 @@ TEST(Geometry, CurvesTakeMasterPointsAddingEachNewPlaceOnce) {
   ASSERT_TRUE(g.AddCurve(&twoNew));
   EXPECT_EQ(g.PointCount(), 3);
   EXPECT_EQ(g.CurveAtIndex(2)->LastPoint(), g.PointAtIndex(2));
+}
+
+// Appending gives what adding a copy gives: the point as stored by AddPoint,
+// a curve on the master points, a boundary of master curves (the object
+// itself, taken over); ends and curves that are not master ones are mapped
+// as adding maps them; a full list refuses.
+TEST(Geometry, AppendingGivesWhatAddingGives) {
+  TDGeometry added, appended;
+  TDGeometryPoint made(1.0004, -2.0006, 0.5);
+  made.LineKind = TDGeometryPoint::PLLinePoint;
+  ASSERT_TRUE(added.AddPoint(&made));
+  TDGeometryPoint* p = appended.AppendPoint(1.0004, -2.0006, 0.5, TDGeometryPoint::PLLinePoint);
+  ASSERT_EQ(p, appended.PointAtIndex(1));
+  EXPECT_EQ(std::tuple(p->X(), p->Y(), p->Z(), p->LineKind),
+            std::tuple(made.X(), made.Y(), made.Z(), made.LineKind));
+
+  TDGeometry g;
+  TDGeometryPoint* a = g.AppendPoint(0, 0, 0, TDGeometryPoint::FreePoint);
+  TDGeometryPoint* b = g.AppendPoint(10, 0, 0, TDGeometryPoint::FreePoint);
+  TDGeometryCurve* ab = g.AppendCurve(a, b, true);
+  ASSERT_EQ(ab, g.CurveAtIndex(1));
+  EXPECT_EQ(std::tuple(ab->FirstPoint(), ab->LastPoint(), ab->Selected), std::tuple(a, b, true));
+  TDGeometryPoint atB(10, 0, 0), beyond(20, 0, 0);
+  TDGeometryCurve* mapped = g.AppendCurve(&atB, &beyond, false);
+  ASSERT_NE(mapped, nullptr);
+  EXPECT_EQ(mapped->FirstPoint(), b);
+  EXPECT_EQ(mapped->LastPoint(), g.PointAtIndex(3));
+
+  auto line = std::make_unique<TDGeometryBoundary>();
+  line->AddCurve(ab);
+  line->AddCurve(mapped);
+  const TDGeometryBoundary* given = line.get();
+  ASSERT_TRUE(g.AppendBoundary(std::move(line)));
+  EXPECT_EQ(g.BoundaryAt(0), given);
+  EXPECT_EQ(b->LineKind, TDGeometryPoint::BoundaryPoint);
+  TDGeometryCurve loose;
+  loose.AddPoint(a);
+  loose.AddPoint(b);
+  auto withCopy = std::make_unique<TDGeometryBoundary>();
+  withCopy->AddCurve(&loose);
+  ASSERT_TRUE(g.AppendBoundary(std::move(withCopy)));
+  EXPECT_EQ(g.BoundaryAt(1)->CurveAt(1), ab);
+  EXPECT_EQ(g.CurveCount(), 2);
+
+  while (g.CurveCount() < TDGeometry::MaxCurves) ASSERT_NE(g.AppendCurve(a, b, false), nullptr);
+  EXPECT_EQ(g.AppendCurve(a, b, false), nullptr);
+  while (g.PointCount() < TDGeometry::MaxPoints)
+    ASSERT_NE(g.AppendPoint(1, 1, 0, TDGeometryPoint::FreePoint), nullptr);
+  EXPECT_EQ(g.AppendPoint(1, 1, 0, TDGeometryPoint::FreePoint), nullptr);
+  EXPECT_EQ(g.CurveCount(), TDGeometry::MaxCurves);
+}
+
+// The points no curve uses are handed over in order and stop being master
+// points: a curve given one gets a master point of its own.
+TEST(Geometry, LoosePointsAreHandedOverAndTheRestStays) {
+  TDGeometry g;
+  TDGeometryPoint* free1 = g.AppendPoint(1, 1, 0, TDGeometryPoint::FreePoint);
+  TDGeometryPoint* a = g.AppendPoint(2, 0, 0, TDGeometryPoint::FreePoint);
+  TDGeometryPoint* b = g.AppendPoint(3, 0, 0, TDGeometryPoint::FreePoint);
+  TDGeometryPoint* free2 = g.AppendPoint(4, 1, 0, TDGeometryPoint::FreePoint);
+  g.AppendCurve(a, b, false);
+  std::vector<std::unique_ptr<TDGeometryPoint>> loose = g.TakeLoosePoints();
+  ASSERT_EQ(loose.size(), 2U);
+  EXPECT_EQ(std::tuple(loose[0].get(), loose[1].get()), std::tuple(free1, free2));
+  ASSERT_EQ(g.PointCount(), 2);
+  EXPECT_EQ(std::tuple(g.PointAtIndex(1), g.PointAtIndex(2)), std::tuple(a, b));
+  TDGeometryCurve toLoose;
+  toLoose.AddPoint(free1);
+  toLoose.AddPoint(a);
+  ASSERT_TRUE(g.AddCurve(&toLoose));
+  EXPECT_NE(g.CurveAtIndex(2)->FirstPoint(), free1);
+  EXPECT_EQ(g.PointCount(), 3);
+  EXPECT_TRUE(g.TakeLoosePoints().empty());
 }
 
 TEST(Geometry, PLLineGetsItsOwnPointsAndSetsDefaults) {

@@ -132,6 +132,16 @@ TEST(GeometryPoint, CopyEqualsRoundingAgain) {
   }
 }
 
+// Where the grid is exact a coordinate on it is its own rounding: writing a
+// geometry back keeps its points when their coordinates are the same.
+TEST(GeometryPoint, ACoordinateOnTheExactGridIsItsOwnRounding) {
+  for (double v = 0.000123; v < ExactGridBelow; v = v * 1.013 + 0.0011)
+    for (double sign : {1.0, -1.0}) {
+      const double onGrid = RoundCoordinate(sign * v);
+      EXPECT_EQ(RoundCoordinate(onGrid), onGrid) << sign * v;
+    }
+}
+
 TEST(Interpolate, StraightLineAndCoincidentX) {
   EXPECT_DOUBLE_EQ(Interpolate(5, 0, 0, 10, 20), 10);
   EXPECT_DOUBLE_EQ(Interpolate(5, 1, 2, 1, 4), 3);

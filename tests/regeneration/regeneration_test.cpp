@@ -263,6 +263,16 @@ TEST(RegenerationModel, FindsEachPointOfADenseGridAndOnlyIt) {
   EXPECT_EQ(model.FindNearPoint(places[2].first, places[2].second), -1);
   model.AddPoint(places[2].first, places[2].second);
   EXPECT_EQ(model.FindNearPoint(places[2].first, places[2].second), model.PointCount() - 1);
+  // Without its index the model finds nothing; a point added builds it anew,
+  // with every alive point.
+  model.DropPlaceIndex();
+  EXPECT_EQ(model.FindNearPoint(places[3].first, places[3].second), -1);
+  EXPECT_EQ(model.PointAt(places[3].first, places[3].second), -1);
+  const int added = model.AddPoint(1, 1);
+  EXPECT_EQ(model.FindNearPoint(places[3].first, places[3].second), 3);
+  EXPECT_EQ(model.PointAt(places[4].first, places[4].second), 4);
+  EXPECT_EQ(model.FindNearPoint(1, 1), added);
+  EXPECT_EQ(model.FindNearPoint(places[1].first, places[1].second), -1);
 }
 
 // Writing the model back keeps the geometry's point objects when they are
