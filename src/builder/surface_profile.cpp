@@ -4,6 +4,7 @@
 #include "geometry/geometry_base.h"
 
 TSurfaceProfile::TSurfaceProfile(const std::vector<TSurfacePoint>& surface) {
+  points_.reserve(surface.size());
   for (const TSurfacePoint& p : surface) {
     TSurfacePoint rounded{RoundCoordinate(p.X), RoundCoordinate(p.Y)};
     if (!points_.empty() && points_.back() == rounded) continue;
