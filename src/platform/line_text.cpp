@@ -1,0 +1,35 @@
+// A line of text and numbers built in place, for writing many short lines.
+#include "platform/line_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The room a line starts with: every line of a geometry section fits.
+constexpr std::size_t kInitialRoom = 256;
+
+}  // namespace
+
+void TLineText::Grow(std::size_t count) {
+  text_.resize(std::max(kInitialRoom, 2 * (size_ + count)));
+}
+
+TLineText& TLineText::Text(std::string_view text) {
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
+  size_ += text.size();
+  return *this;
+}
+
+TLineText& TLineText::Fixed(double value, int width, int decimals, int lead) {
+  const int longest = std::max(lead, 0) + std::max(width, kPutFixedLongest) + kPutSlack;
+  char* const start = Room(static_cast<std::size_t>(longest));
+  if (const char* end = PutFixed(start, value, width, decimals, lead)) {
+    size_ += static_cast<std::size_t>(end - start);
+    return *this;
+  }
+  std::string text(static_cast<std::size_t>(std::max(lead, 0)), ' ');
+  AppendFixed(text, value, width, decimals);
+  return Text(text);
+}
