@@ -158,9 +158,10 @@ bool XmlTextToElementBool(std::string_view text, bool& value) {
 }
 
 bool XmlTextToFloat(std::string_view text, double& value) {
-  // A text without a comma needs no copy to be read.
-  if (text.find(',') == std::string_view::npos) return TryParseReal(text, value);
-  return TryStrToFloatEither(text, value);
+  // No number TryParseReal reads has a comma, and one without a comma needs
+  // no copy: the comma is looked for only when that reading fails.
+  if (TryParseReal(text, value)) return true;
+  return text.find(',') != std::string_view::npos && TryStrToFloatEither(text, value);
 }
 
 std::string EncodeBase64(std::string_view bytes) {

@@ -562,32 +562,34 @@ constexpr std::array<double, 16> kExactPowersOfTen = {
 // power of ten are both exact doubles, so the one correctly rounded division
 // gives the very value from_chars gives. False for any other form.
 bool TryShortDecimal(std::string_view text, double& value) {
-  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
   std::uint64_t digits = 0;
-  std::size_t count = 0;
+  const char* const wholeStart = p;
+  for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  const auto wholeCount = static_cast<std::size_t>(p - wholeStart);
   std::size_t decimals = 0;
-  bool afterPoint = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      ++count;
-      if (afterPoint) ++decimals;
-    } else if (c == '.' && !afterPoint && count > 0) {
-      afterPoint = true;
-    } else {
-      return false;
-    }
+  if (p != end && *p == '.' && wholeCount > 0) {
+    const char* const fractionStart = ++p;
+    for (; p != end && IsDigit(*p); ++p)
+      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    decimals = static_cast<std::size_t>(p - fractionStart);
+    if (decimals == 0) return false;
   }
-  if (count == 0 || count > 15 || (afterPoint && decimals == 0)) return false;
+  // Past 15 digits the whole number may be inexact (and may have wrapped).
+  if (p != end || wholeCount == 0 || wholeCount + decimals > 15) return false;
   const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-  value = text[0] == '-' ? -magnitude : magnitude;
+  value = negative ? -magnitude : magnitude;
   return true;
 }
 
 }  // namespace
 
 bool TryParseReal(std::string_view text, double& value) {
+  // Most numbers of a document are short decimals without blanks.
+  if (TryShortDecimal(text, value)) return true;
   text = StripBlanks(text);
   if (!text.empty() && text[0] == '+') {
     text.remove_prefix(1);
