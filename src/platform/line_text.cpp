@@ -2,7 +2,6 @@
 #include "platform/line_text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -13,13 +12,6 @@ constexpr std::size_t kInitialRoom = 256;
 
 void TLineText::Grow(std::size_t count) {
   text_.resize(std::max(kInitialRoom, 2 * (size_ + count)));
-}
-
-TLineText& TLineText::Text(std::string_view text) {
-  // An empty view may have no data at all, which memcpy must not be given.
-  if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
-  size_ += text.size();
-  return *this;
 }
 
 TLineText& TLineText::Fixed(double value, int width, int decimals, int lead) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,14 @@ class TLineText {
     size_ = 0;
     return *this;
   }
-  TLineText& Text(std::string_view text);
+  // Inline, so that the words of a line, known when compiled, are copied
+  // without a call.
+  TLineText& Text(std::string_view text) {
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
+    size_ += text.size();
+    return *this;
+  }
   // `lead` blanks, then I(width) (like FormatInt).
   TLineText& Int(int value, int width, int lead = 0) {
     const int longest = (lead > 0 ? lead : 0) + (width > kLongestInt ? width : kLongestInt);
