@@ -14,13 +14,7 @@ void TLineText::Grow(std::size_t count) {
   text_.resize(std::max(kInitialRoom, 2 * (size_ + count)));
 }
 
-TLineText& TLineText::Fixed(double value, int width, int decimals, int lead) {
-  const int longest = std::max(lead, 0) + std::max(width, kPutFixedLongest) + kPutSlack;
-  char* const start = Room(static_cast<std::size_t>(longest));
-  if (const char* end = PutFixed(start, value, width, decimals, lead)) {
-    size_ += static_cast<std::size_t>(end - start);
-    return *this;
-  }
+TLineText& TLineText::FixedByString(double value, int width, int decimals, int lead) {
   std::string text(static_cast<std::size_t>(std::max(lead, 0)), ' ');
   AppendFixed(text, value, width, decimals);
   return Text(text);

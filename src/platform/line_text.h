@@ -33,7 +33,16 @@ class TLineText {
     return *this;
   }
   // `lead` blanks, then R(width, decimals) (like AppendFixed).
-  TLineText& Fixed(double value, int width, int decimals, int lead = 0);
+  TLineText& Fixed(double value, int width, int decimals, int lead = 0) {
+    const int longest =
+        (lead > 0 ? lead : 0) + (width > kPutFixedLongest ? width : kPutFixedLongest);
+    char* const start = Room(static_cast<std::size_t>(longest + kPutSlack));
+    if (const char* end = PutFixed(start, value, width, decimals, lead)) {
+      size_ += static_cast<std::size_t>(end - start);
+      return *this;
+    }
+    return FixedByString(value, width, decimals, lead);
+  }
 
   std::string_view View() const { return {text_.data(), size_}; }
 
@@ -47,6 +56,8 @@ class TLineText {
     return text_.data() + size_;
   }
   void Grow(std::size_t count);
+  // A value PutFixed leaves to AppendFixed.
+  TLineText& FixedByString(double value, int width, int decimals, int lead);
 
   std::string text_;  // its size is the room; the line is the first size_ bytes
   std::size_t size_ = 0;

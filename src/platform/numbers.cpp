@@ -300,7 +300,7 @@ constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> kPowersOfFive = Power
 // from the binary form |value| = m * 2^e: m * 5^d * 2^(e+d) is a shift of a
 // 128-bit product. False when the result needs more than 64 bits or there
 // are more decimals than the table has.
-bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
+[[gnu::always_inline]] inline bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
   if (decimals < 0 || decimals > kExactMaxDecimals) return false;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
