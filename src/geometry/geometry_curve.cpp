@@ -36,27 +36,13 @@ bool TDGeometryCurve::IsEqual(const TDGeometryCurve* other) const {
   return (a1->IsEqual(b1) && a2->IsEqual(b2)) || (a1->IsEqual(b2) && a2->IsEqual(b1));
 }
 
-namespace {
-
-// Out of the way of the check, which every curve of every line passes through.
-[[gnu::cold]] bool CurveFails(std::vector<std::string>* report, int number, const char* message) {
+bool TDGeometryCurve::Fails(std::vector<std::string>* report, int number, const char* message) {
   if (report != nullptr) {
     report->push_back("Error in Line " + std::to_string(number));
     report->push_back(message);
     report->push_back("");
   }
   return false;
-}
-
-}  // namespace
-
-bool TDGeometryCurve::CheckCurve(std::vector<std::string>* report, int number) const {
-  if (!IsComplete()) return false;
-  if (points_[0]->IsEqual(points_[1]))
-    return CurveFails(report, number, "Point 1 and Point 2 coincide which is not allowed.");
-  if (points_[1]->X() < points_[0]->X() - GeometryTolerance)
-    return CurveFails(report, number, "Points are not ascending in X-direction.");
-  return true;
 }
 
 void TDGeometryCurve::Reverse() {
