@@ -515,17 +515,6 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
   return FloatToStrFByDigits(value, format, precision, digits);
 }
 
-double RoundHalfEven(double value) {
-  // Below 2^52, adding 2^52 leaves no room for a fraction: the addition rounds
-  // to a whole number, half to even, and taking 2^52 away again is exact. A
-  // larger value is whole already; so are infinities, and NaN stays NaN. Zero
-  // keeps its sign; anything else that rounds to zero is +0.
-  constexpr double kNoFractionFrom = 4503599627370496.0;  // 2^52
-  if (!(std::fabs(value) < kNoFractionFrom) || value == 0.0) return value;
-  return value > 0.0 ? (value + kNoFractionFrom) - kNoFractionFrom
-                     : (value - kNoFractionFrom) + kNoFractionFrom;
-}
-
 std::int64_t RoundHalfEvenInt(double value) {
   double rounded = RoundHalfEven(value);
   if (!(rounded >= -9.2e18 && rounded <= 9.2e18))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,7 +73,17 @@ std::string FormatScientific23ByDigits(double value);
 std::string FloatToStrFByDigits(double value, TFloatFormat format, int precision, int digits);
 
 // Nearest integer with ties to the even neighbour (2.5 gives 2, 3.5 gives 4).
-double RoundHalfEven(double value);
+// Inline: every coordinate stored is rounded through it.
+inline double RoundHalfEven(double value) {
+  // Below 2^52, adding 2^52 leaves no room for a fraction: the addition rounds
+  // to a whole number, half to even, and taking 2^52 away again is exact. A
+  // larger value is whole already; so are infinities, and NaN stays NaN. Zero
+  // keeps its sign; anything else that rounds to zero is +0.
+  constexpr double kNoFractionFrom = 4503599627370496.0;  // 2^52
+  if (!(std::fabs(value) < kNoFractionFrom) || value == 0.0) return value;
+  return value > 0.0 ? (value + kNoFractionFrom) - kNoFractionFrom
+                     : (value - kNoFractionFrom) + kNoFractionFrom;
+}
 std::int64_t RoundHalfEvenInt(double value);
 
 // Strict parsing of a whole text (blanks around it allowed), '.' as separator,
