@@ -36,9 +36,9 @@ inline int DigitCount(std::uint64_t value) {
   return estimate + (value >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
 }
 
-// The decimal digits of `value`, at least `minDigits` of them (zeros in
-// front), written backwards so that they end at `end`; returns their start.
-inline char* PutDigitsBackwards(char* end, std::uint64_t value, int minDigits = 1) {
+// The decimal digits of `value` written backwards so that they end at `end`;
+// returns their start.
+inline char* PutDigitsBackwards(char* end, std::uint64_t value) {
   char* p = end;
   while (value >= 100) {
     p -= 2;
@@ -51,7 +51,6 @@ inline char* PutDigitsBackwards(char* end, std::uint64_t value, int minDigits = 
   } else {
     *--p = static_cast<char>('0' + value);
   }
-  while (end - p < minDigits) *--p = '0';
   return p;
 }
 

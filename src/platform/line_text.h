@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -27,15 +28,14 @@ class TLineText {
   }
   // `lead` blanks, then I(width) (like FormatInt).
   TLineText& Int(int value, int width, int lead = 0) {
-    const int longest = (lead > 0 ? lead : 0) + (width > kLongestInt ? width : kLongestInt);
+    const int longest = std::max(lead, 0) + std::max(width, kLongestInt);
     char* const start = Room(static_cast<std::size_t>(longest + kPutSlack));
     size_ += static_cast<std::size_t>(PutInt(start, value, width, lead) - start);
     return *this;
   }
   // `lead` blanks, then R(width, decimals) (like AppendFixed).
   TLineText& Fixed(double value, int width, int decimals, int lead = 0) {
-    const int longest =
-        (lead > 0 ? lead : 0) + (width > kPutFixedLongest ? width : kPutFixedLongest);
+    const int longest = std::max(lead, 0) + std::max(width, kPutFixedLongest);
     char* const start = Room(static_cast<std::size_t>(longest + kPutSlack));
     if (const char* end = PutFixed(start, value, width, decimals, lead)) {
       size_ += static_cast<std::size_t>(end - start);

@@ -47,6 +47,7 @@ inline char* PutInt(char* out, int value, int width, int lead = 0) {
 // AppendFixed writes those.
 constexpr int kPutFixedLongest = 30;
 char* PutFixed(char* out, double value, int width, int decimals, int lead = 0);
+
 // Scientific notation in 23 characters: a blank or '-', one digit, '.', 14
 // digits, 'E', the exponent sign and four exponent digits.
 std::string FormatScientific23(double value);
