@@ -28,6 +28,10 @@ TEST(LineTextTest, LongLinesAndLargeValuesAreWrittenWhole) {
     line.Int(i * 977, 6, 2).Fixed(i * 1.0625, 13, 3, 2);
     expected += "  " + FormatInt(i * 977, 6) + "  " + FormatFixed(i * 1.0625, 13, 3);
   }
+  // Fields wider than the room a line starts with.
+  line.Fixed(0.5, 300, 1, 20).Int(-7, 280, 30);
+  expected += std::string(20, ' ') + FormatFixed(0.5, 300, 1);
+  expected += std::string(30, ' ') + FormatInt(-7, 280);
   line.Fixed(1e300, 13, 3, 2).Text(" - end");
   expected += "  " + FormatFixed(1e300, 13, 3) + " - end";
   EXPECT_EQ(line.View(), expected);
