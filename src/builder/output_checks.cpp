@@ -106,6 +106,7 @@ bool PolylinesCoincide(const TSurfacePoints& a, const TSurfacePoints& b, double 
 
 TSurfacePoints BoundaryPolyline(const TDGeometryBoundary& boundary) {
   TSurfacePoints points;
+  points.reserve(boundary.Curves().size() + 1);
   for (const TDGeometryCurve* curve : boundary.Curves()) {
     if (curve->FirstPoint() == nullptr || curve->LastPoint() == nullptr) continue;
     if (points.empty()) points.push_back({curve->FirstPoint()->X(), curve->FirstPoint()->Y()});
