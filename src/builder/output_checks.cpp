@@ -12,13 +12,22 @@
 
 namespace {
 
-double DistanceToSegment(const TSurfacePoint& p, const TSurfacePoint& a, const TSurfacePoint& b) {
+// Whether the distance of p to the segment, hypot(ex, ey), is within the
+// tolerance. The distance is at least the larger of |ex| and |ey| and at most
+// their sum, and hypot errs by less than a unit in the last place: most points
+// are decided by those bounds, with a margin far above that error, without it.
+bool NearSegment(const TSurfacePoint& p, const TSurfacePoint& a, const TSurfacePoint& b,
+                 double tolerance) {
   const double dx = b.X - a.X;
   const double dy = b.Y - a.Y;
   const double lengthSquared = dx * dx + dy * dy;
   double t = lengthSquared > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / lengthSquared : 0.0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+  const double ex = std::fabs(p.X - (a.X + t * dx));
+  const double ey = std::fabs(p.Y - (a.Y + t * dy));
+  if (ex > tolerance || ey > tolerance) return false;
+  if (ex + ey <= tolerance * (1 - 1e-9)) return true;
+  return std::hypot(ex, ey) <= tolerance;
 }
 
 // Only the segments whose X range reaches p are looked at, from the first
@@ -27,7 +36,7 @@ bool LiesOnPolyline(const TSurfacePoint& p, const TSurfacePoints& line,
                     TSurfacePoints::const_iterator reaches, double tolerance) {
   if (line.size() == 1) return std::hypot(p.X - line[0].X, p.Y - line[0].Y) <= tolerance;
   for (auto end = reaches; end != line.end() && (end - 1)->X <= p.X + tolerance; ++end)
-    if (DistanceToSegment(p, *(end - 1), *end) <= tolerance) return true;
+    if (NearSegment(p, *(end - 1), *end, tolerance)) return true;
   return false;
 }
 
@@ -97,6 +106,7 @@ bool PolylinesCoincide(const TSurfacePoints& a, const TSurfacePoints& b, double 
 
 TSurfacePoints BoundaryPolyline(const TDGeometryBoundary& boundary) {
   TSurfacePoints points;
+  points.reserve(boundary.Curves().size() + 1);
   for (const TDGeometryCurve* curve : boundary.Curves()) {
     if (curve->FirstPoint() == nullptr || curve->LastPoint() == nullptr) continue;
     if (points.empty()) points.push_back({curve->FirstPoint()->X(), curve->FirstPoint()->Y()});

@@ -57,9 +57,9 @@ TDGeometry::TDGeometry(const TDGeometry& other) : TDGeometry() {
   Assign(other);
 }
 
-TDGeometry::~TDGeometry() {
-  ClearGeometry();
-}
+// The members go in reverse order: lines, then the curves they refer to, then
+// the points of those; the address sets are dropped without being emptied.
+TDGeometry::~TDGeometry() = default;
 
 const std::string& TDGeometry::SectionKeyword(int index) {
   return GeometrySectionKeyword(index);

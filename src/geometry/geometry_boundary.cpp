@@ -152,8 +152,9 @@ bool TDGeometryBoundary::IsContinuous(std::vector<std::string>* report) const {
     return false;
   }
   bool ok = true;
-  for (int i = 1; i <= CurveCount(); ++i)
-    if (!CurveAt(i)->CheckCurve(report, i)) ok = false;
+  int number = 0;
+  for (const TDGeometryCurve* curve : curves_)
+    if (!curve->CheckCurve(report, ++number)) ok = false;
   if (!ok || CurveCount() == 1) return ok;
   // Every curve has its two points now.
   const double half = GeometryTolerance / 2;
@@ -162,7 +163,8 @@ bool TDGeometryBoundary::IsContinuous(std::vector<std::string>* report) const {
     const TDGeometryPoint* beforeLast = curves_[i - 1]->LastPoint();
     const TDGeometryPoint* first = curves_[i]->FirstPoint();
     const TDGeometryPoint* last = curves_[i]->LastPoint();
-    if (!beforeLast->IsEqual(first)) {
+    // Curves of one geometry mostly share their end point.
+    if (beforeLast != first && !beforeLast->IsEqual(first)) {
       add("First point of curve " + std::to_string(i + 1) +
           " is not equal to last point of curve " + std::to_string(i) + ".");
       ok = false;

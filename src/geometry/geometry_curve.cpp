@@ -36,21 +36,13 @@ bool TDGeometryCurve::IsEqual(const TDGeometryCurve* other) const {
   return (a1->IsEqual(b1) && a2->IsEqual(b2)) || (a1->IsEqual(b2) && a2->IsEqual(b1));
 }
 
-bool TDGeometryCurve::CheckCurve(std::vector<std::string>* report, int number) const {
-  if (!IsComplete()) return false;
-  auto fail = [&](const std::string& message) {
-    if (report != nullptr) {
-      report->push_back("Error in Line " + std::to_string(number));
-      report->push_back(message);
-      report->push_back("");
-    }
-    return false;
-  };
-  if (points_[0]->IsEqual(points_[1]))
-    return fail("Point 1 and Point 2 coincide which is not allowed.");
-  if (points_[1]->X() < points_[0]->X() - GeometryTolerance)
-    return fail("Points are not ascending in X-direction.");
-  return true;
+bool TDGeometryCurve::Fails(std::vector<std::string>* report, int number, const char* message) {
+  if (report != nullptr) {
+    report->push_back("Error in Line " + std::to_string(number));
+    report->push_back(message);
+    report->push_back("");
+  }
+  return false;
 }
 
 void TDGeometryCurve::Reverse() {

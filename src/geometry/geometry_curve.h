@@ -35,7 +35,15 @@ class TDGeometryCurve {
   // Same count and end points pairwise equal, in the same or reversed order.
   bool IsEqual(const TDGeometryCurve* other) const;
   // Two distinct points ascending in X; messages go to report when given.
-  bool CheckCurve(std::vector<std::string>* report, int number) const;
+  // Inline: every curve of every line is checked before a geometry is written.
+  bool CheckCurve(std::vector<std::string>* report, int number) const {
+    if (!IsComplete()) return false;
+    if (points_[0]->IsEqual(points_[1]))
+      return Fails(report, number, "Point 1 and Point 2 coincide which is not allowed.");
+    if (points_[1]->X() < points_[0]->X() - GeometryTolerance)
+      return Fails(report, number, "Points are not ascending in X-direction.");
+    return true;
+  }
 
   void Reverse();
   TDGeometryPoint* FirstPoint() const { return PointAt(1); }
@@ -49,6 +57,9 @@ class TDGeometryCurve {
 
  private:
   bool IsComplete() const { return pointCount_ == 2; }
+  // The failure of CheckCurve: its message reported; false.
+  [[gnu::cold]] static bool Fails(std::vector<std::string>* report, int number,
+                                  const char* message);
 
   int pointCount_ = 0;
   std::array<TDGeometryPoint*, MaxPoints> points_{};

@@ -15,6 +15,7 @@
 #include "geometry/geometry_base.h"
 #include "geometry/value_reading.h"
 #include "platform/errors.h"
+#include "platform/line_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "soil/soil_list.h"
@@ -23,57 +24,12 @@ namespace {
 
 constexpr int kNumbersPerLine = 10;
 
-// The widest integer field written: the widths asked for are far below.
-constexpr int kMaxIntWidth = 16;
-
-// Writes `lead` blanks and the number right-aligned in `width` characters
-// (like FormatInt) at `out` and returns the end: at most lead + 16
-// characters. The thousands of short lines of a large geometry are put
-// together in place this way, without a string that grows.
-char* PutInt(char* out, int value, int width, int lead = 0) {
-  auto magnitude = static_cast<unsigned>(value);
-  if (value < 0) magnitude = 0U - magnitude;
-  int length = value < 0 ? 2 : 1;
-  for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++length;
-  char* const end = out + lead + std::max(std::min(width, kMaxIntWidth), length);
-  char* p = end;
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--p = '-';
-  while (p > out) *--p = ' ';
-  return end;
-}
-
-// A line of integers and fixed texts, built in place.
-class TIntLine {
- public:
-  TIntLine& Text(std::string_view text) {
-    std::memcpy(end_, text.data(), text.size());
-    end_ += text.size();
-    return *this;
-  }
-  TIntLine& Int(int value, int width, int lead = 0) {
-    end_ = PutInt(end_, value, width, lead);
-    return *this;
-  }
-  std::string_view View() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
-
- private:
-  // The longest line: the lead, then ten numbers of at most two blanks and
-  // 16 characters each, or a fixed text of under 100 characters.
-  char text_[4 + kNumbersPerLine * (2 + kMaxIntWidth) + 100];
-  char* end_ = text_;
-};
-
 // Positions in lines of ten: "    " then "  " and I(4) per number.
 template <class TNumberAt>
-void WritePositions(TTextFile& f, std::size_t count, TNumberAt numberAt) {
+void WritePositions(TTextFile& f, TLineText& line, std::size_t count, TNumberAt numberAt) {
   std::size_t i = 0;
   do {
-    TIntLine line;
-    line.Text("    ");
+    line.Clear().Text("    ");
     for (const std::size_t lineEnd = std::min(count, i + kNumbersPerLine); i < lineEnd; ++i)
       line.Int(numberAt(i), 4, 2);
     f.WriteLn(line.View());
@@ -158,19 +114,17 @@ void TDGeometry::WriteLineList(TTextFile& f, const TLineList& lines, int firstNu
                                bool isPLLine) const {
   if (lines.empty()) return;
   const TPositions<TDGeometryCurve> positions(curves_);
+  const std::string_view numberText = isPLLine ? " - PlLine number" : " - Boundary number";
+  const std::string_view countText =
+      isPLLine ? " - number of curves on PlLine,  next line(s) are curvenumbers"
+               : " - number of curves on boundary, next line(s) are curvenumbers";
+  TLineText text;
   int number = firstNumber;
   for (const auto& line : lines) {
-    if (isPLLine) {
-      f.WriteLn("  " + FormatInt(number, 4) + " - PlLine number");
-      f.WriteLn("    " + FormatInt(line->CurveCount(), 4) +
-                " - number of curves on PlLine,  next line(s) are curvenumbers");
-    } else {
-      f.WriteLn("  " + FormatInt(number, 4) + " - Boundary number");
-      f.WriteLn("    " + FormatInt(line->CurveCount(), 4) +
-                " - number of curves on boundary, next line(s) are curvenumbers");
-    }
+    f.WriteLn(text.Clear().Int(number, 4, 2).Text(numberText).View());
+    f.WriteLn(text.Clear().Int(line->CurveCount(), 4, 4).Text(countText).View());
     const auto& curves = line->Curves();
-    WritePositions(f, curves.size(), [&](std::size_t i) { return positions.Of(curves[i]); });
+    WritePositions(f, text, curves.size(), [&](std::size_t i) { return positions.Of(curves[i]); });
     ++number;
   }
 }
@@ -184,16 +138,12 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
 
   f.WriteLn(GeometrySectionKeyword(gkPoints));
   f.WriteLn("  " + FormatInt(PointCount(), 5) + "  - Number of geometry points -");
-  std::string buffer;  // reused for every line of numbers
+  TLineText line;  // reused for every line of numbers
   for (int i = 1; i <= PointCount(); ++i) {
     const TDGeometryPoint* p = PointAtIndex(i);
-    char number[kMaxIntWidth];
-    buffer.assign(number, PutInt(number, i, 8));
-    for (double value : {p->X(), p->Y(), p->Z()}) {
-      buffer.append("  ");
-      AppendFixed(buffer, value, 13, 3);
-    }
-    f.WriteLn(buffer);
+    line.Clear().Int(i, 8);
+    for (double value : {p->X(), p->Y(), p->Z()}) line.Fixed(value, 13, 3, 2);
+    f.WriteLn(line.View());
   }
   const TPositions<TDGeometryPoint> pointPositions(points_);
   f.WriteLn(GeometrySectionKeyword(gkEndOfPoints));
@@ -203,12 +153,12 @@ void TDGeometry::WriteGeometrySection(TTextFile& f) const {
   f.WriteLn(FormatInt(CurveCount(), 4) + " - Number of curves -");
   for (int c = 1; c <= CurveCount(); ++c) {
     const TDGeometryCurve* curve = CurveAtIndex(c);
-    f.WriteLn(TIntLine().Int(c, 4, 2).Text(" - Curve number").View());
-    f.WriteLn(TIntLine()
+    f.WriteLn(line.Clear().Int(c, 4, 2).Text(" - Curve number").View());
+    f.WriteLn(line.Clear()
                   .Int(curve->PointCount(), 4, 4)
                   .Text(" - number of points on curve,  next line(s) are pointnumbers")
                   .View());
-    WritePositions(f, static_cast<std::size_t>(curve->PointCount()), [&](std::size_t i) {
+    WritePositions(f, line, static_cast<std::size_t>(curve->PointCount()), [&](std::size_t i) {
       return pointPositions.Of(curve->PointAt(static_cast<int>(i) + 1));
     });
   }

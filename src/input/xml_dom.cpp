@@ -158,9 +158,10 @@ bool XmlTextToElementBool(std::string_view text, bool& value) {
 }
 
 bool XmlTextToFloat(std::string_view text, double& value) {
-  // A text without a comma needs no copy to be read.
-  if (text.find(',') == std::string_view::npos) return TryParseReal(text, value);
-  return TryStrToFloatEither(text, value);
+  // No number TryParseReal reads has a comma, and one without a comma needs
+  // no copy: the comma is looked for only when that reading fails.
+  if (TryParseReal(text, value)) return true;
+  return text.find(',') != std::string_view::npos && TryStrToFloatEither(text, value);
 }
 
 std::string EncodeBase64(std::string_view bytes) {
@@ -276,9 +277,16 @@ void TXmlNode::FindNodes(std::span<const std::string_view> names,
   std::fill(found.begin(), found.end(), TXmlNode());
   std::size_t missing = names.size();
   if (missing == 0) return;
+  // Bit n is set when a name has n characters (bit 63: 63 or more), so that
+  // the many elements of a list, whose names have another length, are passed
+  // over at one test.
+  std::uint64_t lengths = 0;
+  for (std::string_view name : names)
+    lengths |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
   VisitDescendants(Node(node_), [&](pugi::xml_node element) {
     // Only a name of the right length needs comparing letter by letter.
     const std::string_view name = element.name();
+    if ((lengths >> std::min<std::size_t>(name.size(), 63) & 1) == 0) return false;
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (found[i] || name.size() != names[i].size() || !SameText(name, names[i])) continue;
       found[i] = TXmlNode(element.internal_object());

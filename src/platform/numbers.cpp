@@ -11,6 +11,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/digits.h"
 #include "platform/errors.h"
 
 namespace {
@@ -299,7 +300,7 @@ constexpr std::array<std::uint64_t, kExactMaxDecimals + 1> kPowersOfFive = Power
 // from the binary form |value| = m * 2^e: m * 5^d * 2^(e+d) is a shift of a
 // 128-bit product. False when the result needs more than 64 bits or there
 // are more decimals than the table has.
-bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
+[[gnu::always_inline]] inline bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
   if (decimals < 0 || decimals > kExactMaxDecimals) return false;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
@@ -323,26 +324,50 @@ bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
   return true;
 }
 
-// The fixed text of a finite value rounded by ScaledWhole: sign, digits and
-// point written backwards so that they end at `end`; returns where they
-// start, or nullptr where ScaledWhole cannot round (the paths above write
-// those). Needs room for 50 characters before `end`.
+// A whole number of units of 10^-decimals as fixed text. Its digits are
+// written from the last one, the point put in on the way: no division by a
+// power of ten chosen at run time.
+struct TScaled {
+  std::uint64_t whole;
+  int decimals;
+  bool negative;
+
+  TScaled(std::uint64_t wholeUnits, int decimalCount, bool isNegative)
+      : whole(wholeUnits), decimals(decimalCount), negative(isNegative && wholeUnits != 0) {}
+
+  int Length() const {
+    const int integerDigits = std::max(DigitCount(whole) - decimals, 1);
+    return integerDigits + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0);
+  }
+  // The text written backwards so that it ends at `end`; returns its start.
+  char* PutBackwards(char* end) const {
+    char* p = end;
+    std::uint64_t rest = whole;
+    int left = decimals;
+    for (; left >= 2; left -= 2) {
+      p -= 2;
+      std::memcpy(p, &kDigitPairs[2 * (rest % 100)], 2);
+      rest /= 100;
+    }
+    if (left == 1) {
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    if (decimals > 0) *--p = '.';
+    p = PutDigitsBackwards(p, rest);
+    if (negative) *--p = '-';
+    return p;
+  }
+};
+
+// The fixed text of a finite value rounded by ScaledWhole, written backwards
+// so that it ends at `end`; returns where it starts, or nullptr where
+// ScaledWhole cannot round (the paths above write those). Needs room for
+// kPutFixedLongest characters before `end`.
 char* ExactFixed(double value, int decimals, char* end) {
   std::uint64_t whole = 0;
   if (!ScaledWhole(value, decimals, whole)) return nullptr;
-  std::uint64_t rest = whole;
-  char* p = end;
-  for (int i = 0; i < decimals; ++i) {
-    *--p = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
-  if (decimals > 0) *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (whole != 0 && std::signbit(value)) *--p = '-';
-  return p;
+  return TScaled(whole, decimals, std::signbit(value)).PutBackwards(end);
 }
 
 // RoundDecimal of a finite non-zero value to `keep` (1..18) digits by
@@ -386,24 +411,24 @@ std::string FormatFixedByDigits(double value, int width, int decimals) {
 void AppendFixed(std::string& out, double value, int width, int decimals) {
   RequireFinite(value);
   decimals = std::max(decimals, 0);
-  std::array<char, 80> buffer;
+  // A field that fits the buffer is written there whole, blanks and all, so
+  // that one append does.
+  constexpr int kBufferedWidth = 48;
+  std::array<char, kBufferedWidth + kPutFixedLongest + kPutSlack> buffer;
+  if (width <= kBufferedWidth) {
+    if (const char* end = PutFixed(buffer.data(), value, width, decimals)) {
+      out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+      return;
+    }
+  }
   char* const end = buffer.data() + buffer.size();
-  char* start = ExactFixed(value, decimals, end);
-  if (start == nullptr) {
-    TFixedText text;
-    out += FastFixed(value, decimals, text) ? PadLeft(std::string(text.Text()), width)
-                                            : FormatFixedByDigits(value, width, decimals);
+  if (const char* start = ExactFixed(value, decimals, end)) {
+    out += PadLeft(std::string(start, static_cast<std::size_t>(end - start)), width);
     return;
   }
-  // The blanks go into the buffer where they fit, so that one append does.
-  if (end - start < width && width <= static_cast<int>(buffer.size())) {
-    char* const padded = end - width;
-    std::fill(padded, start, ' ');
-    start = padded;
-  } else if (end - start < width) {
-    out.append(static_cast<std::size_t>(width - (end - start)), ' ');
-  }
-  out.append(start, end);
+  TFixedText text;
+  out += FastFixed(value, decimals, text) ? PadLeft(std::string(text.Text()), width)
+                                          : FormatFixedByDigits(value, width, decimals);
 }
 
 std::string FormatFixed(double value, int width, int decimals) {
@@ -414,6 +439,19 @@ std::string FormatFixed(double value, int width, int decimals) {
 
 std::string FormatInt(std::int64_t value, int width) {
   return PadLeft(std::to_string(value), width);
+}
+
+char* PutFixed(char* out, double value, int width, int decimals, int lead) {
+  lead = std::max(lead, 0);
+  decimals = std::max(decimals, 0);
+  std::uint64_t whole = 0;
+  if (!ScaledWhole(value, decimals, whole)) return nullptr;
+  const TScaled text(whole, decimals, std::signbit(value));
+  const int length = text.Length();
+  char* const end = out + lead + std::max(width, length);
+  PutBlanks(out, end - length);
+  text.PutBackwards(end);
+  return end;
 }
 
 std::string FormatScientific23ByDigits(double value) {
@@ -477,17 +515,6 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
   return FloatToStrFByDigits(value, format, precision, digits);
 }
 
-double RoundHalfEven(double value) {
-  // Below 2^52, adding 2^52 leaves no room for a fraction: the addition rounds
-  // to a whole number, half to even, and taking 2^52 away again is exact. A
-  // larger value is whole already; so are infinities, and NaN stays NaN. Zero
-  // keeps its sign; anything else that rounds to zero is +0.
-  constexpr double kNoFractionFrom = 4503599627370496.0;  // 2^52
-  if (!(std::fabs(value) < kNoFractionFrom) || value == 0.0) return value;
-  return value > 0.0 ? (value + kNoFractionFrom) - kNoFractionFrom
-                     : (value - kNoFractionFrom) + kNoFractionFrom;
-}
-
 std::int64_t RoundHalfEvenInt(double value) {
   double rounded = RoundHalfEven(value);
   if (!(rounded >= -9.2e18 && rounded <= 9.2e18))
@@ -524,32 +551,34 @@ constexpr std::array<double, 16> kExactPowersOfTen = {
 // power of ten are both exact doubles, so the one correctly rounded division
 // gives the very value from_chars gives. False for any other form.
 bool TryShortDecimal(std::string_view text, double& value) {
-  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
   std::uint64_t digits = 0;
-  std::size_t count = 0;
+  const char* const wholeStart = p;
+  for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  const auto wholeCount = static_cast<std::size_t>(p - wholeStart);
   std::size_t decimals = 0;
-  bool afterPoint = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      ++count;
-      if (afterPoint) ++decimals;
-    } else if (c == '.' && !afterPoint && count > 0) {
-      afterPoint = true;
-    } else {
-      return false;
-    }
+  if (p != end && *p == '.' && wholeCount > 0) {
+    const char* const fractionStart = ++p;
+    for (; p != end && IsDigit(*p); ++p)
+      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    decimals = static_cast<std::size_t>(p - fractionStart);
+    if (decimals == 0) return false;
   }
-  if (count == 0 || count > 15 || (afterPoint && decimals == 0)) return false;
+  // Past 15 digits the whole number may be inexact (and may have wrapped).
+  if (p != end || wholeCount == 0 || wholeCount + decimals > 15) return false;
   const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-  value = text[0] == '-' ? -magnitude : magnitude;
+  value = negative ? -magnitude : magnitude;
   return true;
 }
 
 }  // namespace
 
 bool TryParseReal(std::string_view text, double& value) {
+  // Most numbers of a document are short decimals without blanks.
+  if (TryShortDecimal(text, value)) return true;
   text = StripBlanks(text);
   if (!text.empty() && text[0] == '+') {
     text.remove_prefix(1);

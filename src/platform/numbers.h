@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/digits.h"
 
 // Every number written to or read from a file goes through this module. It never
 // consults the machine's locale: the decimal separator is always '.'.
@@ -19,6 +22,32 @@ std::string FormatFixed(double value, int width, int decimals);
 void AppendFixed(std::string& out, double value, int width, int decimals);
 // I(w): integer right-aligned in w characters (growing when needed).
 std::string FormatInt(std::int64_t value, int width = 0);
+
+// I(w) and R(w,d) written in place, for the thousands of short number lines
+// of a large file (TLineText holds the room they need). Each writes its field
+// at `out` and returns the end of it; past the end it may leave up to
+// kPutSlack bytes of blanks.
+
+// `lead` blanks, then I(w): lead + max(width, 11) characters at most.
+inline char* PutInt(char* out, int value, int width, int lead = 0) {
+  if (lead < 0) lead = 0;
+  auto magnitude = static_cast<std::uint32_t>(value);
+  if (value < 0) magnitude = 0U - magnitude;
+  const int length = DigitCount(magnitude) + (value < 0 ? 1 : 0);
+  char* const end = out + lead + (width > length ? width : length);
+  PutBlanks(out, end - length);
+  char* const digits = PutDigitsBackwards(end, magnitude);
+  if (value < 0) digits[-1] = '-';
+  return end;
+}
+
+// `lead` blanks, then R(w,d) as AppendFixed writes it: lead + max(width,
+// kPutFixedLongest) characters at most. nullptr, with nothing written, for a
+// value this path cannot round (not finite, or too large for its decimals):
+// AppendFixed writes those.
+constexpr int kPutFixedLongest = 30;
+char* PutFixed(char* out, double value, int width, int decimals, int lead = 0);
+
 // Scientific notation in 23 characters: a blank or '-', one digit, '.', 14
 // digits, 'E', the exponent sign and four exponent digits.
 std::string FormatScientific23(double value);
@@ -45,7 +74,17 @@ std::string FormatScientific23ByDigits(double value);
 std::string FloatToStrFByDigits(double value, TFloatFormat format, int precision, int digits);
 
 // Nearest integer with ties to the even neighbour (2.5 gives 2, 3.5 gives 4).
-double RoundHalfEven(double value);
+// Inline: every coordinate stored is rounded through it.
+inline double RoundHalfEven(double value) {
+  // Below 2^52, adding 2^52 leaves no room for a fraction: the addition rounds
+  // to a whole number, half to even, and taking 2^52 away again is exact. A
+  // larger value is whole already; so are infinities, and NaN stays NaN. Zero
+  // keeps its sign; anything else that rounds to zero is +0.
+  constexpr double kNoFractionFrom = 4503599627370496.0;  // 2^52
+  if (!(std::fabs(value) < kNoFractionFrom) || value == 0.0) return value;
+  return value > 0.0 ? (value + kNoFractionFrom) - kNoFractionFrom
+                     : (value - kNoFractionFrom) + kNoFractionFrom;
+}
 std::int64_t RoundHalfEvenInt(double value);
 
 // Strict parsing of a whole text (blanks around it allowed), '.' as separator,

@@ -192,20 +192,6 @@ void TTextFile::Write(std::string_view text) {
   if (!*out_) throw EInOutError(WriteFailure(fileName_));
 }
 
-void TTextFile::WriteLn(std::string_view text) {
-  // Most lines fit in the piece: the line and its end go in at once.
-  if (mode_ == Mode::WriteSink && pieceUsed_ + text.size() + 2 <= kSinkPieceSize) {
-    char* const at = piece_.get() + pieceUsed_;
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
-    at[text.size()] = '\r';
-    at[text.size() + 1] = '\n';
-    pieceUsed_ += text.size() + 2;
-    return;
-  }
-  Write(text);
-  Write("\r\n");
-}
-
 void TTextFile::Close() {
   if (mode_ == Mode::WriteFile) {
     mode_ = Mode::Closed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -61,7 +62,21 @@ class TTextFile {
 
   // Writing.
   void Write(std::string_view text);
-  void WriteLn(std::string_view text = {});
+  void WriteLn(std::string_view text = {}) {
+    // Inline for the many short lines that fit a sink's piece: the line and
+    // its end go in at once.
+    if (mode_ == Mode::WriteSink && pieceUsed_ + text.size() + 2 <= kSinkPieceSize) {
+      char* const at = piece_.get() + pieceUsed_;
+      // An empty view may have no data at all, which memcpy must not be given.
+      if (!text.empty()) std::memcpy(at, text.data(), text.size());
+      at[text.size()] = '\r';
+      at[text.size() + 1] = '\n';
+      pieceUsed_ += text.size() + 2;
+      return;
+    }
+    Write(text);
+    Write("\r\n");
+  }
   // A memory writer's text written so far; a reader's whole input text.
   const std::string& Text() const { return buffer_; }
   // A memory writer's text, taken away from it.

@@ -90,6 +90,29 @@ TEST(OutputChecksTest, PolylinesInXOrderCoincideAsWhenEverySegmentIsLookedAt) {
   EXPECT_GT(apart, 50);
 }
 
+// A point just past the end of a line, in every direction and at distances
+// around the tolerance (where the cheap bounds hand over to the distance
+// itself): it lies on the line exactly when its distance says so.
+TEST(OutputChecksTest, PointsAtTheToleranceAreDecidedByTheirDistance) {
+  const TSurfacePoints line = {{0, 0}, {10, 0}};
+  const double tolerance = 0.001;
+  int near = 0, far = 0;
+  for (int degrees = 0; degrees < 90; degrees += 3) {
+    const double angle = degrees * std::acos(-1.0) / 180;
+    for (double factor : {0.5, 0.7071067811865476, 1 - 1e-6, 1 - 1e-9, 1 - 1e-12, 1.0, 1 + 1e-12,
+                          1 + 1e-9, 1 + 1e-6, 1.4142135623730951, 1.5}) {
+      const TSurfacePoint p{10 + factor * tolerance * std::cos(angle),
+                            factor * tolerance * std::sin(angle)};
+      const bool expected = std::hypot(p.X - 10, p.Y) <= tolerance;
+      EXPECT_EQ(PolylinesCoincide({{0, 0}, {10, 0}, p}, line, tolerance), expected)
+          << degrees << " " << factor;
+      (expected ? near : far) += 1;
+    }
+  }
+  EXPECT_GT(near, 100);
+  EXPECT_GT(far, 100);
+}
+
 TEST(OutputChecksTest, RefusesAGeometryThatCannotBeWrittenAndCarriesTheGeometryMessage) {
   TDSoilList soils;
   soils.SetDefinition(&SoilDefinition());

@@ -30,10 +30,16 @@ TEST(XmlDomTest, FindNodeSearchesDepthFirstInDocumentOrderIgnoringCase) {
 
 TEST(XmlDomTest, FindNodesFindsInOneWalkWhatFindNodeFindsForEachName) {
   TXmlDocument xml("root");
-  xml.ReadFromString(
-      "<a><b><target id='deep'/></b><TARGET id='second'/><c><target id='third'/></c></a>");
+  // Names of 63 characters and more share one length class.
+  const std::string longName(70, 'x');
+  const std::string otherLong(64, 'y');
+  xml.ReadFromString("<a><b><target id='deep'/></b><TARGET id='second'/><c><target id='third'/>" +
+                     std::string("<" + otherLong + "/><" + longName + "/></c></a>"));
   const TXmlNode root = xml.Root();
-  const std::vector<std::string_view> names = {"c", "Target", "missing", "a", "TARGET", "B"};
+  const std::vector<std::string_view> names = {"c",       "Target",
+                                               "missing", "a",
+                                               "TARGET",  std::string_view(longName),
+                                               "B",       std::string_view(longName).substr(0, 64)};
   std::vector<TXmlNode> found(names.size(), root);  // stale entries are cleared
   root.FindNodes(names, found);
   for (std::size_t i = 0; i < names.size(); ++i)
@@ -41,6 +47,8 @@ TEST(XmlDomTest, FindNodesFindsInOneWalkWhatFindNodeFindsForEachName) {
   EXPECT_EQ(found[1].AttributeText("ID"), "deep");
   EXPECT_FALSE(found[2]);
   EXPECT_FALSE(found[3]);
+  EXPECT_TRUE(found[5]);
+  EXPECT_FALSE(found[7]);
 }
 
 TEST(XmlDomTest, ChildNodesAreElementsOnly) {

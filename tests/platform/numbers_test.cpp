@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -312,5 +314,70 @@ TEST(NumbersTest, FastPathsWriteWhatTheDigitPathWrites) {
       ASSERT_EQ(FloatToStrF(value, TFloatFormat::General, precision, 2),
                 FloatToStrFByDigits(value, TFloatFormat::General, precision, 2))
           << precision;
+  }
+}
+
+// I(w) written in place is FormatInt's text, with its lead in front, at every
+// digit count, the sign, INT_MIN and INT_MAX, and widths below the length;
+// nothing lands beyond the blanks the slack allows.
+TEST(NumbersTest, IntegersWrittenInPlaceAreFormatIntsText) {
+  std::vector<int> values = {0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                             std::numeric_limits<int>::min() + 1};
+  for (std::int64_t ten = 1; ten <= 1000000000; ten *= 10)
+    for (std::int64_t value : {ten - 1, ten, ten + 1, 5 * ten})
+      if (value <= std::numeric_limits<int>::max()) {
+        values.push_back(static_cast<int>(value));
+        values.push_back(static_cast<int>(-value));
+      }
+  std::mt19937 random(21);
+  for (int i = 0; i < 200; ++i) values.push_back(static_cast<int>(random()));
+  for (int value : values)
+    for (int width : {-3, 0, 1, 2, 4, 8, 10, 11, 12, 16, 17, 40})
+      for (int lead : {-1, 0, 2, 4, 20}) {
+        char buffer[160];
+        std::fill(std::begin(buffer), std::end(buffer), '#');
+        char* const end = PutInt(buffer, value, width, lead);
+        const std::string expected =
+            std::string(static_cast<std::size_t>(std::max(lead, 0)), ' ') + FormatInt(value, width);
+        ASSERT_EQ(std::string(buffer, end), expected)
+            << value << " I(" << width << ") after " << lead;
+        const auto written = static_cast<std::size_t>(end - buffer);
+        for (std::size_t i = written; i < sizeof buffer; ++i)
+          ASSERT_TRUE(buffer[i] == '#' || (buffer[i] == ' ' && i < written + kPutSlack)) << i;
+      }
+}
+
+// R(w,d) written in place is the digit path's text, with its lead in front,
+// wherever that path takes the value; the usual coordinates it always takes,
+// what is not finite never. Nothing lands beyond the blanks the slack allows.
+TEST(NumbersTest, FixedNumbersWrittenInPlaceAreTheDigitPathsText) {
+  std::vector<double> values = ValuesAtTheEdgesOfFixedFormatting();
+  const std::vector<double> more = ValuesWhereFormattingCouldPart();
+  values.insert(values.end(), more.begin(), more.end());
+  for (double value : values) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << value);
+    for (int decimals : {-1, 0, 1, 3, 4, 12, 19, 20, 27, 28})
+      for (int width : {0, 5, 13, 31, 48})
+        for (int lead : {0, 2}) {
+          std::array<char, 2 + 48 + kPutFixedLongest + kPutSlack + 8> buffer;
+          buffer.fill('#');
+          char* const end = PutFixed(buffer.data(), value, width, decimals, lead);
+          if (end == nullptr) {
+            ASSERT_FALSE(std::fabs(value) < 1e15 && decimals <= 3) << decimals;
+            ASSERT_EQ(buffer[0], '#');
+            continue;
+          }
+          const std::string expected = std::string(static_cast<std::size_t>(lead), ' ') +
+                                       FormatFixedByDigits(value, width, decimals);
+          ASSERT_EQ(std::string(buffer.data(), end), expected) << width << " " << decimals;
+          const auto written = static_cast<std::size_t>(end - buffer.data());
+          ASSERT_LE(written, static_cast<std::size_t>(lead + std::max(width, kPutFixedLongest)));
+          for (std::size_t i = written; i < buffer.size(); ++i)
+            ASSERT_TRUE(buffer[i] == '#' || (buffer[i] == ' ' && i < written + kPutSlack)) << i;
+        }
+  }
+  for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    char buffer[80];
+    EXPECT_EQ(PutFixed(buffer, bad, 13, 3), nullptr);
   }
 }
