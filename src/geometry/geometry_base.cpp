@@ -10,8 +10,3 @@ double Interpolate(double x, double x1, double y1, double x2, double y2) {
   return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
 }
 
-double RoundCoordinate(double value) {
-  double steps = RoundHalfEven(value / CoordinateStep);
-  double result = steps * CoordinateStep;
-  return result == 0.0 ? 0.0 : result;  // no negative zero
-}

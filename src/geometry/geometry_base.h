@@ -4,6 +4,7 @@
 
 #include "core/tolerances.h"
 #include "platform/errors.h"
+#include "platform/numbers.h"
 
 // Failures of the geometry model that input can cause (bad geometry files,
 // duplicate layer identifiers, moving a 1D geometry).
@@ -17,5 +18,9 @@ inline constexpr const char* DefaultLayerName = "Onbepaald";
 // average of y1 and y2 when x1 and x2 coincide.
 double Interpolate(double x, double x1, double y1, double x2, double y2);
 
-// A coordinate rounded to a multiple of 0.001, ties to even.
-double RoundCoordinate(double value);
+// A coordinate rounded to a multiple of 0.001, ties to even. Inline: every
+// coordinate stored goes through it, many of them more than once.
+inline double RoundCoordinate(double value) {
+  const double result = RoundHalfEven(value / CoordinateStep) * CoordinateStep;
+  return result == 0.0 ? 0.0 : result;  // no negative zero
+}
