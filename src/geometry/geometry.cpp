@@ -463,15 +463,18 @@ void TDGeometry::SeparatePLLineFromBoundaries(TDGeometryBoundary& copy) {
 
 bool TDGeometry::StoreLine(int index, const TDGeometryBoundary* source, bool isPLLine) {
   if (source == nullptr) return false;
+  return PlaceLine(index, std::make_unique<TDGeometryBoundary>(source), isPLLine);
+}
+
+bool TDGeometry::PlaceLine(int index, std::unique_ptr<TDGeometryBoundary> line, bool isPLLine) {
   if (!isPLLine) boundariesStarted_ = true;
   TLineList& list = isPLLine ? plLines_ : boundaries_;
   if (static_cast<int>(list.size()) >= (isPLLine ? MaxPLLines : MaxBoundaries)) return false;
-  auto copy = std::make_unique<TDGeometryBoundary>(source);
-  if (!MapLineCurves(*copy, isPLLine)) return false;
-  if (isPLLine) SeparatePLLineFromBoundaries(*copy);
+  if (!MapLineCurves(*line, isPLLine)) return false;
+  if (isPLLine) SeparatePLLineFromBoundaries(*line);
   int position = InsertPosition(index, static_cast<int>(list.size()));
-  TDGeometryBoundary* stored = copy.get();
-  list.insert(list.begin() + position, std::move(copy));
+  TDGeometryBoundary* stored = line.get();
+  list.insert(list.begin() + position, std::move(line));
   if (!isPLLine) {
     AssignDefaultPLLines(position);
     MarkLineKind(stored, TDGeometryPoint::BoundaryPoint);
@@ -512,16 +515,9 @@ TDGeometryCurve* TDGeometry::AppendCurve(TDGeometryPoint* first, TDGeometryPoint
 }
 
 bool TDGeometry::AppendBoundary(std::unique_ptr<TDGeometryBoundary> boundary) {
-  if (!std::all_of(boundary->Curves().begin(), boundary->Curves().end(),
-                   [this](const TDGeometryCurve* curve) { return IsMasterCurve(curve); }))
-    return AddBoundary(boundary.get());
-  boundariesStarted_ = true;
-  if (static_cast<int>(boundaries_.size()) >= MaxBoundaries) return false;
-  TDGeometryBoundary* stored = boundary.get();
-  boundaries_.push_back(std::move(boundary));
-  AssignDefaultPLLines(static_cast<int>(boundaries_.size()) - 1);
-  MarkLineKind(stored, TDGeometryPoint::BoundaryPoint);
-  return true;
+  // Placed as it is, without a copy; MapLineCurves passes over a boundary of
+  // master curves at once.
+  return PlaceLine(static_cast<int>(boundaries_.size()), std::move(boundary), false);
 }
 
 bool TDGeometry::InsertLayerName(int layer, const std::string& name) {

@@ -214,6 +214,8 @@ class TDGeometry {
   bool IsMasterPoint(const TDGeometryPoint* point) const { return pointSet_.Contains(point); }
   bool IsMasterCurve(const TDGeometryCurve* curve) const { return curveSet_.Contains(curve); }
   bool StoreLine(int index, const TDGeometryBoundary* source, bool isPLLine);
+  // StoreLine of a line made for it: stored as it is, its curves mapped.
+  bool PlaceLine(int index, std::unique_ptr<TDGeometryBoundary> line, bool isPLLine);
   bool MapLineCurves(TDGeometryBoundary& copy, bool isPLLine);
   void SeparatePLLineFromBoundaries(TDGeometryBoundary& copy);
   TDGeometryPoint* MasterPointFor(TDGeometryPoint* point);

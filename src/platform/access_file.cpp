@@ -21,20 +21,6 @@ constexpr std::uint32_t LastKnownVersion = 6;
 // The header, the page map and the catalog.
 constexpr std::size_t FewestPages = 3;
 
-// Reads up to `size` bytes at `offset`, going on after a partial read or an
-// interruption; the number read (short only at the end of the file), or -1.
-long long ReadAt(int fd, unsigned char* buffer, std::size_t size, off_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = pread(fd, buffer + done, size - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<long long>(done);
-}
-
 // The size and the time of the last write: what a rewrite changes. Not the
 // time of the last status change, which a rename or unlink of the name
 // changes too.
@@ -46,12 +32,14 @@ bool SameContents(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 TAccessFile::TAccessFile(const std::string& fileName)
-    : fileName_(fileName), fd_(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
-  if (fd_.Get() < 0) Fail(errno == ENOENT || errno == ENOTDIR ? "is not a file" : "cannot be opened");
+    : fileName_(fileName),
+      fd_(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+  if (fd_.Get() < 0)
+    Fail(errno == ENOENT || errno == ENOTDIR ? "is not a file" : "cannot be opened");
   if (fstat(fd_.Get(), &opened_) != 0) Fail("cannot be read");
   if (!S_ISREG(opened_.st_mode)) Fail("is not a file");
   unsigned char head[HeaderSize];
-  const long long got = ReadAt(fd_.Get(), head, HeaderSize, 0);
+  const long long got = ReadFully(fd_.Get(), head, HeaderSize, 0);
   if (got < 0) Fail("cannot be read");
   static const char jet[] = "Standard Jet DB";
   static const char ace[] = "Standard ACE DB";
@@ -70,8 +58,8 @@ TAccessFile::~TAccessFile() = default;
 
 void TAccessFile::ReadPage(std::size_t page, unsigned char* buffer) const {
   if (page >= pageCount_) Fail("is damaged: page " + std::to_string(page) + " is beyond its end");
-  const long long got =
-      ReadAt(fd_.Get(), buffer, pageSize_, static_cast<off_t>(page) * static_cast<off_t>(pageSize_));
+  const long long got = ReadFully(fd_.Get(), buffer, pageSize_,
+                                  static_cast<off_t>(page) * static_cast<off_t>(pageSize_));
   if (got < 0) Fail(std::string("cannot be read: ") + std::strerror(errno));
   if (static_cast<std::size_t>(got) != pageSize_) Fail("changed while it was read");
 }
@@ -80,8 +68,8 @@ std::size_t TAccessFile::ReadPages(std::size_t first, std::size_t count,
                                    unsigned char* buffer) const {
   if (first >= pageCount_) return 0;
   count = std::min(count, pageCount_ - first);
-  const long long got = ReadAt(fd_.Get(), buffer, count * pageSize_,
-                               static_cast<off_t>(first) * static_cast<off_t>(pageSize_));
+  const long long got = ReadFully(fd_.Get(), buffer, count * pageSize_,
+                                  static_cast<off_t>(first) * static_cast<off_t>(pageSize_));
   return got < 0 ? 0 : static_cast<std::size_t>(got) / pageSize_;
 }
 

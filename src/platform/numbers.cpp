@@ -579,13 +579,15 @@ bool TryShortDecimal(std::string_view text, double& value) {
 bool TryParseReal(std::string_view text, double& value) {
   // Most numbers of a document are short decimals without blanks.
   if (TryShortDecimal(text, value)) return true;
+  const std::size_t givenSize = text.size();
   text = StripBlanks(text);
   if (!text.empty() && text[0] == '+') {
     text.remove_prefix(1);
     if (!text.empty() && text[0] == '-') return false;
   }
   if (!LooksNumeric(text)) return false;
-  if (TryShortDecimal(text, value)) return true;
+  // Without its blanks or plus sign it may be a short decimal after all.
+  if (text.size() != givenSize && TryShortDecimal(text, value)) return true;
   double parsed = 0;
   auto [end, ec] =
       std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);

@@ -26,20 +26,6 @@ std::string WriteFailure(const std::string& fileName) {
   return errno == 0 ? failure : failure + ": " + std::strerror(errno);
 }
 
-// Reads until `size` bytes or the end of the file: the count read, or -1
-// with errno set.
-long long ReadUpTo(int fd, char* buffer, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = read(fd, buffer + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<long long>(done);
-}
-
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
@@ -74,13 +60,13 @@ std::string ReadFileBytes(const std::string& fileName) {
   std::string text;
   const std::size_t size = exists ? static_cast<std::size_t>(status.st_size) : 0;
   text.resize(size);
-  const long long got = ReadUpTo(in.Get(), text.data(), size);
+  const long long got = ReadFully(in.Get(), text.data(), size);
   if (got < 0) throw EInOutError(SystemMessage("Cannot read file", fileName));
   if (static_cast<std::size_t>(got) < size)
     throw EInOutError("Cannot read file \"" + fileName + "\": the file ends early");
   // Whatever was added since its size was taken.
   char more[4096];
-  for (long long n; (n = ReadUpTo(in.Get(), more, sizeof more)) != 0;) {
+  for (long long n; (n = ReadFully(in.Get(), more, sizeof more)) != 0;) {
     if (n < 0) throw EInOutError(SystemMessage("Cannot read file", fileName));
     text.append(more, static_cast<std::size_t>(n));
   }
